@@ -1,0 +1,34 @@
+#pragma once
+// The editor's own pictures: toolbar and tool-box icons, canvas cursors.
+// Everything is drawn in code, so no picture files ship with the program.
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+namespace pv {
+
+// Names of the toolbar and tool-box buttons that have a picture.
+const QStringList& toolIconNames();
+
+// The picture of a toolbar or tool-box button ("Pencil", "Undo", ...), with a
+// greyed disabled form. Unknown names give a null icon. Drawn once, then cached.
+QIcon toolIcon(const QString& buttonName);
+
+// Canvas cursors 0..4: target, eraser ring, thin cross, arrow, I-beam.
+// An index out of range gives the arrow of the platform.
+QCursor canvasCursor(int index);
+// The closed hand shown while a pasted picture is dragged.
+QCursor handCursor();
+
+constexpr int HandCursorIndex = 5;
+
+// The images and hot spots behind the cursors, 0..4 and HandCursorIndex;
+// null / (-1,-1) out of range. Black shapes with a white halo on transparent.
+QPixmap cursorPixmap(int index);
+QPoint cursorHotSpot(int index);
+
+} // namespace pv

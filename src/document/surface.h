@@ -1,0 +1,112 @@
+#pragma once
+// The drawing-surface model behind every picture box of the editor: the
+// document picReal, the magnified canvas picContainer and the scratch
+// surfaces. Coordinates arrive in units and map to pixels by the scale.
+
+#include "colour.h"
+
+#include <QImage>
+#include <vector>
+
+namespace pv {
+
+enum class FillStyle { Transparent, Solid };
+
+class Surface {
+public:
+    Surface() = default;
+    Surface(int width, int height, Colour background = 0);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // Units across and down. By default the scale spans the whole surface;
+    // `span` lets a surface keep one extra pixel for a closing edge line
+    // (the canvas: 320 of its 321 pixels carry the scale).
+    double scaleWidth() const { return m_scaleWidth; }
+    double scaleHeight() const { return m_scaleHeight; }
+    void setScale(double scaleWidth, double scaleHeight);
+    void setScaleSpan(int spanX, int spanY);
+
+    // New pixel size, scale one unit per pixel; the drawing becomes the
+    // stored picture over the background again.
+    void resize(int width, int height);
+
+    Colour backColor() const { return m_backColor; }
+    void setBackColor(Colour c); // erases the drawing to c, picture shown over it
+
+    FillStyle fillStyle = FillStyle::Transparent;
+    Colour fillColor = 0;
+    Colour foreColor = 0;
+
+    // --- operations in units -------------------------------------------------
+    Colour point(double x, double y) const;         // -1 outside
+    void pset(double x, double y, Colour c);        // dropped outside
+    void line(double x1, double y1, double x2, double y2, Colour c); // end point excluded
+    void box(double x1, double y1, double x2, double y2, Colour c);  // outline (+ fill style)
+    void fillBox(double x1, double y1, double x2, double y2, Colour c);
+    // Horizontal radius r, vertical radius r * |aspect|; outline in c, filled
+    // with fillColor when the fill style is solid. Radii may end in .5.
+    void ellipse(double cx, double cy, double r, Colour c, double aspect);
+    void stretchCopy(const Surface& source, double x, double y, double w, double h);
+
+    void keepDrawing();   // stored picture := drawing
+    void clearPicture();  // no picture; drawing := plain background
+    void clearDrawing();  // drawing := picture over background
+
+    bool hasPicture() const { return !m_picture.isNull(); }
+    // Make an image the stored picture, drawn at (0, 0) at its own size (cut
+    // at the right and bottom); the drawing is redrawn from it.
+    void setPicture(const QImage& picture);
+
+    // --- pixel access --------------------------------------------------------
+    Colour pixel(int x, int y) const {
+        return (x < 0 || y < 0 || x >= m_width || y >= m_height) ? NoColour
+                                                                 : m_pixels[idx(x, y)];
+    }
+    void setPixel(int x, int y, Colour c) {
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height) m_pixels[idx(x, y)] = c;
+    }
+    const std::vector<Colour>& pixels() const { return m_pixels; }
+
+    // Flood fill in "surface" mode: every pixel 4-connected to the seed that
+    // has exactly the seed's colour takes `fill`. Pixel coordinates.
+    void floodFillSurface(int x, int y, Colour fill);
+    // Sprite combination of the bit copies: AND then OR, pixel for pixel.
+    void andWith(const Surface& mask, int x = 0, int y = 0);
+    void orWith(const Surface& sprite, int x = 0, int y = 0);
+
+    int toPixelX(double ux) const;
+    int toPixelY(double uy) const;
+
+    // Conversions at the edges: RGB32 images, the top byte ignored.
+    QImage toImage() const;
+    static Surface fromImage(const QImage& image);
+
+private:
+    std::size_t idx(int x, int y) const { return std::size_t(y) * m_width + x; }
+    void fillRectPixels(int x1, int y1, int x2, int y2, Colour c);
+    void linePixels(int x1, int y1, int x2, int y2, Colour c, bool includeEnd);
+    void redrawFromPicture();
+
+    int m_width = 0;
+    int m_height = 0;
+    double m_scaleWidth = 0;
+    double m_scaleHeight = 0;
+    int m_spanX = 0;
+    int m_spanY = 0;
+    Colour m_backColor = 0;
+    QImage m_picture; // RGB32, may be null
+    std::vector<Colour> m_pixels;
+};
+
+// QImage pixels are 0xAARRGGBB; our colours are 0x00BBGGRR.
+inline Colour fromQRgb(unsigned rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+inline unsigned toQRgb(Colour c) {
+    return 0xFF000000u | (unsigned(redOf(c) & 0xFF) << 16) | (unsigned(greenOf(c) & 0xFF) << 8) |
+           unsigned(blueOf(c) & 0xFF);
+}
+
+} // namespace pv

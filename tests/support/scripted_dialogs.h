@@ -1,0 +1,82 @@
+#pragma once
+// Dialogs answered from a script, with a record of what was asked: the tests'
+// side of the dialogs seam.
+
+#include "document/dialogs.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+namespace pv::test {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Message {
+        QString text, title;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    // Answers, taken in order; an empty queue answers Ok/Yes/cancel as noted.
+    std::deque<Answer> answers;                       // default: Ok / Yes
+    std::deque<std::optional<FileChoice>> files;      // default: cancelled
+    std::deque<std::optional<Colour>> colours;        // default: cancelled
+    std::deque<std::optional<int>> depths;            // default: 8
+    std::deque<std::optional<QPoint>> hotspots;       // default: cancelled
+    std::deque<std::optional<QImage>> imports;        // default: refused
+    std::function<void(double, double)> onPlaceText;  // default: nothing drawn
+
+    // Record.
+    std::vector<Message> messages;
+    std::vector<FileRequest> fileRequests;
+    int processEventsCalls = 0;
+    // The hotspot answer is written by this callback (the real dialog writes
+    // the cursor file itself); set it in a test that saves cursors.
+    std::function<bool(const QString&, const QString&, QPoint)> writeCursor;
+
+    Answer message(const QString& text, const QString& title, Buttons buttons,
+                   Icon icon) override {
+        messages.push_back({text, title, buttons, icon});
+        if (answers.empty()) return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<FileChoice> openFile(const FileRequest& request) override {
+        return nextFile(request);
+    }
+    std::optional<FileChoice> saveFile(const FileRequest& request) override {
+        return nextFile(request);
+    }
+    std::optional<Colour> chooseColour(Colour) override { return take(colours, std::nullopt); }
+    std::optional<QFont> chooseFont(const QFont& f) override { return f; }
+    std::optional<int> askSaveDepth() override { return take(depths, std::optional<int>(8)); }
+    bool setCursorHotspot(const QString& tempIcon, const QString& target) override {
+        const auto spot = take(hotspots, std::optional<QPoint>());
+        if (!spot) return false;
+        return writeCursor ? writeCursor(tempIcon, target, *spot) : true;
+    }
+    void placeText(double x, double y) override {
+        if (onPlaceText) onPlaceText(x, y);
+    }
+    std::optional<QImage> importPicture(const QImage&, int, int) override {
+        return take(imports, std::optional<QImage>());
+    }
+    void processEvents() override { ++processEventsCalls; }
+
+private:
+    std::optional<FileChoice> nextFile(const FileRequest& request) {
+        fileRequests.push_back(request);
+        return take(files, std::optional<FileChoice>());
+    }
+    template <class Q, class D> static auto take(Q& queue, D fallback) -> typename Q::value_type {
+        if (queue.empty()) return fallback;
+        auto v = queue.front();
+        queue.pop_front();
+        return v;
+    }
+};
+
+} // namespace pv::test
