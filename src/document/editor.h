@@ -98,6 +98,7 @@ public:
     int SaveDepth = 8;
     bool DialogCancelled = false;
     QString tempIconPath;  // the per-user "temp.ico"
+    QStringList RecentFileList = QStringList(6, QString()); // as last read from the store, newest first
 
     // --- readouts --------------------------------------------------------------
     QString lblMsePos;

@@ -1,0 +1,33 @@
+#pragma once
+// Recent files and the remembered folders of the file dialogs, kept in the
+// settings store.
+
+#include "dialogs.h"
+#include "settings_store.h"
+
+namespace pv {
+
+class Editor;
+
+inline constexpr const char* DialogSection = "ComDiaSettings";
+inline constexpr const char* RecentSection = "RecentFiles";
+constexpr int RecentFileCount = 6;
+
+// Reads the six recent-file keys into the editor and lets the views rebuild
+// the Recent Files items.
+void LoadRecnetFiles(Editor& e);
+// Newest first; no duplicate check: a path added twice takes two slots.
+void addRecentFile(Editor& e, const QString& path);
+
+// Before a file dialog: only when both keys hold a value do they set the
+// dialog's folder and filter index.
+void applyRememberedFolder(const SettingsStore& s, const QString& dirKey,
+                           const QString& indexKey, Dialogs::FileRequest& request);
+// After the user confirmed a file: its folder (with the trailing separator)
+// and the filter index.
+void storeRememberedFolder(SettingsStore& s, const QString& dirKey, const QString& indexKey,
+                           const Dialogs::FileChoice& choice);
+// Everything up to and including the last "/"; empty when there is none.
+QString folderPart(const QString& path);
+
+} // namespace pv
