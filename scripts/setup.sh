@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pixelvane needs (only those missing) and
+# builds it into ./build. Run as root on Debian 12.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libwmf-dev libbenchmark-dev
+          fonts-dejavu-core adwaita-icon-theme hicolor-icon-theme shared-mime-info
+          xvfb xauth)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+BUILD_DIR=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXELVANE_BENCHMARKS=ON >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)"
