@@ -1,0 +1,191 @@
+#include "files/ico_codec.h"
+
+#include "document/surface.h"
+#include "files/palettes.h"
+
+#include <QSaveFile>
+#include <QtEndian>
+#include <cstring>
+
+namespace pv {
+
+namespace {
+
+void put16(uchar* p, int v) {
+    qToLittleEndian<quint16>(quint16(v), p);
+}
+void put32(uchar* p, qint64 v) {
+    qToLittleEndian<quint32>(quint32(v), p);
+}
+
+struct EntryFields {
+    int colorCount, planes, bitCount;
+};
+
+EntryFields entryFieldsFor(int depth) {
+    switch (depth) {
+    case 1:
+        return {0, 5, 1};
+    case 4:
+        return {16, 0, 0};
+    case 8:
+        return {0, 0, 0};
+    default:
+        return {0, 1, 24};
+    }
+}
+
+} // namespace
+
+QByteArray encodeIcon(const QImage& source, Colour transparent, int depth) {
+    if (depth != 1 && depth != 4 && depth != 8 && depth != 24) return {};
+    const int w = source.width(), h = source.height();
+    if (source.isNull() || w < 1 || h < 1 || w > 256 || h > 256) return {};
+    const QImage image = source.format() == QImage::Format_RGB32
+                             ? source
+                             : source.convertToFormat(QImage::Format_RGB32);
+
+    const Palette* palette = paletteForDepth(depth);
+    const int tableBytes = palette ? palette->size() * 4 : 0;
+    const int xorStride = iconRowStride(w, depth);
+    const int andStride = iconRowStride(w, 1);
+    const int xorBytes = xorStride * h;
+    const int andBytes = andStride * h;
+    const int block = InfoHeaderBytes + tableBytes + xorBytes + andBytes;
+
+    // Zero-filled, so row padding and unset bits need no further writes.
+    QByteArray out(IconDirectoryBytes + block, '\0');
+    auto* p = reinterpret_cast<uchar*>(out.data());
+
+    const EntryFields entry = entryFieldsFor(depth);
+    put16(p + 0, 0);        // idReserved
+    put16(p + 2, 1);        // idType: icon
+    put16(p + 4, 1);        // idCount
+    p[6] = uchar(w & 0xFF); // bWidth (256 -> 0)
+    p[7] = uchar(h & 0xFF); // bHeight, not doubled
+    p[8] = uchar(entry.colorCount);
+    p[9] = 0; // bReserved
+    put16(p + 10, entry.planes);
+    put16(p + 12, entry.bitCount);
+    put32(p + 14, block);              // dwBytesInRes
+    put32(p + 18, IconDirectoryBytes); // dwImageOffset
+
+    uchar* info = p + IconDirectoryBytes;
+    put32(info + 0, InfoHeaderBytes); // biSize
+    put32(info + 4, w);
+    put32(info + 8, 2 * h); // colour and mask stacked
+    put16(info + 12, 1);    // biPlanes
+    put16(info + 14, depth);
+    put32(info + 16, 0); // biCompression: none
+    put32(info + 20, xorBytes + andBytes);
+    put32(info + 32, depth == 8 ? 256 : 0); // biClrUsed
+
+    uchar* table = info + InfoHeaderBytes;
+    if (palette) {
+        QByteArray bytes;
+        bytes.reserve(tableBytes);
+        palette->appendTable(bytes);
+        std::memcpy(table, bytes.constData(), std::size_t(tableBytes));
+    }
+    uchar* xorBits = table + tableBytes;
+    uchar* andBits = xorBits + xorBytes;
+
+    // A colour outside 0..&HFFFFFF (the invalid colour) marks no pixel.
+    const bool anyTransparent = transparent >= 0 && transparent <= 0xFFFFFF;
+    const QRgb clear = anyTransparent ? (toQRgb(transparent) & 0xFFFFFFu) : 0;
+    const int blackIndex = palette ? palette->closest(RGB(0, 0, 0)) : 0;
+
+    QRgb lastRgb = 0xFFFFFFFFu; // no colour: every pixel has a clear top byte here
+    int lastIndex = 0;
+    for (int row = 0; row < h; ++row) {
+        // Bitmaps run bottom-up: file row 0 is the image's last row.
+        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - row));
+        uchar* xr = xorBits + std::size_t(row) * xorStride;
+        uchar* ar = andBits + std::size_t(row) * andStride;
+        for (int x = 0; x < w; ++x) {
+            const QRgb rgb = src[x] & 0xFFFFFFu;
+            const bool isClear = anyTransparent && rgb == clear;
+            if (isClear) ar[x >> 3] |= uchar(0x80 >> (x & 7));
+            if (depth == 24) {
+                if (!isClear) {
+                    xr[3 * x] = uchar(qBlue(rgb));
+                    xr[3 * x + 1] = uchar(qGreen(rgb));
+                    xr[3 * x + 2] = uchar(qRed(rgb));
+                }
+                continue;
+            }
+            // Drawn icons repeat colours along a row; skip the search for a repeat.
+            if (!isClear && rgb != lastRgb) {
+                lastRgb = rgb;
+                lastIndex = palette->closestRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+            }
+            const int index = isClear ? blackIndex : lastIndex;
+            if (depth == 1) {
+                if (index) xr[x >> 3] |= uchar(0x80 >> (x & 7));
+            } else if (depth == 4) {
+                xr[x >> 1] |= uchar((x & 1) ? index : index << 4); // left pixel high
+            } else {
+                xr[x] = uchar(index);
+            }
+        }
+    }
+    return out;
+}
+
+QByteArray encodeCursor(const QByteArray& iconFile, int hotspotX, int hotspotY) {
+    if (iconFile.size() < IconDirectoryBytes) return {};
+    const auto* p = reinterpret_cast<const uchar*>(iconFile.constData());
+    const quint16 reserved = qFromLittleEndian<quint16>(p + 0);
+    const quint16 type = qFromLittleEndian<quint16>(p + 2);
+    const quint16 count = qFromLittleEndian<quint16>(p + 4);
+    const quint32 bytesInRes = qFromLittleEndian<quint32>(p + 14);
+    const quint32 offset = qFromLittleEndian<quint32>(p + 18);
+    if (reserved != 0 || type != 1 || count != 1) return {};
+    // Only the block that follows the entry is carried over, so it must be
+    // the image the entry points at, and all of it must be there.
+    if (offset != quint32(IconDirectoryBytes) || bytesInRes == 0 ||
+        qint64(bytesInRes) > qint64(iconFile.size()) - IconDirectoryBytes)
+        return {};
+
+    QByteArray out = iconFile.left(IconDirectoryBytes + qsizetype(bytesInRes));
+    auto* q = reinterpret_cast<uchar*>(out.data());
+    put16(q + 2, 2); // idType: cursor
+    put16(q + 10, hotspotX & 0xFFFF);
+    put16(q + 12, hotspotY & 0xFFFF);
+    return out;
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (error) *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool WriteIconFile(const QString& path, const QImage& source, Colour transparent, int depth,
+                   QString* error) {
+    const QByteArray bytes = encodeIcon(source, transparent, depth);
+    if (bytes.isEmpty()) {
+        if (error) {
+            *error =
+                (depth == 1 || depth == 4 || depth == 8 || depth == 24)
+                    ? QStringLiteral("the image size is not supported for an icon")
+                    : QStringLiteral("an icon cannot be written at %1 bits per pixel").arg(depth);
+        }
+        return false;
+    }
+    return writeWholeFile(path, bytes, error);
+}
+
+} // namespace pv
