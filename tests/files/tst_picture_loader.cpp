@@ -1,0 +1,275 @@
+// Pictures opened from disk: Qt's formats, our icons and cursors, metafiles,
+// and the files that must be refused with a reason.
+
+#include "document/surface.h"
+#include "files/ico_codec.h"
+#include "files/picture_loader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace pv;
+
+namespace {
+
+const Colour Transparent = RGB(0, 128, 128);
+
+void put16(QByteArray& b, qsizetype at, quint16 v) {
+    qToLittleEndian(v, b.data() + at);
+}
+void put32(QByteArray& b, qsizetype at, quint32 v) {
+    qToLittleEndian(v, b.data() + at);
+}
+
+// 20 x 10: red left half, blue right half, a green pixel at (3, 2).
+QImage sample() {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 0));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    image.setPixel(3, 2, qRgb(0, 255, 0));
+    return image;
+}
+
+// A 4 x 2 GIF with four table colours and index 3 transparent. The LZW
+// stream sends a clear code before every two pixels, so every code stays
+// 3 bits wide and no table entry is ever used.
+QByteArray tinyGif() {
+    QByteArray gif("GIF89a", 6);
+    // fromHex skips the blanks that separate the fields.
+    gif += QByteArray::fromHex("0400 0200 81 00 00");          // 4 x 2 screen, 4-colour table
+    gif += QByteArray::fromHex("ff0000 00ff00 0000ff ffffff"); // colours 0..3
+    gif += QByteArray::fromHex("21f904 01 0000 03 00");        // index 3 transparent
+    gif += QByteArray::fromHex("2c 0000 0000 0400 0200 00");   // image descriptor
+    const int pixels[] = {0, 1, 2, 3, 3, 2, 1, 0};
+    QList<int> codes;
+    for (int i = 0; i < 8; i += 2)
+        codes << 4 << pixels[i] << pixels[i + 1];
+    codes << 5; // end of information
+    QByteArray data;
+    quint32 buffer = 0;
+    int bits = 0;
+    for (int code : codes) {
+        buffer |= quint32(code) << bits;
+        for (bits += 3; bits >= 8; bits -= 8, buffer >>= 8)
+            data.append(char(buffer & 0xFF));
+    }
+    if (bits) data.append(char(buffer & 0xFF));
+    gif.append(char(2)); // minimum code size
+    gif.append(char(data.size()));
+    gif += data;
+    gif += QByteArray::fromHex("00"
+                               "3b");
+    return gif;
+}
+
+// A BMP whose header claims `width` x `height` at 24 bits and holds a few bytes.
+QByteArray forgedBmp(int width, int height) {
+    QByteArray b(54 + 16, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(b, 2, quint32(b.size()));
+    put32(b, 10, 54);
+    put32(b, 14, 40);
+    put32(b, 18, quint32(width));
+    put32(b, 22, quint32(height));
+    put16(b, 26, 1);
+    put16(b, 28, 24);
+    return b;
+}
+
+// A placeable metafile, 1 x 2/3 inch (96 x 64 pixels at 96 dpi), its left
+// half a red rectangle.
+QByteArray redHalfMetafile() {
+    QByteArray b(22, '\0');
+    put32(b, 0, 0x9AC6CDD7u);
+    put16(b, 10, 1440); // right
+    put16(b, 12, 960);  // bottom
+    put16(b, 14, 1440); // units per inch
+    quint16 sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum ^= qFromLittleEndian<quint16>(b.constData() + 2 * i);
+    put16(b, 20, sum);
+    const auto record = [&b](quint16 function, const QList<quint16>& params) {
+        const qsizetype at = b.size();
+        b.resize(at + 6 + 2 * params.size());
+        put32(b, at, quint32(3 + params.size()));
+        put16(b, at + 4, function);
+        for (int i = 0; i < params.size(); ++i)
+            put16(b, at + 6 + 2 * i, params[i]);
+    };
+    const qsizetype header = b.size();
+    b.resize(header + 18);                  // METAHEADER, filled in below
+    record(0x020B, {0, 0});                 // SetWindowOrg(y, x)
+    record(0x020C, {960, 1440});            // SetWindowExt(y, x)
+    record(0x02FC, {0, 0x00FF, 0x0000, 0}); // CreateBrushIndirect: solid, red
+    record(0x012D, {0});                    // SelectObject
+    record(0x041B, {960, 720, 0, 0});       // Rectangle(bottom, right, top, left)
+    record(0x0000, {});                     // EOF
+    put16(b, header, 1);
+    put16(b, header + 2, 9);
+    put16(b, header + 4, 0x0300);
+    put32(b, header + 6, quint32((b.size() - header) / 2));
+    put16(b, header + 10, 1);
+    put32(b, header + 12, 7);
+    return b;
+}
+
+bool near(QRgb a, QRgb b, int tolerance) {
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
+           qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace
+
+class TestPictureLoader : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void qtFormats_data();
+    void qtFormats();
+    void gifTransparency();
+    void pngAlpha();
+    void icons_data();
+    void icons();
+    void metafile();
+    void refusals_data();
+    void refusals();
+
+  private:
+    QString write(const QString& name, const QByteArray& bytes) {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly)) return {};
+        file.write(bytes);
+        return file.fileName();
+    }
+    QTemporaryDir m_dir;
+};
+
+void TestPictureLoader::qtFormats_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("tolerance");
+    QTest::newRow("bmp") << "a.bmp" << 0;
+    QTest::newRow("png") << "a.png" << 0;
+    QTest::newRow("jpeg") << "a.jpg" << 40;
+    QTest::newRow("jpeg named .bmp") << "jpeg-inside.bmp" << 40;
+}
+
+void TestPictureLoader::qtFormats() {
+    QFETCH(QString, name);
+    QFETCH(int, tolerance);
+    const QString path = m_dir.filePath(name);
+    QVERIFY(sample().save(path, tolerance ? "JPG" : nullptr, 100));
+    const LoadedPicture p = loadPicture(path, Transparent);
+    QVERIFY2(p.ok(), qPrintable(p.error));
+    QCOMPARE(p.image.size(), QSize(20, 10));
+    QCOMPARE(p.image.format(), QImage::Format_RGB32);
+    QVERIFY(near(p.image.pixel(1, 8), qRgb(255, 0, 0), tolerance));
+    QVERIFY(near(p.image.pixel(18, 1), qRgb(0, 0, 255), tolerance));
+    if (!tolerance) QCOMPARE(p.image.pixel(3, 2), qRgb(0, 255, 0));
+}
+
+void TestPictureLoader::gifTransparency() {
+    const LoadedPicture p = loadPicture(write("t.gif", tinyGif()), Transparent);
+    QVERIFY2(p.ok(), qPrintable(p.error));
+    QCOMPARE(p.image.size(), QSize(4, 2));
+    const QRgb clear = toQRgb(Transparent);
+    const QList<QRgb> expected{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), clear,
+                               clear,           qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 0, 0)};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(p.image.pixel(i % 4, i / 4), expected[i]);
+}
+
+void TestPictureLoader::pngAlpha() {
+    QImage image(4, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 255, 255, 0));
+    image.setPixel(1, 0, qRgba(255, 255, 255, 127));
+    image.setPixel(2, 0, qRgba(255, 255, 255, 128)); // blended onto the transparent colour
+    image.setPixel(3, 0, qRgba(10, 20, 30, 255));
+    const QString path = m_dir.filePath("alpha.png");
+    QVERIFY(image.save(path));
+    const LoadedPicture p = loadPicture(path, Transparent);
+    QVERIFY2(p.ok(), qPrintable(p.error));
+    QCOMPARE(p.image.pixel(0, 0), toQRgb(Transparent));
+    QCOMPARE(p.image.pixel(1, 0), toQRgb(Transparent));
+    QCOMPARE(p.image.pixel(2, 0), qRgb(128, 192, 192));
+    QCOMPARE(p.image.pixel(3, 0), qRgb(10, 20, 30));
+}
+
+void TestPictureLoader::icons_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("cursor");
+    // The 1-bit entry carries wPlanes 5, which Qt's own detection refuses.
+    QTest::newRow("1-bit icon") << 1 << false;
+    QTest::newRow("24-bit icon") << 24 << false;
+    QTest::newRow("24-bit cursor") << 24 << true;
+}
+
+void TestPictureLoader::icons() {
+    QFETCH(int, depth);
+    QFETCH(bool, cursor);
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(qRgb(255, 255, 255));
+    for (int i = 0; i < 16; ++i)
+        image.setPixel(i, i, qRgb(0, 0, 0));
+    for (int x = 0; x < 16; ++x)
+        image.setPixel(x, 15, toQRgb(Transparent));
+    QByteArray bytes = encodeIcon(image, Transparent, depth);
+    if (cursor) bytes = encodeCursor(bytes, 3, 4);
+    QVERIFY(!bytes.isEmpty());
+    const LoadedPicture p = loadPicture(write(cursor ? "c.cur" : "i.ico", bytes), Transparent);
+    QVERIFY2(p.ok(), qPrintable(p.error));
+    QCOMPARE(p.image.size(), QSize(16, 16));
+    QCOMPARE(p.image.pixel(5, 5), qRgb(0, 0, 0));
+    QCOMPARE(p.image.pixel(5, 6), qRgb(255, 255, 255));
+    QCOMPARE(p.image.pixel(7, 15), toQRgb(Transparent));
+}
+
+void TestPictureLoader::metafile() {
+    const LoadedPicture p = loadPicture(write("m.wmf", redHalfMetafile()), Transparent);
+    if (p.error == "metafiles are not supported in this build") QSKIP("built without libwmf");
+    QVERIFY2(p.ok(), qPrintable(p.error));
+    QCOMPARE(p.image.size(), QSize(96, 64));
+    QCOMPARE(p.image.pixel(20, 32), qRgb(255, 0, 0));
+    QVERIFY(p.image.pixel(80, 32) != qRgb(255, 0, 0));
+}
+
+void TestPictureLoader::refusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    const QByteArray garbage = QByteArray("not a picture at all, only words ").repeated(8);
+    QTest::newRow("missing file") << "" << QByteArray() << "cannot find the file gone.bmp";
+    QTest::newRow("folder") << "folder" << QByteArray() << "folder is a folder";
+    QTest::newRow("garbage named .bmp") << "junk.bmp" << garbage << "junk.bmp is not a picture";
+    QTest::newRow("garbage named .ico") << "junk.ico" << garbage << "";
+    QTest::newRow("garbage named .wmf") << "junk.wmf" << garbage << "metafile";
+    QTest::newRow("forged 100000 x 100000 bitmap")
+        << "huge.bmp" << forgedBmp(100000, 100000) << "too large (100000 x 100000 pixels";
+    QTest::newRow("just over the limit")
+        << "wide.bmp" << forgedBmp(MaxPictureSide + 1, 1) << "too large";
+}
+
+void TestPictureLoader::refusals() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QString path = m_dir.filePath("gone.bmp");
+    if (name == "folder") {
+        QVERIFY(QDir(m_dir.path()).mkpath(name));
+        path = m_dir.filePath(name);
+    } else if (!name.isEmpty()) {
+        path = write(name, bytes);
+    }
+    const LoadedPicture p = loadPicture(path, Transparent);
+    QVERIFY(!p.ok());
+    QVERIFY(p.image.isNull());
+    QVERIFY(!p.error.isEmpty());
+    QVERIFY2(p.error.contains(error), qPrintable(p.error));
+}
+
+QTEST_MAIN(TestPictureLoader)
+#include "tst_picture_loader.moc"
