@@ -1,0 +1,215 @@
+#include "app/language_pack.h"
+
+#include "document/colour.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QWidget>
+
+#include <cmath>
+
+namespace pv {
+
+namespace {
+
+const QString MessageSection = QStringLiteral("MSGX");
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The number a text starts with, as the classic Val reads it: leading blanks,
+// a sign, digits, a decimal point, an exponent; 0 when there is no number.
+double leadingNumber(QStringView text) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    qsizetype digits = 0;
+    for (; i < n && isDigit(text[i]); ++i)
+        ++digits;
+    if (i < n && text[i] == u'.')
+        for (++i; i < n && isDigit(text[i]); ++i)
+            ++digits;
+    if (digits == 0) return 0;
+    qsizetype end = i;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+        if (i < n && isDigit(text[i])) {
+            while (i < n && isDigit(text[i]))
+                ++i;
+            end = i;
+        }
+    }
+    bool ok = false;
+    const double v = text.sliced(start, end - start).toDouble(&ok);
+    if (ok) return v;
+    // Only a value beyond the double range fails here: keep its sign.
+    return text[start] == u'-' ? -HUGE_VAL : HUGE_VAL;
+}
+
+class Relabeller {
+  public:
+    Relabeller(const IniFile& file, const QString& section) : m_file(file), m_section(section) {}
+
+    // Widgets of this window only: not those of a dialog parented to it, nor
+    // of a toolbar (their texts are tool tips and pictures).
+    void widget(QWidget* w, const QWidget* window) {
+        for (const QWidget* p = w; p != window; p = p->parentWidget()) {
+            if (!p || qobject_cast<const QToolBar*>(p)) return;
+            if (p->isWindow() && !qobject_cast<const QMenu*>(p)) return;
+        }
+        if (auto* menu = qobject_cast<QMenu*>(w)) return this->menu(menu);
+        if (takesText(w)) setWidgetText(w, value(w->objectName()));
+        if (qobject_cast<QMenuBar*>(w))
+            for (QAction* a : w->actions())
+                action(a);
+    }
+
+  private:
+    QString value(const QString& key) const { return m_file.read(m_section, key, QString()); }
+
+    static bool takesText(const QObject* o) {
+        const QString name = o->objectName();
+        return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) &&
+               !o->property(NoLanguageProperty).toBool();
+    }
+
+    static void setWidgetText(QWidget* w, const QString& text) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setText(text);
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            group->setTitle(text);
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+            line->setText(text);
+        else if (auto* edit = qobject_cast<QTextEdit*>(w))
+            edit->setPlainText(text);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            plain->setPlainText(text);
+    }
+
+    // A menu's caption is its title, keyed by the menu's own name (or by the
+    // name of the action that carries it, when only that one is named).
+    void menu(QMenu* m) {
+        if (m_done.contains(m)) return;
+        m_done.insert(m);
+        if (takesText(m))
+            m->setTitle(value(m->objectName()));
+        else if (takesText(m->menuAction()))
+            m->setTitle(value(m->menuAction()->objectName()));
+        m_done.insert(m->menuAction());
+        for (QAction* a : m->actions())
+            action(a);
+    }
+
+    void action(QAction* a) {
+        if (m_done.contains(a)) return;
+        if (QMenu* sub = a->menu()) return menu(sub);
+        m_done.insert(a);
+        if (!a->isSeparator() && takesText(a)) a->setText(value(a->objectName()));
+    }
+
+    const IniFile& m_file;
+    const QString m_section;
+    QSet<const QObject*> m_done;
+};
+
+} // namespace
+
+void ApplyLanguage(QWidget* window, const IniFile& file) {
+    if (!window || window->objectName().isEmpty()) return;
+    const QString section = window->objectName();
+    window->setWindowTitle(file.read(section, section, section));
+    Relabeller relabel(file, section);
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (QWidget* w : children)
+        relabel.widget(w, window);
+}
+
+QStringList LoadMessages(const IniFile& file) {
+    const double count =
+        roundHalfEven(leadingNumber(file.read(MessageSection, QStringLiteral("Count"), "0")));
+    if (!(count >= 0)) return {};
+    const int top = count > MaxMessageNumber ? MaxMessageNumber : static_cast<int>(count);
+    QStringList table;
+    table.reserve(top + 1);
+    const QString missing = QString::fromLatin1(MissingMessageText);
+    for (int i = 0; i <= top; ++i)
+        table.append(file.read(MessageSection, QString::number(i), missing));
+    return table;
+}
+
+QString messageText(const QStringList& table, int index) {
+    if (index < 0 || index >= table.size()) return QString::fromLatin1(MissingMessageText);
+    return table.at(index);
+}
+
+QString GetToolTipText(const QString& name, const IniFile& file) {
+    return file.read(QStringLiteral("ToolTips"), name, name);
+}
+
+namespace {
+
+// A flag is shown at list size; refuse pictures that would only waste memory.
+constexpr int MaxFlagSide = 1024;
+
+QImage loadFlag(const QString& path) {
+    QImageReader reader(path);
+    if (!reader.canRead()) return {};
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxFlagSide || size.height() > MaxFlagSide)) return {};
+    return reader.read();
+}
+
+} // namespace
+
+QList<LanguageEntry> listLanguages(const QString& languagesFolder) {
+    QList<LanguageEntry> languages;
+    const QDir dir(languagesFolder);
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& info : files) {
+        LanguageEntry entry;
+        entry.name = info.fileName().chopped(4);
+        entry.iniPath = info.filePath();
+        entry.flag = loadFlag(dir.filePath(entry.name + QStringLiteral(".bmp")));
+        languages.append(entry);
+    }
+    return languages;
+}
+
+int selectedLanguageIndex(const QList<LanguageEntry>& languages, const QString& languageName) {
+    for (qsizetype i = 0; i < languages.size(); ++i)
+        if (languages[i].name == languageName) return static_cast<int>(i);
+    return 0;
+}
+
+QString languageFilePath(const QString& languagesFolder, const QString& languageName) {
+    const QDir dir(languagesFolder);
+    const QString wanted = languageName + QStringLiteral(".ini");
+    if (QFileInfo::exists(dir.filePath(wanted))) return dir.filePath(wanted);
+    const QStringList files =
+        dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files)
+        if (file.compare(wanted, Qt::CaseInsensitive) == 0) return dir.filePath(file);
+    return dir.filePath(wanted);
+}
+
+} // namespace pv
