@@ -1,0 +1,20 @@
+#pragma once
+// The skin: one style sheet for all windows, and named styles that the sheet
+// selects on through the widget property "skinStyle".
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace pv {
+
+// Gives the widget the named style ("smallForm", "Button", "Title", ...) and
+// makes the sheet look at it again.
+void SetSkinStyle(const QString& styleName, QWidget* widget);
+
+// Makes the style sheet at qssPath the application's. A missing or unreadable
+// file leaves the default look and gives false; it is never an error to show.
+bool loadSkin(QApplication& app, const QString& qssPath);
+
+} // namespace pv

@@ -1,0 +1,237 @@
+// The drawn pictures (button icons, canvas cursors) and the skin loading.
+
+#include "app/artwork.h"
+#include "app/skin.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace pv;
+
+namespace {
+
+bool isInk(QRgb p) {
+    return qAlpha(p) == 255 && qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 0;
+}
+bool isHalo(QRgb p) {
+    return qAlpha(p) == 255 && p == qRgb(255, 255, 255);
+}
+
+} // namespace
+
+class TestArtwork : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void iconForEveryButton_data();
+    void iconForEveryButton();
+    void iconsAreDistinctAndUnknownNamesHaveNone();
+    void cursorGeometry_data();
+    void cursorGeometry();
+    void cursorShape_data();
+    void cursorShape();
+    void missingSkinKeepsDefaultLook();
+    void skinStylesApply();
+};
+
+void TestArtwork::iconForEveryButton_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : toolIconNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestArtwork::iconForEveryButton() {
+    QFETCH(QString, name);
+    const QIcon icon = toolIcon(name);
+    QVERIFY(!icon.isNull());
+    const QImage normal = icon.pixmap(24, QIcon::Normal).toImage();
+    const QImage disabled = icon.pixmap(24, QIcon::Disabled).toImage();
+    QCOMPARE(normal.size(), QSize(24, 24));
+    QCOMPARE(disabled.size(), QSize(24, 24));
+    QVERIFY(normal != disabled);
+
+    // Something is drawn, and the disabled form is paler and more transparent.
+    int opaque = 0;
+    qint64 normalAlpha = 0, disabledAlpha = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const QRgb n = normal.pixel(x, y);
+            const QRgb d = disabled.pixel(x, y);
+            opaque += qAlpha(n) >= 128;
+            normalAlpha += qAlpha(n);
+            disabledAlpha += qAlpha(d);
+            QVERIFY2(qAbs(qRed(d) - qGreen(d)) <= 1 && qAbs(qGreen(d) - qBlue(d)) <= 1,
+                     "disabled pixels are grey");
+        }
+    QVERIFY2(opaque >= 24, "a visible picture");
+    QVERIFY(disabledAlpha < normalAlpha * 6 / 10);
+}
+
+void TestArtwork::iconsAreDistinctAndUnknownNamesHaveNone() {
+    QSet<QByteArray> seen;
+    for (const QString& name : toolIconNames()) {
+        const QImage img =
+            toolIcon(name).pixmap(24).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QByteArray bytes(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+        QVERIFY2(!seen.contains(bytes), qPrintable(name + " looks like another button"));
+        seen.insert(bytes);
+    }
+    QCOMPARE(toolIconNames().size(), 30);
+    QVERIFY(toolIcon(QString()).isNull());
+    QVERIFY(toolIcon("pencil").isNull()); // names are case-sensitive
+    QVERIFY(toolIcon("cmdPencil").isNull());
+}
+
+void TestArtwork::cursorGeometry_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QPoint>("hotSpot");
+    QTest::newRow("0 target") << 0 << 32 << QPoint(16, 16);
+    QTest::newRow("1 eraser ring") << 1 << 24 << QPoint(12, 12);
+    QTest::newRow("2 thin cross") << 2 << 16 << QPoint(8, 8);
+    QTest::newRow("3 arrow") << 3 << 16 << QPoint(8, 8);
+    QTest::newRow("4 I-beam") << 4 << 32 << QPoint(16, 16);
+    QTest::newRow("5 hand") << HandCursorIndex << 32 << QPoint(17, 17);
+}
+
+void TestArtwork::cursorGeometry() {
+    QFETCH(int, index);
+    QFETCH(int, size);
+    QFETCH(QPoint, hotSpot);
+    const QImage img = cursorPixmap(index).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(img.size(), QSize(size, size));
+    QCOMPARE(cursorHotSpot(index), hotSpot);
+    const QCursor cursor = index == HandCursorIndex ? handCursor() : canvasCursor(index);
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.hotSpot(), hotSpot);
+
+    // Only black, white and clear; every black pixel is ringed by non-clear
+    // pixels, so the shape shows on dark and on light cells.
+    int ink = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb p = img.pixel(x, y);
+            QVERIFY(qAlpha(p) == 0 || isInk(p) || isHalo(p));
+            if (!isInk(p)) continue;
+            ++ink;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint n(x + dx, y + dy);
+                    if (img.rect().contains(n)) QVERIFY(qAlpha(img.pixel(n)) == 255);
+                }
+        }
+    QVERIFY(ink >= 8);
+}
+
+void TestArtwork::cursorShape_data() {
+    // K = black ink, W = white, . = clear, o = anything but ink.
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<char>("expected");
+    QTest::newRow("target mark") << 0 << QPoint(16, 16) << 'K';
+    QTest::newRow("target gap by mark") << 0 << QPoint(16, 14) << 'o';
+    QTest::newRow("target ring") << 0 << QPoint(12, 8) << 'K';
+    QTest::newRow("target inside ring") << 0 << QPoint(11, 11) << '.';
+    QTest::newRow("target arm out left") << 0 << QPoint(3, 16) << 'K';
+    QTest::newRow("target arm out right") << 0 << QPoint(29, 16) << 'K';
+    QTest::newRow("target arm out top") << 0 << QPoint(16, 3) << 'K';
+    QTest::newRow("target arm out bottom") << 0 << QPoint(16, 29) << 'K';
+    QTest::newRow("ring hollow") << 1 << QPoint(12, 12) << '.';
+    QTest::newRow("ring right") << 1 << QPoint(18, 12) << 'K';
+    QTest::newRow("ring left") << 1 << QPoint(6, 12) << 'K';
+    QTest::newRow("ring outside") << 1 << QPoint(20, 12) << '.';
+    QTest::newRow("cross dot") << 2 << QPoint(8, 8) << 'K';
+    QTest::newRow("cross beside dot") << 2 << QPoint(9, 8) << 'W';
+    QTest::newRow("cross above dot") << 2 << QPoint(8, 7) << 'W';
+    QTest::newRow("cross gap") << 2 << QPoint(6, 8) << '.';
+    QTest::newRow("cross arm") << 2 << QPoint(2, 8) << 'K';
+    QTest::newRow("cross arm below") << 2 << QPoint(8, 14) << 'K';
+    QTest::newRow("arrow tip") << 3 << QPoint(8, 8) << 'K';
+    QTest::newRow("arrow behind tip") << 3 << QPoint(4, 4) << '.';
+    QTest::newRow("beam centre") << 4 << QPoint(16, 16) << 'K';
+    QTest::newRow("beam stem") << 4 << QPoint(16, 10) << 'K';
+    QTest::newRow("beam serif") << 4 << QPoint(14, 7) << 'K';
+    QTest::newRow("beam aside") << 4 << QPoint(12, 12) << '.';
+    QTest::newRow("hand palm") << HandCursorIndex << QPoint(17, 17) << 'W';
+    QTest::newRow("hand corner") << HandCursorIndex << QPoint(1, 1) << '.';
+}
+
+void TestArtwork::cursorShape() {
+    QFETCH(int, index);
+    QFETCH(QPoint, at);
+    QFETCH(char, expected);
+    const QRgb p = cursorPixmap(index).toImage().convertToFormat(QImage::Format_ARGB32).pixel(at);
+    switch (expected) {
+    case 'K':
+        QVERIFY(isInk(p));
+        break;
+    case 'W':
+        QVERIFY(isHalo(p));
+        break;
+    case '.':
+        QCOMPARE(qAlpha(p), 0);
+        break;
+    default:
+        QVERIFY(!isInk(p));
+        break;
+    }
+}
+
+void TestArtwork::missingSkinKeepsDefaultLook() {
+    QTemporaryDir dir;
+    QVERIFY(!loadSkin(*qApp, dir.filePath("pixelvane.qss")));
+    QVERIFY(!loadSkin(*qApp, dir.path())); // a folder cannot be read as a sheet
+    QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+void TestArtwork::skinStylesApply() {
+    const QString sheet = QFINDTESTDATA("../../resources/pixelvane.qss");
+    QVERIFY(!sheet.isEmpty());
+    QTest::failOnWarning(QRegularExpression("parse", QRegularExpression::CaseInsensitiveOption));
+    QVERIFY(loadSkin(*qApp, sheet));
+    QVERIFY(!qApp->styleSheet().isEmpty());
+
+    // A style given after the widget was first drawn still takes effect.
+    QDialog dialog;
+    auto* button = new QPushButton(&dialog);
+    button->setGeometry(10, 10, 80, 30);
+    dialog.resize(120, 60);
+    dialog.show();
+    QCoreApplication::processEvents();
+    SetSkinStyle("smallForm", &dialog);
+    SetSkinStyle("Button", button);
+    QCOMPARE(dialog.property("skinStyle").toString(), QString("smallForm"));
+    QCOMPARE(button->property("skinStyle").toString(), QString("Button"));
+    const QImage shot = dialog.grab().toImage();
+    QCOMPARE(QColor(shot.pixel(3, 3)), QColor(234, 236, 236));
+    QCOMPARE(QColor(shot.pixel(16, 25)), QColor(255, 255, 192));
+
+    // The armed tool stands out from its neighbours.
+    QWidget box;
+    box.setObjectName("picToolBox");
+    box.resize(80, 40);
+    auto* armed = new QToolButton(&box);
+    auto* idle = new QToolButton(&box);
+    for (auto* b : {armed, idle}) {
+        b->setCheckable(true);
+        b->setIcon(toolIcon("Pencil"));
+        b->setIconSize(QSize(24, 24));
+        b->resize(34, 34);
+    }
+    idle->move(38, 0);
+    armed->setChecked(true);
+    box.show();
+    QCoreApplication::processEvents();
+    QVERIFY(armed->grab().toImage() != idle->grab().toImage());
+
+    qApp->setStyleSheet(QString());
+}
+
+QTEST_MAIN(TestArtwork)
+#include "tst_artwork.moc"
