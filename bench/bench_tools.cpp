@@ -1,0 +1,130 @@
+// Speed of the canvas tools: one freehand move, a fill, a shape release and
+// the full canvas redraw, at the sizes a user meets.
+
+#include "document/canvas.h"
+#include "document/history.h"
+#include "document/settings_store.h"
+#include "tools/pointer.h"
+#include "tools/tool_state.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace pv;
+
+namespace {
+
+// Dialogs are never asked by the tools measured here.
+class NoDialogs : public Dialogs {
+  public:
+    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    std::optional<FileChoice> openFile(const FileRequest&) override { return {}; }
+    std::optional<FileChoice> saveFile(const FileRequest&) override { return {}; }
+    std::optional<Colour> chooseColour(Colour) override { return {}; }
+    std::optional<QFont> chooseFont(const QFont& f) override { return f; }
+    std::optional<int> askSaveDepth() override { return {}; }
+    bool setCursorHotspot(const QString&, const QString&) override { return false; }
+    void placeText(double, double) override {}
+    std::optional<QImage> importPicture(const QImage&, int, int) override { return {}; }
+};
+
+struct Bench {
+    NoDialogs dialogs;
+    MemorySettings settings;
+    Editor e{dialogs, settings};
+
+    explicit Bench(int size) {
+        setIconSize(e, size, size);
+        e.picReal.resize(size, size);
+        e.picReal.setBackColor(e.TransparentColor);
+        e.picContainer.setBackColor(e.TransparentColor);
+        MyPaint(e);
+        RecordStep(e);
+        cmdPencil_Click(e);
+    }
+    // Keeps the history from growing over millions of iterations.
+    void dropLastStep() { e.history.UndoSteps.pop_back(); }
+};
+
+void BM_FreehandMove9x9(benchmark::State& state) {
+    const int size = int(state.range(0));
+    Bench b(size);
+    b.e.BrushWidth = 4;
+    const double cell = b.e.CellWidth;
+    picContainer_MouseDown(b.e, 1, 0, cell * size / 2, cell * size / 2);
+    int i = 0;
+    for (auto _ : state) {
+        const double x = cell * (4 + (i * 7) % (size - 8)) + 2;
+        const double y = cell * (4 + (i * 3) % (size - 8)) + 2;
+        picContainer_MouseMove(b.e, (i & 1) ? 1 : 2, 0, x, y);
+        ++i;
+    }
+}
+BENCHMARK(BM_FreehandMove9x9)->Arg(32)->Arg(64);
+
+void BM_Fill64(benchmark::State& state) {
+    Bench b(64);
+    cmdFlood_Click(b.e);
+    int i = 0;
+    for (auto _ : state) {
+        // The colours alternate, so each press refills all 4096 pixels.
+        picContainer_MouseDown(b.e, (i++ & 1) ? 1 : 2, 0, 100, 100);
+        b.dropLastStep();
+    }
+}
+BENCHMARK(BM_Fill64)->Unit(benchmark::kMicrosecond);
+
+void BM_FloodFillSurface64(benchmark::State& state) {
+    Surface s(64, 64, 0);
+    int i = 0;
+    for (auto _ : state)
+        s.floodFillSurface(10, 10, (i++ & 1) ? 1 : 2);
+}
+BENCHMARK(BM_FloodFillSurface64)->Unit(benchmark::kMicrosecond);
+
+void BM_EllipseRelease64(benchmark::State& state) {
+    Bench b(64);
+    cmdCircleDraw_Click(b.e);
+    b.e.BrushWidth = 4;
+    for (auto _ : state) {
+        picContainer_MouseDown(b.e, 1, 0, 160, 160);
+        picContainer_MouseMove(b.e, 1, 0, 260, 220);
+        picContainer_MouseUp(b.e, 1, 0, 260, 220); // 81 ellipses, RecordStep, MyPaint
+        b.dropLastStep();
+    }
+}
+BENCHMARK(BM_EllipseRelease64)->Unit(benchmark::kMicrosecond);
+
+void BM_RectRelease64(benchmark::State& state) {
+    Bench b(64);
+    cmdRect_Click(b.e);
+    b.e.BrushWidth = 4;
+    for (auto _ : state) {
+        picContainer_MouseDown(b.e, 1, 0, 20, 20);
+        picContainer_MouseMove(b.e, 1, 0, 300, 300);
+        picContainer_MouseUp(b.e, 1, 0, 300, 300);
+        b.dropLastStep();
+    }
+}
+BENCHMARK(BM_RectRelease64)->Unit(benchmark::kMicrosecond);
+
+void BM_MyPaint(benchmark::State& state) {
+    Bench b(int(state.range(0)));
+    for (auto _ : state)
+        MyPaint(b.e);
+}
+BENCHMARK(BM_MyPaint)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordStep64(benchmark::State& state) {
+    Bench b(64);
+    for (auto _ : state) {
+        RecordStep(b.e);
+        b.dropLastStep();
+    }
+}
+BENCHMARK(BM_RecordStep64)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

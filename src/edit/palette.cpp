@@ -1,0 +1,63 @@
+#include "palette.h"
+
+namespace pv {
+
+namespace {
+
+bool validCell(int index) {
+    return index >= 0 && index < int(PaletteColours.size());
+}
+
+void setButtonColour(Editor& e, int button, Colour c) {
+    (button == 1 ? e.PicMseColor : e.PicMseColorR) = c;
+    e.refresh();
+}
+
+} // namespace
+
+QRect paletteCellRect(int index) {
+    if (!validCell(index)) return {};
+    const int w = PaletteArea.width() / 4, h = PaletteArea.height() / 4;
+    return {w * (index % 4), h * (index / 4), w, h};
+}
+
+void picColor_MouseDown(Editor& e, int index, int button) {
+    if (validCell(index)) setButtonColour(e, button, PaletteColours[std::size_t(index)]);
+}
+
+void picTransparent_MouseDown(Editor& e, int button) {
+    setButtonColour(e, button, e.TransparentColor);
+}
+
+void cmdMore_MouseDown(Editor& e, int button) {
+    const auto chosen = e.dialogs.chooseColour(e.buttonColour(button));
+    if (!chosen) return;
+    const Colour c = *chosen == e.TransparentColor ? NearTransparent : *chosen;
+    e.eraseIt = false;
+    setButtonColour(e, button, c);
+}
+
+void cmdChangeTC_Click(Editor& e) {
+    const auto chosen = e.dialogs.chooseColour(e.TransparentColor);
+    if (!chosen) return;
+    e.TransparentColor = *chosen;
+    e.Label5 = transparentColourLabel(e);
+    e.refresh();
+}
+
+void picColor_MouseMove(Editor& e, int index) {
+    if (validCell(index)) showColourReadout(e, PaletteColours[std::size_t(index)]);
+}
+
+void showColourReadout(Editor& e, Colour c) {
+    e.lblRGB = colourReadout(e, c);
+    e.refresh();
+}
+
+QString transparentColourLabel(const Editor& e) {
+    const Colour c = e.TransparentColor;
+    return e.msg(0) +
+           QStringLiteral(" - RGB (%1, %2, %3)").arg(redOf(c)).arg(greenOf(c)).arg(blueOf(c));
+}
+
+} // namespace pv

@@ -1,0 +1,31 @@
+#include "readouts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pv {
+
+namespace {
+
+// Column or row shown to the user; far positions saturate instead of overflowing.
+qint64 shownIndex(double v, int cell) {
+    if (cell == 0 || !std::isfinite(v)) return 1;
+    const double f = std::floor(v / cell) + 1;
+    return qint64(std::clamp(f, -1e15, 1e15));
+}
+
+} // namespace
+
+QString colourReadout(const Editor& e, Colour c) {
+    // Concatenated, not arg()-ed: a message text may itself contain "%1".
+    return QStringLiteral("R=%1\r\nG=%2\r\nB=%3\r\n").arg(redOf(c)).arg(greenOf(c)).arg(blueOf(c)) +
+           e.msg(38) + QString::number(c);
+}
+
+QString positionReadout(const Editor& e, double x, double y) {
+    return e.msg(28) + QStringLiteral(" (X,Y) is %1,%2")
+                           .arg(shownIndex(x, e.CellWidth))
+                           .arg(shownIndex(y, e.CellHeight));
+}
+
+} // namespace pv

@@ -1,0 +1,15 @@
+#pragma once
+// The two readout boxes beside the canvas: the colour under the pointer
+// (lblRGB) and the pointer's cell (lblMsePos). The palette and swatches use the
+// same colour format, so it lives here, below both.
+
+#include "document/editor.h"
+
+namespace pv {
+
+// "R=r\r\nG=g\r\nB=b\r\n" + message 38 + value; -1 splits as -1, 0, 0.
+QString colourReadout(const Editor& e, Colour c);
+// Message 28 + " (X,Y) is " + column + "," + row, 1-based by floor(x / cell).
+QString positionReadout(const Editor& e, double x, double y);
+
+} // namespace pv

@@ -1,0 +1,518 @@
+// Tool buttons, the pointer dispatch and the pixel tools on a 32 x 32 image
+// (cells of 10 units).
+
+#include "document/canvas.h"
+#include "support/editor_fixture.h"
+#include "tools/pointer.h"
+#include "tools/tool_state.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace pv;
+using pv::test::EditorFixture;
+
+namespace {
+
+constexpr Colour Red = RGB(255, 0, 0), Yellow = RGB(255, 255, 0), Blue = RGB(0, 0, 255);
+constexpr Colour Transparent = RGB(197, 197, 197);
+
+double centre(int pixel) {
+    return pixel * 10 + 5;
+}
+
+int changedPixels(const Editor& e, Colour background = Transparent) {
+    return int(std::count_if(e.picReal.pixels().begin(), e.picReal.pixels().end(),
+                             [&](Colour c) { return c != background; }));
+}
+
+struct ToolRow {
+    void (*click)(Editor&);
+    const char* name;
+    bool Editor::*flag;
+    bool eraser, brushBox, hasPreview, oval, solid;
+    int cursor;
+    bool focusesCanvas;
+};
+
+const ToolRow toolRows[] = {
+    {cmdPencil_Click, "Pencil", &Editor::pixelDraw, false, true, false, false, false, 0, true},
+    {cmdErase_Click, "Eraser", &Editor::pixelDraw, true, true, false, false, false, 1, true},
+    {cmdLine_Click, "Line", &Editor::lineDraw, false, true, false, false, false, 0, true},
+    {cmdFlood_Click, "Flood", &Editor::floodDraw, false, false, false, false, false, 0, true},
+    {cmdRect_Click, "Rect", &Editor::rectDraw, false, true, true, false, false, 2, true},
+    {cmdFillBox_Click, "FilledRect", &Editor::fillBoxDraw, false, false, true, false, true, 2,
+     true},
+    {cmdCircleDraw_Click, "Ellipse", &Editor::circleDraw, false, true, true, true, false, 2, true},
+    {cmdFillCircleDraw_Click, "FilledEllipse", &Editor::fillCircleDraw, false, false, true, true,
+     true, 2, true},
+    {cmdText_Click, "Text", &Editor::textDraw, false, false, false, false, false, 4, true},
+    {cmdPicker_Click, "Picker", &Editor::pickColor, false, false, false, false, false, 0, false},
+    {cmdChanger_Click, "Changer", &Editor::ChangeColor, false, false, false, false, false, 0, true},
+};
+
+bool Editor::*const toolFlags[] = {
+    &Editor::pixelDraw,   &Editor::eraseIt,    &Editor::lineDraw,       &Editor::rectDraw,
+    &Editor::fillBoxDraw, &Editor::circleDraw, &Editor::fillCircleDraw, &Editor::floodDraw,
+    &Editor::textDraw,    &Editor::pickColor,  &Editor::ChangeColor,    &Editor::selRegion,
+    &Editor::okToMove};
+
+void press(Editor& e, int button, double x, double y) {
+    picContainer_MouseDown(e, button, 0, x, y);
+}
+void move(Editor& e, int button, double x, double y) {
+    picContainer_MouseMove(e, button, 0, x, y);
+}
+void release(Editor& e, int button, double x, double y) {
+    picContainer_MouseUp(e, button, 0, x, y);
+}
+
+} // namespace
+
+class TestTools : public QObject {
+    Q_OBJECT
+  private slots:
+    void toolButtons_data();
+    void toolButtons();
+    void eraserThenPencil();
+    void regionTool_data();
+    void regionTool();
+    void brushList_data();
+    void brushList();
+
+    void pixelUnder_data();
+    void pixelUnder();
+    void pencilPressAndReadout_data();
+    void pencilPressAndReadout();
+    void colourReadoutOutsideAndOnGrid();
+    void brushAtCorner();
+    void dragOffCanvas_data();
+    void dragOffCanvas();
+    void fastMovesLeaveDabs();
+    void strokePaintsCellInsidesAndRecordsOnce();
+    void strokeColours_data();
+    void strokeColours();
+    void releaseWithoutPressRecords();
+    void picker_data();
+    void picker();
+    void changer_data();
+    void changer();
+    void fill_data();
+    void fill();
+    void textPlacement_data();
+    void textPlacement();
+    void windowBackgroundMove();
+};
+
+void TestTools::toolButtons_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(toolRows)); ++i)
+        QTest::newRow(toolRows[i].name) << i;
+}
+
+void TestTools::toolButtons() {
+    QFETCH(int, row);
+    const ToolRow& t = toolRows[row];
+    EditorFixture f;
+    Editor& e = f.editor;
+    // Everything set beforehand: only the tool's own flags may survive.
+    for (auto flag : toolFlags)
+        e.*flag = true;
+    e.canDraw = e.lineOKDraw = e.rectOKDraw = e.circleOKDraw = true;
+    e.Timer1Enabled = e.shRect.visible = e.picMove.visible = true;
+    e.regionDrag = e.moveDrag = true;
+    e.frameBWVisible = !t.brushBox;
+    e.Shape1.oval = !t.oval;
+    e.Shape1.solid = !t.solid;
+    e.picReal.fillStyle = t.solid ? FillStyle::Transparent : FillStyle::Solid;
+    QSignalSpy focus(&e, &Editor::canvasFocusRequested);
+
+    t.click(e);
+
+    for (auto flag : toolFlags) {
+        const bool expected = flag == t.flag || (flag == &Editor::eraseIt && t.eraser);
+        QCOMPARE(e.*flag, expected);
+    }
+    // Drags in progress are not the tool button's business.
+    QVERIFY(e.canDraw && e.lineOKDraw && e.rectOKDraw && e.circleOKDraw);
+    QVERIFY(!e.Timer1Enabled && !e.shRect.visible && !e.picMove.visible);
+    QVERIFY(!e.regionDrag && !e.moveDrag);
+    QCOMPARE(e.frameBWVisible, t.brushBox);
+    QCOMPARE(e.canvasCursor, t.cursor);
+    QCOMPARE(e.armedTool, QString::fromLatin1(t.name));
+    QCOMPARE(focus.count(), t.focusesCanvas ? 1 : 0);
+    if (t.hasPreview) {
+        QCOMPARE(e.Shape1.oval, t.oval);
+        QCOMPARE(e.Shape1.solid, t.solid);
+        QCOMPARE(e.picReal.fillStyle, t.solid ? FillStyle::Solid : FillStyle::Transparent);
+    } else {
+        // Untouched by tools without a preview.
+        QCOMPARE(e.Shape1.oval, !t.oval);
+        QCOMPARE(e.picReal.fillStyle, t.solid ? FillStyle::Transparent : FillStyle::Solid);
+    }
+}
+
+void TestTools::eraserThenPencil() {
+    EditorFixture f(cmdErase_Click);
+    cmdPencil_Click(f.editor);
+    QVERIFY(f.editor.pixelDraw);
+    QVERIFY(!f.editor.eraseIt);
+    QVERIFY(f.editor.frameBWVisible);
+}
+
+void TestTools::regionTool_data() {
+    QTest::addColumn<bool>("brushBoxBefore");
+    QTest::newRow("brush box shown") << true;
+    QTest::newRow("brush box hidden") << false;
+}
+
+void TestTools::regionTool() {
+    QFETCH(bool, brushBoxBefore);
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    e.frameBWVisible = brushBoxBefore;
+    e.okToMove = e.moveDrag = true;
+    cmdRegion_Click(e);
+    QCOMPARE(e.frameBWVisible, brushBoxBefore);
+    QVERIFY(e.selRegion && e.Timer1Enabled);
+    QVERIFY(!e.pixelDraw && !e.okToMove && !e.moveDrag);
+    QCOMPARE(e.canvasCursor, int(CursorCross));
+    QCOMPARE(e.armedTool, QStringLiteral("Region"));
+    for (const char* b : {"Cut", "Copy", "Delete"})
+        QVERIFY(!e.isSkinButtonEnabled(b));
+}
+
+void TestTools::brushList_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("brushWidth");
+    QTest::newRow("1") << "1" << 0;
+    QTest::newRow("3") << "3" << 2;
+    QTest::newRow("5") << "5" << 4;
+    QTest::newRow("not a number keeps") << "x" << 1;
+    QTest::newRow("beyond the list is held") << "40000" << 4;
+}
+
+void TestTools::brushList() {
+    QFETCH(QString, text);
+    QFETCH(int, brushWidth);
+    EditorFixture f;
+    f.editor.BrushWidth = 1;
+    cmbBW_Click(f.editor, text);
+    QCOMPARE(int(f.editor.BrushWidth), brushWidth);
+}
+
+void TestTools::pixelUnder_data() {
+    QTest::addColumn<double>("units");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("pixel");
+    QTest::newRow("9.5 rounds up to the next cell") << 9.5 << 10 << 1;
+    QTest::newRow("8.5 rounds to even") << 8.5 << 10 << 0;
+    QTest::newRow("10.5 rounds to even") << 10.5 << 10 << 1;
+    QTest::newRow("5 left of the canvas") << -5.0 << 10 << 0;
+    QTest::newRow("10 left of the canvas") << -10.0 << 10 << -1;
+    QTest::newRow("last canvas unit") << 320.0 << 10 << 32;
+    QTest::newRow("cells of 7") << 335.0 << 7 << 47;
+    QTest::newRow("far right saturates") << 1e12 << 10 << 3276;
+    QTest::newRow("far left saturates") << -1e12 << 5 << -6553;
+}
+
+void TestTools::pixelUnder() {
+    QFETCH(double, units);
+    QFETCH(int, cell);
+    QFETCH(int, pixel);
+    QCOMPARE(pv::pixelUnder(units, cell), pixel);
+}
+
+void TestTools::pencilPressAndReadout_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<QString>("position");
+    // The readout floors, the pixel rounds: at 9.5 they disagree.
+    QTest::newRow("9.5") << 9.5 << 1 << "Cell (X,Y) is 1,1";
+    QTest::newRow("8.5") << 8.5 << 0 << "Cell (X,Y) is 1,1";
+    QTest::newRow("left of the canvas") << -5.0 << 0 << "Cell (X,Y) is 0,1";
+}
+
+void TestTools::pencilPressAndReadout() {
+    QFETCH(double, x);
+    QFETCH(int, pixel);
+    QFETCH(QString, position);
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    e.MessageTable = QVector<QString>(40, QString());
+    e.MessageTable[28] = QStringLiteral("Cell");
+    press(e, 1, x, 5);
+    QCOMPARE(e.picReal.pixel(pixel, 0), Red);
+    QCOMPARE(changedPixels(e), 1);
+    QVERIFY(e.canDraw && e.Modified);
+    move(e, 1, x, 5);
+    QCOMPARE(e.lblMsePos, position);
+}
+
+void TestTools::colourReadoutOutsideAndOnGrid() {
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    e.MessageTable = QVector<QString>(40, QString());
+    e.MessageTable[38] = QStringLiteral("Value=");
+    move(e, 0, 15, 15);
+    QCOMPARE(e.lblRGB, QStringLiteral("R=197\r\nG=197\r\nB=197\r\nValue=12961221"));
+    move(e, 0, 20, 15); // a grid line shows the grid colour
+    QCOMPARE(e.lblRGB, QStringLiteral("R=64\r\nG=64\r\nB=0\r\nValue=16448"));
+    move(e, 1, -30, 15);
+    QCOMPARE(e.lblRGB, QStringLiteral("R=-1\r\nG=0\r\nB=0\r\nValue=-1"));
+}
+
+void TestTools::brushAtCorner() {
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    e.BrushWidth = 2;
+    press(e, 1, 3, 3);
+    QCOMPARE(changedPixels(e), 9);
+    for (int y = 0; y <= 2; ++y)
+        for (int x = 0; x <= 2; ++x)
+            QCOMPARE(e.picReal.pixel(x, y), Red);
+}
+
+void TestTools::dragOffCanvas_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("paintsColumn0");
+    QTest::newRow("5 units left") << -5.0 << true;
+    QTest::newRow("10 units left") << -10.0 << false;
+}
+
+void TestTools::dragOffCanvas() {
+    QFETCH(double, x);
+    QFETCH(bool, paintsColumn0);
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    press(e, 1, centre(3), centre(7));
+    move(e, 1, x, centre(7));
+    QCOMPARE(e.picReal.pixel(0, 7) == Red, paintsColumn0);
+    QCOMPARE(changedPixels(e), paintsColumn0 ? 2 : 1);
+    // The canvas cell of column -1 lies outside the canvas: nothing shows.
+    QCOMPARE(e.picContainer.pixel(0, 75), GridOlive);
+}
+
+void TestTools::fastMovesLeaveDabs() {
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    press(e, 1, centre(0), centre(5));
+    move(e, 1, centre(10), centre(5));
+    move(e, 1, centre(20), centre(25));
+    QCOMPARE(changedPixels(e), 3);
+    QCOMPARE(e.picReal.pixel(10, 5), Red);
+    QCOMPARE(e.picReal.pixel(20, 25), Red);
+}
+
+void TestTools::strokePaintsCellInsidesAndRecordsOnce() {
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    e.BrushWidth = 1;
+    const auto steps = e.history.UndoSteps.size();
+    press(e, 1, centre(5), centre(5));
+    move(e, 1, centre(6), centre(5));
+    QCOMPARE(e.history.UndoSteps.size(), steps);
+    // Cell (5, 5) spans units 50..60: inside painted, grid lines kept.
+    QCOMPARE(e.picContainer.pixel(55, 55), Red);
+    QCOMPARE(e.picContainer.pixel(51, 59), Red);
+    QCOMPARE(e.picContainer.pixel(50, 55), GridOlive);
+    QCOMPARE(e.picContainer.pixel(55, 60), GridOlive);
+    QCOMPARE(e.picContainer.pixel(85, 55), Transparent); // column 8 untouched
+    QCOMPARE(changedPixels(e), 12);                      // 3 x 4 pixels
+
+    release(e, 1, centre(6), centre(5));
+    QVERIFY(!e.canDraw);
+    QCOMPARE(e.history.UndoSteps.size(), steps + 1);
+    QCOMPARE(e.history.UndoSteps.back().picture, e.picReal.pixels());
+    // The full redraw shows what the cell painting showed.
+    QCOMPARE(e.picContainer.pixel(55, 55), Red);
+    QCOMPARE(e.picContainer.pixel(50, 55), GridOlive);
+}
+
+void TestTools::strokeColours_data() {
+    QTest::addColumn<bool>("eraser");
+    QTest::addColumn<int>("pressButton");
+    QTest::addColumn<int>("moveButtons");
+    QTest::addColumn<Colour>("pressColour");
+    QTest::addColumn<Colour>("moveColour");
+    QTest::newRow("left") << false << 1 << 1 << Red << Red;
+    QTest::newRow("right") << false << 2 << 2 << Yellow << Yellow;
+    QTest::newRow("middle is right") << false << 4 << 4 << Yellow << Yellow;
+    QTest::newRow("both buttons held") << false << 1 << 3 << Red << Yellow;
+    QTest::newRow("eraser") << true << 1 << 1 << Transparent << Transparent;
+}
+
+void TestTools::strokeColours() {
+    QFETCH(bool, eraser);
+    QFETCH(int, pressButton);
+    QFETCH(int, moveButtons);
+    QFETCH(Colour, pressColour);
+    QFETCH(Colour, moveColour);
+    EditorFixture f(eraser ? cmdErase_Click : cmdPencil_Click);
+    Editor& e = f.editor;
+    e.picReal.setPixel(1, 1, Blue);
+    e.picReal.setPixel(2, 1, Blue);
+    press(e, pressButton, centre(1), centre(1));
+    move(e, moveButtons, centre(2), centre(1));
+    QCOMPARE(e.picReal.pixel(1, 1), pressColour);
+    QCOMPARE(e.picReal.pixel(2, 1), moveColour);
+}
+
+void TestTools::releaseWithoutPressRecords() {
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    release(e, 1, 5000, -5000);
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
+    QCOMPARE(changedPixels(e), 0);
+}
+
+void TestTools::picker_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<Colour>("left");
+    QTest::addColumn<Colour>("right");
+    // Pixel (1, 1) is blue, (0, 0) green.
+    QTest::newRow("inside a cell") << 1 << 15.0 << 15.0 << Blue << Yellow;
+    QTest::newRow("right button") << 2 << 15.0 << 15.0 << Red << Blue;
+    QTest::newRow("grid crossing takes lower right") << 1 << 10.0 << 10.0 << Blue << Yellow;
+    QTest::newRow("vertical grid line") << 1 << 10.0 << 15.0 << Blue << Yellow;
+    QTest::newRow("past the far grid line picks nothing") << 1 << 320.0 << 320.0 << Red << Yellow;
+}
+
+void TestTools::picker() {
+    QFETCH(int, button);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(Colour, left);
+    QFETCH(Colour, right);
+    EditorFixture f(cmdPicker_Click);
+    Editor& e = f.editor;
+    e.picReal.setPixel(1, 1, Blue);
+    e.picReal.setPixel(0, 0, RGB(0, 255, 0));
+    MyPaint(e);
+    const auto image = e.picReal.pixels();
+    press(e, button, x, y);
+    move(e, button, x + 30, y);
+    release(e, button, x + 30, y);
+    QCOMPARE(e.PicMseColor, left);
+    QCOMPARE(e.PicMseColorR, right);
+    QVERIFY(e.pickColor);
+    QCOMPARE(e.picReal.pixels(), image);
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
+}
+
+void TestTools::changer_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<Colour>("left");
+    QTest::addColumn<Colour>("target");
+    QTest::addColumn<int>("changed");
+    // Pixels: (3, 3) and (20, 20) blue, (7, 7) olive; the rest transparent.
+    QTest::newRow("blue becomes red everywhere") << centre(3) << Red << Blue << 2;
+    QTest::newRow("equal colour changes nothing") << centre(3) << Blue << Blue << 0;
+    QTest::newRow("grid line hits olive pixels") << 30.0 << Red << GridOlive << 1;
+}
+
+void TestTools::changer() {
+    QFETCH(double, x);
+    QFETCH(Colour, left);
+    QFETCH(Colour, target);
+    QFETCH(int, changed);
+    EditorFixture f(cmdChanger_Click);
+    Editor& e = f.editor;
+    e.PicMseColor = left;
+    e.picReal.setPixel(3, 3, Blue);
+    e.picReal.setPixel(20, 20, Blue);
+    e.picReal.setPixel(7, 7, GridOlive);
+    MyPaint(e);
+    const auto before = e.picReal.pixels();
+    press(e, 1, x, centre(3));
+    QVERIFY(e.Modified);
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(1)); // the step comes at the release
+    release(e, 1, x, centre(3));
+    int differing = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == e.picReal.pixels()[i]) continue;
+        ++differing;
+        QCOMPARE(before[i], target);
+        QCOMPARE(e.picReal.pixels()[i], left);
+    }
+    QCOMPARE(differing, changed);
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
+    QCOMPARE(e.picContainer.pixel(35, 35), e.picReal.pixel(3, 3)); // redrawn
+}
+
+void TestTools::fill_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("filled");
+    // A blue diagonal from (0, 2) to (2, 0) walls off the corner (0,0),(1,0),(0,1).
+    QTest::newRow("corner, 4-connected") << 5.0 << 1 << 3;
+    QTest::newRow("right button") << 5.0 << 2 << 3;
+    QTest::newRow("the rest, not through the diagonal") << centre(10) << 1 << 32 * 32 - 7;
+    QTest::newRow("seed past the image") << 320.0 << 1 << 0;
+}
+
+void TestTools::fill() {
+    QFETCH(double, x);
+    QFETCH(int, button);
+    QFETCH(int, filled);
+    EditorFixture f(cmdFlood_Click);
+    Editor& e = f.editor;
+    for (int i = 0; i <= 2; ++i)
+        e.picReal.setPixel(i, 2 - i, Blue);
+    e.picReal.setPixel(31, 31, RGB(197, 197, 196)); // near but not equal: a wall of its own
+    const auto before = e.picReal.pixels();
+    press(e, button, x, 5);
+    release(e, button, x, 5);
+    const Colour c = button == 1 ? Red : Yellow;
+    QCOMPARE(int(std::count(e.picReal.pixels().begin(), e.picReal.pixels().end(), c)), filled);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != Transparent) QCOMPARE(e.picReal.pixels()[i], before[i]);
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2)); // also when nothing changed
+    QCOMPARE(e.picContainer.pixel(5, 5), e.picReal.pixel(0, 0));
+    QVERIFY(e.Modified);
+}
+
+void TestTools::textPlacement_data() {
+    QTest::addColumn<bool>("draws");
+    QTest::newRow("text drawn") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestTools::textPlacement() {
+    QFETCH(bool, draws);
+    EditorFixture f(cmdText_Click);
+    Editor& e = f.editor;
+    QPointF asked(-1, -1);
+    f.dialogs.onPlaceText = [&](double x, double y) {
+        asked = {x, y};
+        if (draws) e.picReal.setPixel(int(x), int(y), e.picReal.foreColor);
+    };
+    press(e, 2, 39.5, 41); // round(39.5) = 40: pixel 4
+    QCOMPARE(asked, QPointF(4, 4));
+    QCOMPARE(e.picReal.foreColor, Yellow);
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
+    QCOMPARE(e.history.UndoSteps.back().picture == e.history.UndoSteps.front().picture, !draws);
+    QCOMPARE(e.picContainer.pixel(45, 45), draws ? Yellow : Transparent);
+    release(e, 2, 39.5, 41);
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
+}
+
+void TestTools::windowBackgroundMove() {
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    move(e, 0, 15, 15);
+    QVERIFY(!e.lblRGB.isEmpty() && !e.lblMsePos.isEmpty());
+    bool clipboard = true;
+    e.clipboardHasImage = [&] { return clipboard; };
+    Form1_MouseMove(e);
+    QVERIFY(e.lblRGB.isEmpty() && e.lblMsePos.isEmpty());
+    QVERIFY(e.isSkinButtonEnabled("Paste"));
+    clipboard = false;
+    Form1_MouseMove(e);
+    QVERIFY(!e.isSkinButtonEnabled("Paste"));
+}
+
+QTEST_GUILESS_MAIN(TestTools)
+#include "tst_tools.moc"
