@@ -1,6 +1,58 @@
+// Pixelvane: starts the editor, or the command-line converter when asked.
+
+#include "app/app_paths.h"
+#include "app/form1.h"
+#include "app/qt_dialogs.h"
+#include "app/settings_qt.h"
+#include "app/skin.h"
+#include "app/startup_rules.h"
+#include "files/converter.h"
+
 #include <QApplication>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+bool isConverterCall(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--convert" || a == "--extract" || a == "--help" || a == "-h") return true;
+    }
+    return false;
+}
+
+int runConverterProcess(int argc, char** argv) {
+    // No window is ever shown: the offscreen platform works without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+    return pv::runConverter(app.arguments().mid(1), out, err);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (isConverterCall(argc, argv)) return runConverterProcess(argc, argv);
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Pixelvane"));
+    QApplication::setOrganizationName(QStringLiteral("Pixelvane"));
+
+    // A second start ends silently; its path is not handed over.
+    const auto instanceLock = pv::acquireSingleInstance();
+    if (!instanceLock) return 0;
+
+    pv::loadSkin(app, pv::skinFilePath());
+    pv::QtSettingsStore settings;
+    pv::QtDialogs dialogs;
+    pv::Editor editor(dialogs, settings);
+    pv::Form1 form(editor, dialogs);
+    if (!form.startUp(app.arguments().mid(1))) return 1;
+    // For the start-up benchmark: end as soon as the shown window has painted.
+    if (qEnvironmentVariableIsSet("PIXELVANE_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
 }

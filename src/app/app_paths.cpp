@@ -1,0 +1,27 @@
+#include "app_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#ifndef PIXELVANE_INSTALLED_DATADIR
+#define PIXELVANE_INSTALLED_DATADIR "/usr/local/share/pixelvane"
+#endif
+
+namespace pv {
+
+QString dataFolder() {
+    const QString fromEnv = qEnvironmentVariable("PIXELVANE_DATA_DIR");
+    if (!fromEnv.isEmpty()) return QDir::cleanPath(fromEnv);
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (!beside.isEmpty() && QFileInfo(beside + QStringLiteral("/Languages")).isDir()) return beside;
+    return QStringLiteral(PIXELVANE_INSTALLED_DATADIR);
+}
+
+QString languagesFolder() { return dataFolder() + QStringLiteral("/Languages"); }
+
+QString skinFilePath() { return dataFolder() + QStringLiteral("/pixelvane.qss"); }
+
+QString helpFilePath() { return dataFolder() + QStringLiteral("/help/index.html"); }
+
+} // namespace pv

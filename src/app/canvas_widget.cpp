@@ -1,0 +1,143 @@
+#include "canvas_widget.h"
+
+#include "document/canvas.h"
+#include "tools/pointer.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pv {
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int buttonsCode(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) +
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+CanvasWidget::CanvasWidget(Editor& editor, QWidget* parent) : QWidget(parent), m_editor(editor) {
+    setObjectName(QStringLiteral("picContainer"));
+    setFixedSize(CanvasPixels, CanvasPixels);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPointF CanvasWidget::toUnits(QPointF pixel) const {
+    const Surface& c = m_editor.picContainer;
+    return {pixel.x() * c.scaleWidth() / CanvasSpan, pixel.y() * c.scaleHeight() / CanvasSpan};
+}
+
+QPointF CanvasWidget::toPixels(QPointF units) const {
+    const Surface& c = m_editor.picContainer;
+    const double sw = c.scaleWidth() ? c.scaleWidth() : 1, sh = c.scaleHeight() ? c.scaleHeight() : 1;
+    return {units.x() * CanvasSpan / sw, units.y() * CanvasSpan / sh};
+}
+
+void CanvasWidget::paintOverlay(QPainter& p, const Overlay& o, bool line) {
+    if (!o.visible) return;
+    QPen pen(QColor(toQRgb(o.borderColor)));
+    pen.setWidth(std::max(1, o.borderWidth));
+    p.setPen(pen);
+    if (line) {
+        p.drawLine(toPixels({o.x1, o.y1}), toPixels({o.x2, o.y2}));
+        return;
+    }
+    const QRectF r(toPixels({o.left, o.top}), toPixels({o.left + o.width, o.top + o.height}));
+    p.setBrush(o.solid ? QBrush(QColor(toQRgb(o.fillColor))) : Qt::NoBrush);
+    if (o.oval)
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, m_editor.picContainer.toImage());
+    if (m_editor.picMove.visible && m_editor.picMovePicture.width() > 0) {
+        const Overlay& m = m_editor.picMove;
+        const QRectF r(toPixels({m.left, m.top}), toPixels({m.left + m.width, m.top + m.height}));
+        p.drawImage(r, m_editor.picMovePicture.toImage());
+    }
+    paintOverlay(p, m_editor.Shape1, false);
+    paintOverlay(p, m_editor.Line2, true);
+    if (m_editor.shRect.visible) {
+        // The selection frame inverts what lies under it, dotted or dash-dot.
+        const Overlay& s = m_editor.shRect;
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        QPen pen(Qt::white);
+        pen.setStyle(s.dotted ? Qt::DotLine : Qt::DashDotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(toPixels({s.left, s.top}), toPixels({s.left + s.width, s.top + s.height})));
+    }
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* ev) {
+    const QPointF u = toUnits(ev->position());
+    picContainer_MouseDown(m_editor, buttonCode(ev->button()), shiftCode(ev->modifiers()), u.x(), u.y());
+    update();
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* ev) {
+    const QPointF u = toUnits(ev->position());
+    picContainer_MouseMove(m_editor, buttonsCode(ev->buttons()), shiftCode(ev->modifiers()), u.x(), u.y());
+    update();
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* ev) {
+    const QPointF u = toUnits(ev->position());
+    picContainer_MouseUp(m_editor, buttonCode(ev->button()), shiftCode(ev->modifiers()), u.x(), u.y());
+    update();
+}
+
+void CanvasWidget::dragEnterEvent(QDragEnterEvent* ev) {
+    if (ev->mimeData()->hasUrls()) ev->acceptProposedAction();
+}
+
+void CanvasWidget::dropEvent(QDropEvent* ev) {
+    const auto urls = ev->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) emit fileDropped(urls.first().toLocalFile());
+}
+
+PreviewWidget::PreviewWidget(Editor& editor, QWidget* parent) : QWidget(parent), m_editor(editor) {
+    setObjectName(QStringLiteral("picReal"));
+}
+
+void PreviewWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, m_editor.picReal.toImage());
+}
+
+SwatchWidget::SwatchWidget(std::function<Colour()> colour, QWidget* parent)
+    : QWidget(parent), m_colour(std::move(colour)) {
+    setMouseTracking(true);
+}
+
+void SwatchWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(toQRgb(m_colour())));
+    p.setPen(QColor(60, 60, 60));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void SwatchWidget::mousePressEvent(QMouseEvent* ev) { emit pressed(buttonCode(ev->button())); }
+
+void SwatchWidget::mouseMoveEvent(QMouseEvent*) { emit hovered(); }
+
+} // namespace pv

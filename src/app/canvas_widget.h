@@ -1,0 +1,72 @@
+#pragma once
+// The magnified canvas picContainer on screen: paints the canvas raster 1:1
+// with the overlays over it and turns mouse events into the pointer handlers
+// with positions in canvas units.
+
+#include "document/editor.h"
+
+#include <QWidget>
+
+namespace pv {
+
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(Editor& editor, QWidget* parent = nullptr);
+
+    // Screen pixel -> canvas units (the scale spans 320 of the 321 pixels).
+    QPointF toUnits(QPointF pixel) const;
+    QPointF toPixels(QPointF units) const;
+
+signals:
+    void fileDropped(const QString& path);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dropEvent(QDropEvent*) override;
+
+private:
+    void paintOverlay(class QPainter& p, const Overlay& o, bool line);
+    Editor& m_editor;
+};
+
+// The document at actual size (the preview picReal).
+class PreviewWidget : public QWidget {
+public:
+    explicit PreviewWidget(Editor& editor, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Editor& m_editor;
+};
+
+// A swatch whose colour comes from the editor state.
+class SwatchWidget : public QWidget {
+    Q_OBJECT
+public:
+    SwatchWidget(std::function<Colour()> colour, QWidget* parent = nullptr);
+
+signals:
+    void pressed(int button);
+    void hovered();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    std::function<Colour()> m_colour;
+};
+
+int buttonCode(Qt::MouseButton button);
+int buttonsCode(Qt::MouseButtons buttons);
+int shiftCode(Qt::KeyboardModifiers modifiers);
+
+} // namespace pv

@@ -1,0 +1,287 @@
+#include "form1.h"
+
+#include "app/artwork.h"
+#include "app/canvas_widget.h"
+#include "app/commands.h"
+#include "app/qt_dialogs.h"
+#include "app/skin.h"
+#include "document/canvas.h"
+#include "edit/palette.h"
+#include "tools/pointer.h"
+#include "tools/readouts.h"
+#include "tools/tool_state.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace pv {
+
+namespace {
+constexpr int ClientWidth = 543;
+constexpr int ClientHeight = 492;
+
+// The tool box holds the canvas tools and the effects; the toolbar the
+// document commands.
+const char* const ToolBoxButtons[] = {"Pencil", "Eraser", "Line",   "Flood",   "Rect",
+                                      "FilledRect", "Ellipse", "FilledEllipse", "Text",
+                                      "Region", "Picker", "Changer", "Inverse", "Gray",
+                                      "Sharp",  "Blur",   "MoveU",  "MoveD",   "MoveL", "MoveR"};
+const char* const ToolBarButtons[] = {"New",   "Open", "Save", "Cut",  "Copy",
+                                      "Paste", "Delete", "Undo", "Redo", "Help"};
+
+template <class W> W* place(W* w, QWidget* parent, int x, int y, int width, int height,
+                            const char* name) {
+    w->setParent(parent);
+    w->setGeometry(x, y, width, height);
+    w->setObjectName(QString::fromUtf8(name));
+    return w;
+}
+} // namespace
+
+Form1::Form1(Editor& editor, QtDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), m_editor(editor), m_dialogs(dialogs) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setAcceptDrops(true);
+    m_dialogs.setOwner(this);
+    buildControls();
+    buildMenus();
+    buildHooks();
+    buildToolButtons();
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        m_editor.shRect.dotted = !m_editor.shRect.dotted;
+        picContainer->update();
+    });
+    connect(&m_editor, &Editor::changed, this, &Form1::syncFromEditor);
+    connect(&m_editor, &Editor::canvasFocusRequested, this, [this] { picContainer->setFocus(); });
+    qApp->installEventFilter(this);
+}
+
+Form1::~Form1() { qApp->removeEventFilter(this); }
+
+void Form1::buildControls() {
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(ClientWidth, ClientHeight);
+    m_client->setAutoFillBackground(true);
+    QPalette pal = m_client->palette();
+    pal.setColor(QPalette::Window, QColor(194, 205, 149));
+    m_client->setPalette(pal);
+    m_client->setMouseTracking(true);
+    QFont font = m_client->font();
+    font.setPixelSize(10); // the small dialog font the fixed layout was drawn for
+    m_client->setFont(font);
+    setCentralWidget(m_client);
+    setMouseTracking(true);
+
+    picToolBar = place(new QWidget, m_client, 6, 2, 366, 38, "picToolBar");
+    txtTitle = place(new QLabel, m_client, 32, 52, 474, 15, "txtTitle");
+    txtTitle->setProperty(NoLanguageProperty, true); // shows the document name
+    picToolBox = place(new QWidget, m_client, 4, 97, 79, 391, "picToolBox");
+
+    lblD = place(new QLineEdit, m_client, 100, 94, 134, 17, "lblD"); // a little wider: the size text must fit
+    lblD->setEnabled(false);
+    lblD->setFrame(false);
+    lblD->setProperty(NoLanguageProperty, true);
+
+    frameBW = place(new QFrame, m_client, 101, 117, 109, 37, "frameBW");
+    auto* label1 = place(new QLabel, frameBW, 2, 10, 64, 17, "Label1");
+    label1->setText(QStringLiteral("Width"));
+    cmbBW = place(new QComboBox, frameBW, 66, 7, 42, 23, "cmbBW");
+    cmbBW->addItems({"1", "2", "3", "4", "5"});
+    cmbBW->setEditable(false);
+    connect(cmbBW, &QComboBox::activated, this, [this](int) {
+        cmbBW_Click(m_editor, cmbBW->currentText());
+        SetSkinStyle(QStringLiteral("Button"), cmbBW);
+    });
+    frameBW->hide();
+
+    lblMsePos = place(new QLineEdit, m_client, 321, 104, 93, 17, "lblMsePos");
+    lblMsePos->setEnabled(false);
+    lblMsePos->setFrame(false);
+    lblMsePos->setProperty(NoLanguageProperty, true);
+
+    Shape3 = place(new QFrame, m_client, 235, 85, 41, 39, "Shape3");
+    Shape3->setAutoFillBackground(true);
+    QPalette red = Shape3->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    Shape3->setPalette(red);
+    picReal = new PreviewWidget(m_editor, m_client);
+    picReal->setGeometry(Editor::picRealPos.x(), Editor::picRealPos.y(), 32, 32);
+
+    auto* shape2 = place(new QFrame, m_client, 92, 157, 325, 326, "Shape2");
+    shape2->setStyleSheet(QStringLiteral("#Shape2 { border: 5px solid rgb(123, 126, 196); }"));
+    picContainer = new CanvasWidget(m_editor, m_client);
+    picContainer->move(94, 161);
+    connect(picContainer, &CanvasWidget::fileDropped, this, &Form1::openDropped);
+
+    buildColourColumn(m_client);
+    for (QWidget* w : m_client->findChildren<QWidget*>()) w->setFont(m_client->font());
+
+    auto* lbllang = place(new QLabel, m_client, 439, 441, 96, 16, "lbllang");
+    lbllang->setText(QStringLiteral("Language"));
+    LstLang = place(new QComboBox, m_client, 436, 459, 100, 24, "LstLang");
+    connect(LstLang, &QComboBox::activated, this, &Form1::LstLang_Click);
+}
+
+void Form1::buildColourColumn(QWidget* client) {
+    Label5 = place(new QLabel, client, 434, 111, 104, 30, "Label5");
+    Label5->setWordWrap(true);
+    Label5->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+    auto* transparent = place(new SwatchWidget([this] { return m_editor.TransparentColor; }),
+                              client, 434, 143, 32, 28, "picTransparent");
+    connect(transparent, &SwatchWidget::pressed, this,
+            [this](int b) { picTransparent_MouseDown(m_editor, b); });
+    connect(transparent, &SwatchWidget::hovered, this,
+            [this] { showReadout(m_editor.TransparentColor); });
+    auto* change = place(new QPushButton, client, 471, 145, 64, 24, "cmdChangeTC");
+    change->setText(QStringLiteral("Change"));
+    change->setToolTip(QStringLiteral("Change Transparent Color"));
+    connect(change, &QPushButton::clicked, this, [this] { cmdChangeTC_Click(m_editor); });
+
+    auto* label6 = place(new QLabel, client, 434, 177, 101, 16, "Label6");
+    label6->setText(QStringLiteral("Drawing colors"));
+    auto* left = place(new SwatchWidget([this] { return m_editor.PicMseColor; }), client, 434,
+                       195, 42, 26, "PicMseColor");
+    auto* right = place(new SwatchWidget([this] { return m_editor.PicMseColorR; }), client, 482,
+                        195, 42, 26, "PicMseColorR");
+    connect(left, &SwatchWidget::hovered, this, [this] { showReadout(m_editor.PicMseColor); });
+    connect(right, &SwatchWidget::hovered, this, [this] { showReadout(m_editor.PicMseColorR); });
+    m_swatches << transparent << left << right;
+
+    auto* label4 = place(new QLabel, client, 434, 226, 101, 16, "Label4_2");
+    label4->setText(QStringLiteral("Palette"));
+    auto* pic16 = place(new QWidget, client, 434, 244, 88, 71, "pic16Color");
+    for (int i = 0; i < 16; ++i) {
+        const Colour c = paletteColour(i);
+        auto* cell = new SwatchWidget([c] { return c; }, pic16);
+        cell->setObjectName(QStringLiteral("picColor_%1").arg(i));
+        cell->setGeometry(paletteCellRect(i));
+        connect(cell, &SwatchWidget::pressed, this,
+                [this, i](int b) { picColor_MouseDown(m_editor, i, b); });
+        connect(cell, &SwatchWidget::hovered, this, [this, c] { showReadout(c); });
+    }
+    auto* more = place(new QPushButton, client, 434, 320, 88, 24, "cmdMore");
+    more->setText(QStringLiteral("More Colors"));
+    // The colour dialog opens on the press, for the button that pressed it.
+    more->installEventFilter(this);
+    connect(more, &QPushButton::clicked, this, [this] {
+        if (!m_morePressHandled) cmdMore_MouseDown(m_editor, 2);
+        m_morePressHandled = false;
+    });
+
+    lblRGB = place(new QPlainTextEdit, client, 434, 350, 101, 86, "lblRGB");
+    lblRGB->setEnabled(false);
+    lblRGB->setProperty(NoLanguageProperty, true);
+    lblRGB->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; }"));
+    lblRGB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void Form1::buildToolButtons() {
+    auto makeButton = [this](QWidget* parent, const char* name, int x, int y) {
+        auto* b = new QToolButton(parent);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setProperty(NoLanguageProperty, true);
+        b->setGeometry(x, y, 34, 34);
+        b->setIcon(toolIcon(b->objectName()));
+        b->setIconSize(QSize(24, 24));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this,
+                [this, b] { skinButtonClicked(m_editor, b->objectName(), *m_hooks); });
+        m_skinButtons << b;
+        return b;
+    };
+    int i = 0;
+    for (const char* name : ToolBoxButtons) {
+        makeButton(picToolBox, name, 3 + (i % 2) * 38, 4 + (i / 2) * 38)->setCheckable(i < 12);
+        ++i;
+    }
+    i = 0;
+    for (const char* name : ToolBarButtons) makeButton(picToolBar, name, 2 + 36 * i++, 2);
+}
+
+QToolButton* Form1::skinButton(const QString& name) const {
+    for (QToolButton* b : m_skinButtons)
+        if (b->objectName() == name) return b;
+    return nullptr;
+}
+
+void Form1::showReadout(Colour c) { lblRGB->setPlainText(colourReadout(m_editor, c)); }
+
+void Form1::syncFromEditor() {
+    const Editor& e = m_editor;
+    for (QToolButton* b : m_skinButtons) {
+        b->setEnabled(e.isSkinButtonEnabled(b->objectName()));
+        if (b->isCheckable()) b->setChecked(b->objectName() == e.armedTool);
+    }
+    if (QAction* undo = action(QStringLiteral("MnuEditOpts_0"))) undo->setEnabled(e.history.canUndo());
+    if (QAction* redo = action(QStringLiteral("MnuEditOpts_1"))) redo->setEnabled(e.history.canRedo());
+    frameBW->setVisible(e.frameBWVisible);
+    if (cmbBW->currentIndex() != e.BrushWidth) cmbBW->setCurrentIndex(e.BrushWidth);
+    lblD->setText(e.lblD);
+    lblMsePos->setText(e.lblMsePos);
+    if (lblRGB->toPlainText() != e.lblRGB) lblRGB->setPlainText(e.lblRGB);
+    if (!e.Label5.isEmpty()) Label5->setText(e.Label5);
+    txtTitle->setText(e.txtTitle);
+    if (!e.caption.isEmpty()) setWindowTitle(e.caption);
+    Shape3->setGeometry(e.Shape3);
+    picReal->setFixedSize(e.picReal.width(), e.picReal.height());
+    picContainer->setCursor(e.canvasCursor == 5 ? handCursor() : canvasCursor(e.canvasCursor));
+    if (e.Timer1Enabled != Timer1.isActive()) e.Timer1Enabled ? Timer1.start() : Timer1.stop();
+    rebuildRecentFiles();
+    picReal->update();
+    picContainer->update();
+    for (QWidget* w : m_swatches) w->update();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    Form1_MouseMove(m_editor);
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) openDropped(urls.first().toLocalFile());
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // Keyboard preview: every key of this window goes first to HotKeys.
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        // A key that a child ignores travels up to its parents: handle it once.
+        if (w && w->window() == this && event != m_lastKey) {
+            m_lastKey = event;
+            auto* key = static_cast<QKeyEvent*>(event);
+            HotKeys(m_editor, windowsKeyCode(key->key()), shiftState(key->modifiers()), *m_hooks);
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QLatin1String("cmdMore")) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_morePressHandled = true;
+        cmdMore_MouseDown(m_editor, buttonCode(mouse->button()));
+        return true;
+    } else if (event->type() == QEvent::MouseMove) {
+        // Over the window background (the client area itself).
+        if (watched == m_client) Form1_MouseMove(m_editor);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace pv

@@ -1,0 +1,102 @@
+#pragma once
+// The main window: lays out the controls at their fixed positions, turns Qt
+// events into the editor's commands, and shows what the editor state says.
+
+#include "app/language_pack.h"
+#include "document/editor.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace pv {
+
+class CanvasWidget;
+class PreviewWidget;
+class QtDialogs;
+struct CommandHooks;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1(Editor& editor, QtDialogs& dialogs, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The start-up steps after the single-instance test; false when the
+    // screen check failed and the editor must end.
+    bool startUp(const QStringList& arguments);
+
+    // Language
+    void Load_Language();
+    void LstLang_Click(int index);
+    void applyLanguage();
+
+    // QueryUnload: true when the window may close.
+    bool queryUnload();
+
+    Editor& editor() { return m_editor; }
+    QAction* action(const QString& objectName) const;
+    QToolButton* skinButton(const QString& name) const;
+    const CommandHooks& hooks() const { return *m_hooks; }
+
+public slots:
+    void syncFromEditor();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildColourColumn(QWidget* client);
+    void buildMenus();
+    void buildToolButtons();
+    void buildHooks();
+    void rebuildRecentFiles();
+    void showReadout(Colour c);
+    void openDropped(const QString& path);
+
+    Editor& m_editor;
+    QtDialogs& m_dialogs;
+    std::unique_ptr<CommandHooks> m_hooks;
+    IniFile m_language;
+    QList<LanguageEntry> m_languages;
+
+    QWidget* m_client = nullptr;
+    QWidget* picToolBar = nullptr;
+    QWidget* picToolBox = nullptr;
+    QLabel* txtTitle = nullptr;
+    QLineEdit* lblD = nullptr;
+    QFrame* frameBW = nullptr;
+    QComboBox* cmbBW = nullptr;
+    QLineEdit* lblMsePos = nullptr;
+    QFrame* Shape3 = nullptr;
+    PreviewWidget* picReal = nullptr;
+    CanvasWidget* picContainer = nullptr;
+    QLabel* Label5 = nullptr;
+    QPlainTextEdit* lblRGB = nullptr;
+    QComboBox* LstLang = nullptr;
+    QList<QWidget*> m_swatches;
+    QList<QToolButton*> m_skinButtons;
+    QList<QAction*> m_recentActions;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentAnchor = nullptr;
+    QTimer Timer1;
+    bool m_morePressHandled = false;
+    const QEvent* m_lastKey = nullptr;
+};
+
+} // namespace pv

@@ -1,0 +1,175 @@
+// Start-up, language switching, recent files and closing of the main window.
+
+#include "form1.h"
+
+#include "app/app_paths.h"
+#include "app/qt_dialogs.h"
+#include "app/skin.h"
+#include "app/startup_rules.h"
+#include "document/canvas.h"
+#include "document/history.h"
+#include "document/recent_files.h"
+#include "files/extract_command.h"
+#include "files/open_commands.h"
+#include "files/save_commands.h"
+#include "tools/tool_state.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+
+namespace pv {
+
+bool Form1::startUp(const QStringList& arguments) {
+    Editor& e = m_editor;
+    e.SaveDepth = 8;
+    e.LanguageName = e.settings.read(DialogSection, QStringLiteral("Lang"), QStringLiteral("English"));
+    e.LanguageFile = languageFilePath(languagesFolder(), e.LanguageName);
+    Load_Language();
+    applyLanguage();
+
+    SetSkinStyle(QStringLiteral("ToolBox"), picToolBox);
+    SetSkinStyle(QStringLiteral("ToolBar"), picToolBar);
+    SetSkinStyle(QStringLiteral("Button"), cmbBW);
+    SetSkinStyle(QStringLiteral("Title"), txtTitle);
+
+    for (const char* name : {"Cut", "Copy", "Paste", "Delete"})
+        e.EnableSkinButt(QString::fromUtf8(name), false);
+
+    pv::setIconSize(e, 32, 32);
+    e.picReal.setScale(32, 32);
+    e.lblD = sizeText(e);
+    e.BrushWidth = 0;
+    cmbBW->setCurrentIndex(0);
+    fitShape3(e);
+    e.TransparentColor = RGB(197, 197, 197);
+    LoadRecnetFiles(e);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QString problem = screenProblem(screen->size(), screen->depth());
+        if (!problem.isEmpty()) {
+            m_dialogs.message(problem, screenProblemTitle(), Dialogs::Buttons::Ok,
+                              Dialogs::Icon::Critical);
+            return false;
+        }
+    }
+    show();
+
+    e.picReal.setBackColor(e.TransparentColor);
+    e.picContainer.setBackColor(e.TransparentColor);
+    MyPaint(e);
+    e.refresh();
+    RecordStep(e);
+
+    if (const auto path = commandLinePath(arguments)) {
+        const QString ext = path->right(3).toLower();
+        if (QStringList{"cur", "bmp", "gif", "jpg", "ico", "peg", "png", "wmf"}.contains(ext))
+            OPEN_FILE(e, *path);
+        else
+            EXTRACT_FILE(e, *path);
+    }
+
+    show();
+    cmdPencil_Click(e);
+    e.Modified = false;
+    syncFromEditor();
+    return true;
+}
+
+void Form1::Load_Language() {
+    m_languages = listLanguages(languagesFolder());
+    LstLang->clear();
+    for (const LanguageEntry& lang : m_languages) {
+        QPixmap flag = lang.flag.isNull() ? QPixmap(20, 14) : QPixmap::fromImage(lang.flag);
+        if (lang.flag.isNull()) flag.fill(Qt::transparent);
+        LstLang->addItem(QIcon(flag), lang.name);
+    }
+    if (!m_languages.isEmpty())
+        LstLang->setCurrentIndex(selectedLanguageIndex(m_languages, m_editor.LanguageName));
+}
+
+void Form1::applyLanguage() {
+    Editor& e = m_editor;
+    m_language = IniFile(e.LanguageFile);
+    ApplyLanguage(this, m_language);
+    e.MessageTable = LoadMessages(m_language);
+    for (QToolButton* b : m_skinButtons)
+        if (b->objectName() != QLatin1String("Help"))
+            b->setToolTip(GetToolTipText(b->objectName(), m_language));
+    // Texts that show the document, not the language, come back from the state.
+    e.lblD = sizeText(e);
+    if (e.lblPath.isEmpty()) e.lblPath = e.msg(10);
+    syncFromEditor();
+}
+
+void Form1::LstLang_Click(int index) {
+    if (index < 0 || index >= m_languages.size()) return;
+    Editor& e = m_editor;
+    e.LanguageName = m_languages[index].name;
+    e.LanguageFile = m_languages[index].iniPath;
+    applyLanguage();
+    e.settings.write(DialogSection, QStringLiteral("Lang"), e.LanguageName);
+    LoadRecnetFiles(e);
+}
+
+void Form1::rebuildRecentFiles() {
+    const QStringList& list = m_editor.RecentFileList;
+    for (int i = int(m_recentActions.size()); i < RecentFileCount; ++i) {
+        auto* a = new QAction(m_fileMenu);
+        a->setObjectName(QStringLiteral("mnuRecentFiles_%1").arg(i));
+        a->setProperty(NoLanguageProperty, true);
+        QAction* before = m_recentActions.size() > i - 1 ? m_recentActions[i - 1] : m_recentAnchor;
+        const auto actions = m_fileMenu->actions();
+        const int pos = int(actions.indexOf(before));
+        m_fileMenu->insertAction(pos + 1 < actions.size() ? actions[pos + 1] : nullptr, a);
+        m_recentActions << a;
+    }
+    for (int i = 0; i < RecentFileCount; ++i) {
+        QAction* a = m_recentActions[i];
+        const QString text = i < list.size() ? list[i] : QString();
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        a->setText(text);
+        a->setVisible(!text.isEmpty());
+        a->setEnabled(!text.isEmpty());
+        connect(a, &QAction::triggered, this, [this, i] { mnuRecentFiles_Click(m_editor, i); });
+    }
+    if (!m_recentActions[0]->isVisible()) {
+        m_recentActions[0]->setText(QStringLiteral("Recent Files"));
+        m_recentActions[0]->setVisible(true);
+        m_recentActions[0]->setEnabled(false);
+    }
+}
+
+void Form1::openDropped(const QString& path) {
+    dropFile(m_editor, path);
+    syncFromEditor();
+}
+
+bool Form1::queryUnload() {
+    Editor& e = m_editor;
+    bool close = true;
+    if (e.Modified) {
+        const auto answer = m_dialogs.message(e.msg(4), e.msg(5), Dialogs::Buttons::YesNoCancel,
+                                              Dialogs::Icon::Question);
+        // A Save As that did not complete keeps the window and the work.
+        close = answer == Dialogs::Answer::No ||
+                (answer == Dialogs::Answer::Yes && mnuSave_Click(e));
+    }
+    QFile::remove(e.tempIconPath);
+    return close;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (queryUnload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace pv

@@ -1,0 +1,122 @@
+#include "qt_dialogs.h"
+
+#include "document/surface.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace pv {
+
+Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Buttons buttons,
+                                   Icon icon) {
+    QMessageBox box(m_owner);
+    box.setText(text);
+    box.setWindowTitle(title);
+    switch (icon) {
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None: break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+QStringList QtDialogs::nameFilters(const QString& pipeFilter) {
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString label = parts[i];
+        const int paren = label.indexOf(QLatin1Char('('));
+        if (paren >= 0) label = label.left(paren).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(label, patterns);
+    }
+    return filters;
+}
+
+std::optional<Dialogs::FileChoice> QtDialogs::fileDialog(const FileRequest& request, bool save) {
+    QFileDialog dialog(m_owner);
+    const QStringList filters = nameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    const int index = request.filterIndex;
+    if (index >= 1 && index <= filters.size()) dialog.selectNameFilter(filters[index - 1]);
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    FileChoice choice;
+    choice.path = dialog.selectedFiles().first();
+    choice.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (choice.filterIndex < 1) choice.filterIndex = 1;
+    return choice;
+}
+
+std::optional<Dialogs::FileChoice> QtDialogs::openFile(const FileRequest& request) {
+    return fileDialog(request, false);
+}
+
+std::optional<Dialogs::FileChoice> QtDialogs::saveFile(const FileRequest& request) {
+    return fileDialog(request, true);
+}
+
+std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
+    const QColor chosen = QColorDialog::getColor(QColor(toQRgb(initial)), m_owner);
+    if (!chosen.isValid()) return std::nullopt;
+    return RGB(chosen.red(), chosen.green(), chosen.blue());
+}
+
+std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, m_owner);
+    if (!ok) return std::nullopt;
+    return font;
+}
+
+std::optional<int> QtDialogs::askSaveDepth() {
+    if (saveDepthForm) return saveDepthForm();
+    return 8;
+}
+
+bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetPath) {
+    return hotspotForm ? hotspotForm(tempIcon, targetPath) : false;
+}
+
+void QtDialogs::placeText(double textX, double textY) {
+    if (textForm) textForm(textX, textY);
+}
+
+std::optional<QImage> QtDialogs::importPicture(const QImage& picture, int targetWidth,
+                                               int targetHeight) {
+    // Until the import windows exist, offer to fit the whole picture.
+    const QString text =
+        QStringLiteral("The picture is %1 x %2 pixels, larger than an icon.\n\n"
+                       "Fit the whole picture, stretched, into %3 x %4 pixels?")
+            .arg(picture.width())
+            .arg(picture.height())
+            .arg(targetWidth)
+            .arg(targetHeight);
+    if (message(text, QStringLiteral("Pixelvane"), Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return std::nullopt;
+    return picture.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void QtDialogs::processEvents() { QCoreApplication::processEvents(); }
+
+} // namespace pv

@@ -1,0 +1,28 @@
+#pragma once
+// Start-up rules that need no window: the command line, the single-instance
+// lock and the screen requirements.
+
+#include <QLockFile>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace pv {
+
+// The path named on the command line, or nothing. Accepts "/open PATH" (in
+// one or two arguments) or a PATH; surrounding double quotes are removed
+// only when present; letter case is kept (file systems here are
+// case-sensitive). Relative paths become absolute and clean.
+std::optional<QString> commandLinePath(const QStringList& arguments);
+
+// Holds the lock while the first instance runs; a second one gets nullptr.
+std::unique_ptr<QLockFile> acquireSingleInstance(const QString& lockName = QStringLiteral("pixelvane"));
+
+// The message to show (and quit) when the screen is too small or has too
+// few colours; empty when the screen is fine.
+QString screenProblem(QSize screenSize, int bitsPerPixel);
+QString screenProblemTitle();
+
+} // namespace pv
