@@ -1,0 +1,213 @@
+#include "files/converter.h"
+
+#include "document/colour.h"
+#include "document/surface.h"
+#include "files/bmp_writer.h"
+#include "files/ico_codec.h"
+#include "files/picture_loader.h"
+#include "files/shell_icon.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <optional>
+
+namespace pv {
+namespace {
+
+constexpr int LargestSide = 64;
+constexpr int ExtractedSide = 32;
+
+const char Usage[] = "Usage:\n"
+                     "  pixelvane --convert SOURCE TARGET [--depth 1|4|8|24] [--hotspot X,Y]\n"
+                     "            [--transparent R,G,B] [--size W,H]\n"
+                     "  pixelvane --extract FILE TARGET [--depth 1|4|8|24] [--transparent R,G,B]\n"
+                     "  pixelvane --help\n"
+                     "TARGET ends in .ico, .cur or .bmp. Pictures larger than 64 x 64 are\n"
+                     "stretched to 64 x 64; --size W,H stretches to W x H (1..64).\n"
+                     "The transparent colour is 197,197,197 unless given.\n";
+
+// One failure: where and why, and the exit code it ends with.
+struct Failure {
+    QString where, reason;
+    int code = ConverterFailure;
+};
+
+struct Options {
+    QString mode;
+    QStringList files;
+    std::optional<int> depth;
+    std::optional<QPoint> hotspot;
+    Colour transparent = RGB(197, 197, 197);
+    std::optional<QSize> size;
+};
+
+Failure usage(const QString& where, const QString& reason) {
+    return {where, reason, ConverterUsageError};
+}
+
+// "a,b[,c]" of integers within [low, high].
+std::optional<QList<int>> numbers(const QString& text, int count, int low, int high) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != count) return std::nullopt;
+    QList<int> values;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int v = part.trimmed().toInt(&ok);
+        if (!ok || v < low || v > high) return std::nullopt;
+        values.append(v);
+    }
+    return values;
+}
+
+std::optional<Failure> parse(const QStringList& args, Options& o) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString a = args.at(i) == QLatin1String("-h") ? QStringLiteral("--help") : args.at(i);
+        if (a == QLatin1String("--help") || a == QLatin1String("--convert") ||
+            a == QLatin1String("--extract")) {
+            if (!o.mode.isEmpty())
+                return usage(a, QStringLiteral("only one of --convert, --extract, --help"));
+            o.mode = a;
+            continue;
+        }
+        if (!a.startsWith(QLatin1String("--"))) {
+            o.files.append(a);
+            continue;
+        }
+        if (i + 1 >= args.size()) return usage(a, QStringLiteral("needs a value"));
+        const QString value = args.at(++i);
+        if (a == QLatin1String("--depth")) {
+            const auto v = numbers(value, 1, 1, 24);
+            if (!v || !QList<int>{1, 4, 8, 24}.contains(v->at(0)))
+                return usage(a, QStringLiteral("must be 1, 4, 8 or 24, not \"%1\"").arg(value));
+            o.depth = v->at(0);
+        } else if (a == QLatin1String("--hotspot")) {
+            const auto v = numbers(value, 2, 0, LargestSide - 1);
+            if (!v)
+                return usage(a, QStringLiteral("must be X,Y from 0 to 63, not \"%1\"").arg(value));
+            o.hotspot = QPoint(v->at(0), v->at(1));
+        } else if (a == QLatin1String("--transparent")) {
+            const auto v = numbers(value, 3, 0, 255);
+            if (!v)
+                return usage(a,
+                             QStringLiteral("must be R,G,B from 0 to 255, not \"%1\"").arg(value));
+            o.transparent = RGB(v->at(0), v->at(1), v->at(2));
+        } else if (a == QLatin1String("--size")) {
+            const auto v = numbers(value, 2, 1, LargestSide);
+            if (!v)
+                return usage(a, QStringLiteral("must be W,H from 1 to 64, not \"%1\"").arg(value));
+            o.size = QSize(v->at(0), v->at(1));
+        } else {
+            return usage(a, QStringLiteral("unknown option (see --help)"));
+        }
+    }
+    if (o.mode.isEmpty())
+        return usage(QStringLiteral("pixelvane"), QStringLiteral("nothing to do (see --help)"));
+    if (o.mode == QLatin1String("--help")) return std::nullopt;
+    if (o.files.size() != 2)
+        return usage(o.mode, QStringLiteral("needs a source file and a target file (see --help)"));
+    const QString type = QFileInfo(o.files.at(1)).suffix().toLower();
+    if (type != QLatin1String("ico") && type != QLatin1String("cur") &&
+        type != QLatin1String("bmp"))
+        return usage(o.files.at(1), QStringLiteral("the target must end in .ico, .cur or .bmp"));
+    if (o.hotspot && type != QLatin1String("cur"))
+        return usage(QStringLiteral("--hotspot"), QStringLiteral("applies to .cur targets only"));
+    if (o.depth && *o.depth != 24 && type == QLatin1String("bmp"))
+        return usage(QStringLiteral("--depth"), QStringLiteral("bitmaps are written at 24 bits"));
+    return std::nullopt;
+}
+
+std::optional<Failure> readSource(const Options& o, QImage& picture) {
+    const QString& source = o.files.at(0);
+    QSize target;
+    if (o.mode == QLatin1String("--extract")) {
+        QString error;
+        picture = extractFileIcon(source, o.transparent, &error);
+        if (picture.isNull())
+            return Failure{source, error.isEmpty()
+                                       ? QStringLiteral("no icon was found for this file")
+                                       : error};
+        target = o.size.value_or(QSize(ExtractedSide, ExtractedSide));
+    } else {
+        const LoadedPicture loaded = loadPicture(source, o.transparent);
+        if (!loaded.ok()) return Failure{source, loaded.error};
+        picture = loaded.image;
+        const bool large = picture.width() > LargestSide || picture.height() > LargestSide;
+        target = o.size.value_or(large ? QSize(LargestSide, LargestSide) : picture.size());
+    }
+    // Nearest-pixel stretching keeps the transparent colour exact.
+    if (picture.size() != target)
+        picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    return std::nullopt;
+}
+
+std::optional<Failure> writeTarget(const Options& o, const QImage& picture) {
+    const QString& path = o.files.at(1);
+    const QString type = QFileInfo(path).suffix().toLower();
+    QString error;
+    if (type == QLatin1String("bmp")) {
+        if (!writeBitmapFile(path, picture, &error))
+            return Failure{path, QStringLiteral("cannot write: ") + error};
+        return std::nullopt;
+    }
+    QByteArray bytes = encodeIcon(picture, o.transparent, o.depth.value_or(8));
+    if (bytes.isEmpty()) return Failure{path, QStringLiteral("the picture cannot be encoded")};
+    if (type == QLatin1String("cur")) {
+        const QPoint spot = o.hotspot.value_or(QPoint(0, 0));
+        if (spot.x() >= picture.width() || spot.y() >= picture.height())
+            return Failure{path,
+                           QStringLiteral("the hotspot %1,%2 lies outside the %3 x %4 picture")
+                               .arg(spot.x())
+                               .arg(spot.y())
+                               .arg(picture.width())
+                               .arg(picture.height())};
+        bytes = encodeCursor(bytes, spot.x(), spot.y());
+    }
+    if (!writeWholeFile(path, bytes, &error))
+        return Failure{path, QStringLiteral("cannot write: ") + error};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isConverterCommand(const QStringList& args) {
+    for (const QString& a : args)
+        if (a == QLatin1String("--convert") || a == QLatin1String("--extract") ||
+            a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return true;
+    return false;
+}
+
+bool isConverterCommand(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return isConverterCommand(args);
+}
+
+int runConverter(const QStringList& args, QTextStream& out, QTextStream& err) {
+    Options o;
+    std::optional<Failure> failure = parse(args, o);
+    if (!failure && o.mode == QLatin1String("--help")) {
+        out << Usage;
+        out.flush();
+        return 0;
+    }
+    QImage picture;
+    if (!failure) failure = readSource(o, picture);
+    if (!failure) failure = writeTarget(o, picture);
+    if (!failure) return 0;
+    // One line, whatever the reason says.
+    QString reason = failure->reason;
+    reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    err << "pixelvane: " << failure->where << ": " << reason << '\n';
+    err.flush();
+    return failure->code;
+}
+
+int runConverter(const QStringList& args, QTextStream& err) {
+    QTextStream out(stdout);
+    return runConverter(args, out, err);
+}
+
+} // namespace pv

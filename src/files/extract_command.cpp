@@ -1,0 +1,61 @@
+#include "files/extract_command.h"
+
+#include "document/history.h"
+#include "document/recent_files.h"
+#include "files/open_commands.h"
+#include "files/save_commands.h"
+#include "files/shell_icon.h"
+#include "tools/tool_state.h"
+
+namespace pv {
+namespace {
+constexpr int ExtractedSize = 32;
+}
+
+bool extractFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit) {
+    QString error;
+    QImage icon = extractFileIcon(path, e.TransparentColor, &error);
+    if (icon.isNull() && !error.isEmpty()) {
+        e.dialogs.message(QStringLiteral("Error:") + error, QStringLiteral("Pixelvane"),
+                          Dialogs::Buttons::Ok, Dialogs::Icon::None);
+        return false;
+    }
+    // No icon for a readable file: the empty image, as the document's
+    // background shows it.
+    QImage picture(ExtractedSize, ExtractedSize, QImage::Format_RGB32);
+    picture.fill(toQRgb(e.TransparentColor));
+    if (!icon.isNull()) {
+        if (icon.size() != picture.size())
+            icon = icon.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        picture = icon.convertToFormat(QImage::Format_RGB32);
+    }
+
+    if (beforeCommit) beforeCommit();
+    showDocumentPicture(e, picture);
+    RecordStep(e);
+    e.cmdUndoVisible = false;
+    e.EnableSkinButt(QStringLiteral("Undo"), false);
+    setDocumentPath(e, documentPathFor(path));
+    cmdPencil_Click(e);
+    e.Modified = false;
+    addRecentFile(e, path); // the source file, not the ".ico" name
+    return true;
+}
+
+bool EXTRACT_FILE(Editor& e, const QString& path) {
+    return extractFileWith(e, path, {});
+}
+
+void mnuExtract_Click(Editor& e) {
+    if (!ConfirmSaveChanges(e)) return;
+    Dialogs::FileRequest request;
+    request.filter = QString::fromLatin1(ExtractFilter);
+    request.mustExist = true;
+    applyRememberedFolder(e.settings, ExtractDirKey, ExtractIndexKey, request);
+    const auto choice = e.dialogs.openFile(request);
+    if (!choice) return;
+    storeRememberedFolder(e.settings, ExtractDirKey, ExtractIndexKey, *choice);
+    extractFileWith(e, choice->path, [&e] { resetForNewDocument(e); });
+}
+
+} // namespace pv

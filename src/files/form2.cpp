@@ -1,0 +1,78 @@
+#include "files/form2.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace pv {
+namespace {
+constexpr int Depths[4] = {1, 4, 8, 24};
+constexpr int DefaultOption = 2; // 8 bits
+} // namespace
+
+Form2::Form2(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Save As"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(149, 167);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xEA, 0xEC, 0xEC));
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    auto* frame = new QGroupBox(QStringLiteral("Saving Options"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(10, 2, 131, 128);
+    const char* names[4] = {"opt1Bit", "opt4Bit", "opt8Bit", "opt24Bit"};
+    const char* texts[4] = {"1 Bit - B/W", "4 Bit - 16 Colors", "8 Bit - 256 Colors",
+                            "24 Bit - True Color"};
+    const int tops[4] = {25, 46, 68, 92};
+    for (int i = 0; i < 4; ++i) {
+        m_options[i] = new QRadioButton(QString::fromLatin1(texts[i]), frame);
+        m_options[i]->setObjectName(QLatin1String(names[i]));
+        m_options[i]->setGeometry(9, tops[i], 118, 17);
+    }
+    m_options[DefaultOption]->setChecked(true);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    ok->setGeometry(10, 132, 62, 23);
+    cancel->setGeometry(80, 132, 62, 23);
+    for (QPushButton* b : {ok, cancel}) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, QColor(0xFF, 0xFF, 0xC0));
+        b->setPalette(p);
+    }
+    ok->setDefault(true); // Enter is OK
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int Form2::depth() const {
+    for (int i = 0; i < 4; ++i)
+        if (m_options[i]->isChecked()) return Depths[i];
+    return Depths[DefaultOption];
+}
+
+std::optional<int> Form2::ask() {
+    if (exec() == QDialog::Accepted) return depth();
+    // Cancel, Escape and the close box alike: the next Save As starts afresh.
+    m_options[DefaultOption]->setChecked(true);
+    return std::nullopt;
+}
+
+void Form2::showEvent(QShowEvent* event) {
+    if (applyLanguage) applyLanguage(this);
+    if (setSkinStyle) {
+        setSkinStyle(QStringLiteral("smallForm"), this);
+        setSkinStyle(QStringLiteral("Frame"), findChild<QWidget*>(QStringLiteral("Frame1")));
+        for (const char* name : {"cmdOK", "cmdCancel"})
+            setSkinStyle(QStringLiteral("Button"), findChild<QWidget*>(QLatin1String(name)));
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace pv

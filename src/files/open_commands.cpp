@@ -1,0 +1,165 @@
+#include "files/open_commands.h"
+
+#include "document/canvas.h"
+#include "document/history.h"
+#include "document/recent_files.h"
+#include "files/extract_command.h"
+#include "files/ico_reader.h"
+#include "files/paths.h"
+#include "files/picture_loader.h"
+#include "files/save_commands.h"
+#include "tools/tool_state.h"
+
+#include <QFile>
+
+namespace pv {
+namespace {
+
+constexpr int LargestDirect = 64;
+
+enum class Kind { Icon, Bitmap, Other };
+
+Kind kindOf(const QByteArray& head) {
+    if (head.size() >= 6 && head.at(0) == 0 && head.at(1) == 0 && head.at(3) == 0 &&
+        (head.at(2) == 1 || head.at(2) == 2))
+        return Kind::Icon;
+    if (head.startsWith("BM")) return Kind::Bitmap;
+    return Kind::Other;
+}
+
+void showLoadError(Editor& e, const QString& description) {
+    e.dialogs.message(QStringLiteral("Error:") + description, QStringLiteral("Pixelvane"),
+                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
+}
+
+// The size a picture larger than an icon is fitted to: what the file's header
+// says for icons and bitmaps (lowered to 64), 64 x 64 for other pictures,
+// whose headers hold no such size. The kind decides which rule of the header
+// reader applies, whatever the file is called.
+bool importTarget(const QByteArray& head, Kind kind, QSize& target, QString& error) {
+    if (kind == Kind::Other) {
+        target = {LargestDirect, LargestDirect};
+        return true;
+    }
+    std::int16_t w = 0, h = 0;
+    const bool fits = ReadIconSize(
+        head, kind == Kind::Icon ? QStringLiteral("a.ico") : QStringLiteral("a.bmp"), w, h);
+    if (!fits || w <= 0 || h <= 0) {
+        error = QStringLiteral("the file gives a picture size of %1 x %2").arg(w).arg(h);
+        return false;
+    }
+    target = {w, h};
+    return true;
+}
+
+} // namespace
+
+bool isPictureName(const QString& path) {
+    static const QStringList names{"ico", "cur", "bmp", "jpg", "peg", "gif", "wmf"};
+    return names.contains(path.right(3).toLower());
+}
+
+QString documentPathFor(const QString& openedPath) {
+    // The extension is replaced, not the last four characters cut: a name
+    // without an extension would otherwise lose part of its folder.
+    const qsizetype slash = openedPath.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = openedPath.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash + 1 ? openedPath.left(dot) : openedPath;
+    return stem + QStringLiteral(".ico");
+}
+
+void setDocumentPath(Editor& e, const QString& path) {
+    e.lblPath = path;
+    e.txtTitle = N4P(path);
+    e.caption = e.txtTitle + QStringLiteral(" - Pixelvane");
+    e.refresh();
+}
+
+void showDocumentPicture(Editor& e, const QImage& picture) {
+    setIconSize(e, picture.width(), picture.height());
+    e.Resize_it = true;
+    RESIZE_PIX(e);
+    e.picReal.clearPicture();
+    e.picReal.setBackColor(e.TransparentColor);
+    e.picReal.setPicture(picture);
+    e.lblD = sizeText(e);
+    fitShape3(e);
+    MyPaint(e);
+    e.refresh();
+}
+
+bool openFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit) {
+    const LoadedPicture loaded = loadPicture(path, e.TransparentColor);
+    if (!loaded.ok()) {
+        showLoadError(e, loaded.error);
+        return false;
+    }
+    QImage picture = loaded.image;
+    if (picture.width() > LargestDirect || picture.height() > LargestDirect) {
+        QFile file(path);
+        const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+        QSize target;
+        QString error;
+        if (!importTarget(head, kindOf(head), target, error)) {
+            showLoadError(e, error);
+            return false;
+        }
+        const std::optional<QImage> fitted =
+            e.dialogs.importPicture(picture, target.width(), target.height());
+        if (!fitted || fitted->isNull()) return false; // refused: the document stays
+        picture = fitted->size() == target
+                      ? *fitted
+                      : fitted->scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    // Pictures up to 64 x 64 take their own size: for icons and bitmaps that
+    // is the size their header gives, and other pictures have no such header.
+
+    if (beforeCommit) beforeCommit();
+    showDocumentPicture(e, picture.convertToFormat(QImage::Format_RGB32));
+    setDocumentPath(e, documentPathFor(path));
+    cmdPencil_Click(e);
+    RecordStep(e);
+    e.Modified = false;
+    addRecentFile(e, path);
+    return true;
+}
+
+bool OPEN_FILE(Editor& e, const QString& path) {
+    return openFileWith(e, path, {});
+}
+
+void resetForNewDocument(Editor& e) {
+    ClearHistory(e);
+    e.cmdUndoVisible = false;
+    e.EnableSkinButt(QStringLiteral("Undo"), false);
+    e.Modified = false;
+    setSwitchesFalse(e);
+}
+
+void mnuOpen_Click(Editor& e) {
+    if (!ConfirmSaveChanges(e)) return;
+    Dialogs::FileRequest request;
+    request.filter = QString::fromLatin1(OpenFilter);
+    request.mustExist = true;
+    applyRememberedFolder(e.settings, OpenDirKey, OpenIndexKey, request);
+    const auto choice = e.dialogs.openFile(request);
+    if (!choice) return;
+    storeRememberedFolder(e.settings, OpenDirKey, OpenIndexKey, *choice);
+    openFileWith(e, choice->path, [&e] { resetForNewDocument(e); });
+}
+
+void dropFile(Editor& e, const QString& path) {
+    if (path.isEmpty()) return;
+    if (isPictureName(path))
+        OPEN_FILE(e, path);
+    else
+        EXTRACT_FILE(e, path);
+}
+
+void mnuRecentFiles_Click(Editor& e, int index) {
+    if (index < 0 || index >= e.RecentFileList.size()) return;
+    const QString path = e.RecentFileList.at(index);
+    if (!path.isEmpty()) OPEN_FILE(e, path);
+}
+
+} // namespace pv

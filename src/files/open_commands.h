@@ -1,0 +1,57 @@
+#pragma once
+// Opening files as the document: the Open command, dropped files and the
+// Recent Files items, all ending in OPEN_FILE; and the document-path and
+// picture steps that saving and extraction share.
+
+#include "document/editor.h"
+
+#include <QImage>
+#include <functional>
+
+namespace pv {
+
+inline constexpr char OpenFilter[] =
+    "Icons (*.ico;*.cur)|*.ico;*.cur|Images (*.bmp)|*.bmp|"
+    "Pictures (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf";
+inline constexpr char OpenDirKey[] = "cdOpenDirSetting";
+inline constexpr char OpenIndexKey[] = "cdOpenIndexSetting";
+
+// Loads `path` as the new document: the picture is read first and the
+// document changes only once it has been read (and, for a picture larger than
+// 64 x 64, fitted by the import windows). Errors show "Error:" + reason and
+// leave the document as it was. True when the file became the document.
+bool OPEN_FILE(Editor& e, const QString& path);
+
+// Open: asks to save changes, then the open dialog; the undo history is
+// reset only once the chosen file has been loaded.
+void mnuOpen_Click(Editor& e);
+
+// A dropped file: pictures are opened, any other file gives its shell icon.
+// Neither asks to save changes nor clears the undo history.
+void dropFile(Editor& e, const QString& path);
+// The item `index` (0..5) of the Recent Files menu.
+void mnuRecentFiles_Click(Editor& e, int index);
+
+// "ico", "cur", "bmp", "jpg", "peg" (.jpeg), "gif", "wmf" on the last three
+// characters, without regard to case.
+bool isPictureName(const QString& path);
+
+// --- shared with saving and extraction --------------------------------------
+
+// The document path of an opened file: its name with the extension replaced
+// by ".ico" (a.cur and a.bmp give a.ico; a name without one gets ".ico").
+QString documentPathFor(const QString& openedPath);
+// lblPath, the caption ("name - Pixelvane") and txtTitle.
+void setDocumentPath(Editor& e, const QString& path);
+// Makes `picture` the document at its own size over the transparent colour
+// and redraws the canvas.
+void showDocumentPicture(Editor& e, const QImage& picture);
+
+// The load of OPEN_FILE; `beforeCommit` runs once the picture is ready and
+// before the document changes (the Open command resets the history there).
+bool openFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit);
+// What the Open and Extract commands do to the old document once the new one
+// is ready: empty history, Undo hidden, Modified false, no tool armed.
+void resetForNewDocument(Editor& e);
+
+} // namespace pv

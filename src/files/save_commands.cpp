@@ -1,0 +1,199 @@
+#include "files/save_commands.h"
+
+#include "document/canvas.h"
+#include "document/recent_files.h"
+#include "files/bmp_writer.h"
+#include "files/ico_codec.h"
+#include "files/open_commands.h"
+#include "files/paths.h"
+#include "files/picture_loader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pv {
+namespace {
+
+const QString AppTitle = QStringLiteral("Pixelvane");
+
+void say(Editor& e, const QString& text) {
+    e.dialogs.message(text, AppTitle, Dialogs::Buttons::Ok, Dialogs::Icon::None);
+}
+
+// The 24-bit copy of the document that the writers encode.
+std::optional<QImage> sourceCopy(Editor& e, int failureMessage) {
+    QImage copy = e.picReal.toImage();
+    if (copy.size() != QSize(e.IconWidth, e.IconHeight))
+        copy = copy.copy(0, 0, e.IconWidth, e.IconHeight);
+    if (copy.isNull() || e.IconWidth < 1 || e.IconHeight < 1) {
+        say(e, e.msg(failureMessage));
+        return std::nullopt;
+    }
+    return copy;
+}
+
+bool writeIcon(Editor& e, const QString& path, const QImage& source, int depth) {
+    const QByteArray bytes = encodeIcon(source, e.TransparentColor, depth);
+    if (bytes.isEmpty()) {
+        showCommandError(e, ErrInvalidArgument,
+                         QStringLiteral("an image of %1 x %2 pixels cannot be written at %3 bits")
+                             .arg(source.width())
+                             .arg(source.height())
+                             .arg(depth));
+        return false;
+    }
+    QString error;
+    if (!writeWholeFile(path, bytes, &error)) {
+        showCommandError(e, ErrPathFileAccess,
+                         QStringLiteral("cannot write %1: %2").arg(path, error));
+        return false;
+    }
+    return true;
+}
+
+bool writeBitmap(Editor& e, const QString& path) {
+    QString error;
+    const QImage image = e.picReal.toImage().copy(0, 0, e.IconWidth, e.IconHeight);
+    if (writeBitmapFile(path, image, &error)) return true;
+    showCommandError(e, ErrPathFileAccess, QStringLiteral("cannot write %1: %2").arg(path, error));
+    return false;
+}
+
+// The icon a cursor is made from, in the per-user scratch folder.
+bool writeScratchIcon(Editor& e, const QImage& source, int depth) {
+    const QString folder = QFileInfo(e.tempIconPath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        showCommandError(e, ErrPathFileAccess,
+                         QStringLiteral("cannot create the folder %1").arg(folder));
+        return false;
+    }
+    return writeIcon(e, e.tempIconPath, source, depth);
+}
+
+enum class Reload { Done, Declined, Failed };
+
+// Shows what the written file holds. A picture larger than the document is
+// scaled into it; with a question (Save As), only when the user agrees.
+Reload reloadDocument(Editor& e, const QString& path, const QString& question) {
+    const LoadedPicture loaded = loadPicture(path, e.TransparentColor);
+    if (!loaded.ok()) {
+        showCommandError(e, ErrInvalidPicture,
+                         QStringLiteral("cannot read back %1: %2").arg(path, loaded.error));
+        return Reload::Failed;
+    }
+    QImage picture = loaded.image;
+    if (picture.width() > e.IconWidth || picture.height() > e.IconHeight) {
+        if (!question.isEmpty() &&
+            e.dialogs.message(question, e.msg(14), Dialogs::Buttons::YesNo,
+                              Dialogs::Icon::Question) == Dialogs::Answer::No)
+            return Reload::Declined;
+        picture = picture.scaled(e.IconWidth, e.IconHeight, Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation);
+    }
+    e.picReal.clearPicture();
+    e.picReal.setBackColor(e.TransparentColor);
+    e.picReal.setPicture(picture);
+    MyPaint(e);
+    e.refresh();
+    return Reload::Done;
+}
+
+QString sizeQuestion(const Editor& e, const QString& lead) {
+    return lead + QStringLiteral(" %1x%2 ").arg(e.IconWidth).arg(e.IconHeight) + e.msg(13);
+}
+
+bool saveIconAs(Editor& e, const QString& path) {
+    const std::optional<int> depth = e.dialogs.askSaveDepth();
+    if (!depth) return false;
+    setDocumentPath(e, path);
+    e.SaveDepth = *depth;
+    const auto source = sourceCopy(e, 11);
+    if (!source || !writeIcon(e, path, *source, e.SaveDepth)) return false;
+    return reloadDocument(e, path, sizeQuestion(e, QString())) == Reload::Done;
+}
+
+bool saveCursorAs(Editor& e, const QString& path) {
+    const auto answer =
+        e.dialogs.message(e.msg(18), e.msg(19), Dialogs::Buttons::YesNo, Dialogs::Icon::Question);
+    e.SaveDepth = answer == Dialogs::Answer::Yes ? 24 : 1;
+    const auto source = sourceCopy(e, 27);
+    if (!source || !writeScratchIcon(e, *source, e.SaveDepth)) return false;
+    if (!e.dialogs.setCursorHotspot(e.tempIconPath, path)) return false;
+    setDocumentPath(e, path);
+    return reloadDocument(e, path, sizeQuestion(e, e.msg(12))) == Reload::Done;
+}
+
+} // namespace
+
+void showCommandError(Editor& e, int number, const QString& description) {
+    say(e, QStringLiteral("Error # %1 - %2").arg(number).arg(description));
+}
+
+bool mnuSave_Click(Editor& e) {
+    Dialogs::FileRequest request;
+    request.filter = QString::fromLatin1(SaveAsFilter);
+    request.fileName = N4P(e.lblPath);
+    applyRememberedFolder(e.settings, SaveAsDirKey, SaveAsIndexKey, request);
+    const auto choice = e.dialogs.saveFile(request);
+    if (!choice) return false;
+    storeRememberedFolder(e.settings, SaveAsDirKey, SaveAsIndexKey, *choice);
+    const QString path = choice->path;
+
+    // The format follows the filter, not the extension typed.
+    switch (choice->filterIndex) {
+    case 2:
+        if (!writeBitmap(e, path)) return false;
+        setDocumentPath(e, path);
+        break;
+    case 3:
+        if (!saveCursorAs(e, path)) return false;
+        break;
+    default:
+        if (!saveIconAs(e, path)) return false;
+        break;
+    }
+    e.Modified = false;
+    e.refresh();
+    addRecentFile(e, path);
+    return true;
+}
+
+bool mnuNormalSave_Click(Editor& e) {
+    const QString path = e.lblPath;
+    if (path.isEmpty() || path == e.msg(10)) return mnuSave_Click(e);
+    const QString kind = path.right(3).toUpper();
+    if (kind == QLatin1String("ICO")) {
+        const auto source = sourceCopy(e, 11);
+        if (!source || !writeIcon(e, path, *source, e.SaveDepth)) return false;
+        if (reloadDocument(e, path, {}) != Reload::Done) return false;
+    } else if (kind == QLatin1String("BMP")) {
+        if (!writeBitmap(e, path)) return false;
+    } else if (kind == QLatin1String("CUR")) {
+        const auto source = sourceCopy(e, 27);
+        if (!source || !writeScratchIcon(e, *source, e.SaveDepth)) return false;
+        if (!e.dialogs.setCursorHotspot(e.tempIconPath, path)) return false;
+        setDocumentPath(e, path);
+        if (reloadDocument(e, path, {}) != Reload::Done) return false;
+    } else {
+        // A name Save cannot tell the format of: ask, rather than write nothing.
+        return mnuSave_Click(e);
+    }
+    e.Modified = false;
+    e.refresh();
+    return true;
+}
+
+bool ConfirmSaveChanges(Editor& e) {
+    if (!e.Modified) return true;
+    switch (e.dialogs.message(e.msg(24), e.msg(25), Dialogs::Buttons::YesNoCancel,
+                              Dialogs::Icon::Question)) {
+    case Dialogs::Answer::Yes:
+        return mnuSave_Click(e);
+    case Dialogs::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace pv

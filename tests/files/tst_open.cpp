@@ -1,0 +1,317 @@
+// Open, drop, recent files and extraction on an editor with scripted
+// dialogs; the files are built here in code.
+
+#include "document/history.h"
+#include "document/recent_files.h"
+#include "files/extract_command.h"
+#include "files/ico_codec.h"
+#include "files/open_commands.h"
+#include "support/scripted_dialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pv;
+using Choice = Dialogs::FileChoice;
+
+namespace {
+
+const Colour T = RGB(197, 197, 197);
+
+// Scripted dialogs that also note the size each import was asked for.
+class Dialogs2 : public test::ScriptedDialogs {
+  public:
+    QList<QSize> importTargets;
+    std::optional<QImage> importPicture(const QImage& p, int w, int h) override {
+        importTargets.append(QSize(w, h));
+        return ScriptedDialogs::importPicture(p, w, h);
+    }
+};
+
+// A picture with a transparent corner and a diagonal.
+QImage picture(int w, int h) {
+    QImage im(w, h, QImage::Format_RGB32);
+    im.fill(qRgb(30, 90, 160));
+    for (int i = 0; i < qMin(w, h); ++i)
+        im.setPixel(i, i, qRgb(250, 250, 0));
+    im.setPixel(w - 1, 0, toQRgb(T));
+    return im;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Writes `name` holding a w x h picture in the format its extension names.
+bool makeFile(const QString& path, int w, int h) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    const QImage im = picture(w, h);
+    if (ext == "ico") return writeBytes(path, encodeIcon(im, T, 24));
+    if (ext == "cur") return writeBytes(path, encodeCursor(encodeIcon(im, T, 24), 2, 3));
+    if (ext == "jpeg" || ext == "jpg") return im.save(path, "JPEG", 100);
+    return im.save(path, ext.toLatin1().constData());
+}
+
+struct Fixture {
+    Dialogs2 d;
+    MemorySettings s;
+    Editor e{d, s};
+    QTemporaryDir dir;
+    Fixture() {
+        for (int i = 0; i < 40; ++i)
+            e.MessageTable << QStringLiteral("m%1").arg(i);
+        e.MessageTable[10] = QStringLiteral("Untitled");
+        e.lblPath = e.msg(10);
+        e.picReal.setPixel(4, 4, RGB(1, 2, 3));
+        RecordStep(e);
+        e.picReal.setPixel(5, 5, RGB(1, 2, 3));
+        RecordStep(e);
+        e.Modified = true;
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+// What a failed or refused open must leave as it was.
+struct Snapshot {
+    QImage image;
+    int width, height, cell;
+    QString path;
+    std::size_t steps;
+    bool modified;
+    explicit Snapshot(const Editor& e)
+        : image(e.picReal.toImage()), width(e.IconWidth), height(e.IconHeight), cell(e.CellWidth),
+          path(e.lblPath), steps(e.history.UndoSteps.size()), modified(e.Modified) {}
+    bool same(const Editor& e) const {
+        return image == e.picReal.toImage() && width == e.IconWidth && height == e.IconHeight &&
+               cell == e.CellWidth && path == e.lblPath && steps == e.history.UndoSteps.size() &&
+               modified == e.Modified;
+    }
+};
+
+} // namespace
+
+class TestOpen : public QObject {
+    Q_OBJECT
+  private slots:
+    void opensAtItsSize_data();
+    void opensAtItsSize();
+    void largePictureGoesThroughImport_data();
+    void largePictureGoesThroughImport();
+    void failuresLeaveTheDocument_data();
+    void failuresLeaveTheDocument();
+    void openCommand_data();
+    void openCommand();
+    void dropAndRecent();
+    void extractCommand();
+};
+
+void TestOpen::opensAtItsSize_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("cellW");
+    QTest::addColumn<QString>("documentName");
+    QTest::newRow("16x16 icon") << "x.ico" << 16 << 16 << 20 << "x.ico";
+    QTest::newRow("cursor") << "x.cur" << 48 << 48 << 7 << "x.ico";
+    QTest::newRow("bitmap 40x30") << "b.bmp" << 40 << 30 << 8 << "b.ico";
+    QTest::newRow("png 24x12") << "g.png" << 24 << 12 << 13 << "g.ico";
+    QTest::newRow("jpeg: the extension is replaced") << "p.jpeg" << 20 << 20 << 16 << "p.ico";
+    QTest::newRow("png 64x64") << "q.png" << 64 << 64 << 5 << "q.ico";
+}
+
+void TestOpen::opensAtItsSize() {
+    QFETCH(QString, name);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, cellW);
+    QFETCH(QString, documentName);
+    Fixture f;
+    const QString file = f.path(name);
+    QVERIFY(makeFile(file, w, h));
+
+    QVERIFY(OPEN_FILE(f.e, file));
+    QCOMPARE(int(f.e.IconWidth), w);
+    QCOMPARE(int(f.e.IconHeight), h);
+    QCOMPARE(int(f.e.CellWidth), cellW);
+    QCOMPARE(f.e.picReal.width(), w);
+    if (!name.endsWith("jpeg")) { // lossy
+        QCOMPARE(f.e.picReal.pixel(w - 1, 0), T);
+        QCOMPARE(f.e.picReal.toImage(), picture(w, h));
+    }
+    QCOMPARE(f.e.lblPath, f.path(documentName));
+    QCOMPARE(f.e.caption, documentName + " - Pixelvane");
+    QCOMPARE(f.e.lblD, QStringLiteral(" m2 =%1 ; m3 = %2").arg(w).arg(h));
+    QVERIFY(f.e.pixelDraw);
+    QVERIFY(!f.e.Modified);
+    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(3)); // a step added, none cleared
+    QCOMPARE(f.e.RecentFileList.at(0), file);               // the file as opened
+    QVERIFY(f.d.messages.empty());
+}
+
+void TestOpen::largePictureGoesThroughImport_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("bitmap 300x200") << "a.bmp" << QSize(300, 200) << QSize(64, 64) << true;
+    QTest::newRow("bitmap 100x40: its height stays")
+        << "a.bmp" << QSize(100, 40) << QSize(64, 40) << true;
+    QTest::newRow("png 100x40") << "a.png" << QSize(100, 40) << QSize(64, 64) << true;
+    QTest::newRow("refused") << "a.bmp" << QSize(300, 200) << QSize(64, 64) << false;
+}
+
+void TestOpen::largePictureGoesThroughImport() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QSize, target);
+    QFETCH(bool, accepted);
+    Fixture f;
+    const Snapshot before(f.e);
+    QVERIFY(makeFile(f.path(name), size.width(), size.height()));
+    if (accepted) f.d.imports.push_back(picture(target.width(), target.height()));
+
+    QCOMPARE(OPEN_FILE(f.e, f.path(name)), accepted);
+    QCOMPARE(f.d.importTargets, QList<QSize>{target});
+    if (accepted) {
+        QCOMPARE(QSize(f.e.IconWidth, f.e.IconHeight), target);
+        QCOMPARE(f.e.picReal.toImage(), picture(target.width(), target.height()));
+        QCOMPARE(f.e.RecentFileList.at(0), f.path(name));
+    } else {
+        QVERIFY(before.same(f.e));
+        QCOMPARE(f.e.RecentFileList.at(0), QString());
+        QVERIFY(f.d.messages.empty());
+    }
+}
+
+void TestOpen::failuresLeaveTheDocument_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // null: no file at all
+    QTest::newRow("missing file") << "gone.ico" << QByteArray();
+    QTest::newRow("not a picture") << "text.bmp" << QByteArray("plain words, no pixels");
+    QTest::newRow("damaged icon") << "bad.ico" << QByteArray("\0\0\1\0\1\0\20\20\0\0", 10);
+}
+
+void TestOpen::failuresLeaveTheDocument() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    Fixture f;
+    if (!content.isNull()) QVERIFY(writeBytes(f.path(name), content));
+    const Snapshot before(f.e);
+
+    QVERIFY(!OPEN_FILE(f.e, f.path(name)));
+    QCOMPARE(f.d.messages.size(), std::size_t(1));
+    QVERIFY(f.d.messages.at(0).text.startsWith("Error:"));
+    QVERIFY(f.d.messages.at(0).text.size() > 6);
+    QVERIFY(before.same(f.e));
+    QCOMPARE(f.e.RecentFileList.at(0), QString());
+}
+
+void TestOpen::openCommand_data() {
+    QTest::addColumn<Dialogs::Answer>("saveAnswer");
+    QTest::addColumn<bool>("fileChosen");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("cancelled save question") << Dialogs::Answer::Cancel << true << false;
+    QTest::newRow("cancelled file dialog") << Dialogs::Answer::No << false << false;
+    QTest::newRow("opened") << Dialogs::Answer::No << true << true;
+}
+
+// The history is reset only once a file has been chosen and loaded.
+void TestOpen::openCommand() {
+    QFETCH(Dialogs::Answer, saveAnswer);
+    QFETCH(bool, fileChosen);
+    QFETCH(bool, opened);
+    Fixture f;
+    const QString file = f.path("o.ico");
+    QVERIFY(makeFile(file, 16, 16));
+    f.d.answers.push_back(saveAnswer);
+    if (fileChosen) f.d.files.push_back(Choice{file, 2});
+    const Snapshot before(f.e);
+
+    mnuOpen_Click(f.e);
+    QCOMPARE(f.d.messages.at(0).text, QStringLiteral("m24"));
+    if (!opened) {
+        QVERIFY(before.same(f.e));
+        QVERIFY(f.e.history.canUndo());
+        return;
+    }
+    QCOMPARE(f.d.fileRequests.at(0).filter, QString::fromLatin1(OpenFilter));
+    QVERIFY(f.d.fileRequests.at(0).mustExist);
+    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1));
+    QVERIFY(!f.e.cmdUndoVisible);
+    QVERIFY(!f.e.isSkinButtonEnabled("Undo"));
+    QVERIFY(!f.e.Modified);
+    QCOMPARE(int(f.e.IconWidth), 16);
+    QCOMPARE(f.s.read(DialogSection, OpenDirKey), f.dir.path() + '/');
+    QCOMPARE(f.s.read(DialogSection, OpenIndexKey), QStringLiteral("2"));
+}
+
+// Drops open pictures and extract anything else; neither asks nor clears
+// the history. Recent items open through the same road.
+void TestOpen::dropAndRecent() {
+    Fixture f;
+    const QString icon = f.path("d.ico");
+    const QString text = f.path("notes.txt");
+    QVERIFY(makeFile(icon, 24, 24));
+    QVERIFY(writeBytes(text, "hello\n"));
+
+    dropFile(f.e, icon);
+    QCOMPARE(int(f.e.IconWidth), 24);
+    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(3));
+
+    f.e.Modified = true;
+    dropFile(f.e, text);
+    QCOMPARE(int(f.e.IconWidth), 32);
+    QCOMPARE(f.e.lblPath, f.path("notes.ico"));
+    QCOMPARE(f.e.RecentFileList.at(0), text);
+    QCOMPARE(f.e.RecentFileList.at(1), icon);
+    QVERIFY(!f.e.Modified);
+    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(4));
+    QVERIFY(!f.e.cmdUndoVisible);
+    QVERIFY(f.d.messages.empty());
+
+    // Item 1 is the icon again: opened, not extracted.
+    mnuRecentFiles_Click(f.e, 1);
+    QCOMPARE(int(f.e.IconWidth), 24);
+    QCOMPARE(f.e.RecentFileList.at(0), icon);
+    QCOMPARE(f.e.RecentFileList.at(2), icon); // no duplicate check
+
+    // A dropped file that has gone: the extraction's error, nothing changed.
+    const Snapshot before(f.e);
+    dropFile(f.e, f.path("gone.exe"));
+    QVERIFY(before.same(f.e));
+    QCOMPARE(f.d.messages.size(), std::size_t(1));
+    QVERIFY(f.d.messages.at(0).text.startsWith("Error:"));
+}
+
+void TestOpen::extractCommand() {
+    Fixture f;
+    const QString text = f.path("lib.so");
+    QVERIFY(writeBytes(text, "not a program"));
+    QVERIFY(makeFile(f.path("big.ico"), 48, 48));
+    QVERIFY(OPEN_FILE(f.e, f.path("big.ico")));
+    f.e.Modified = true;
+
+    // Cancelled dialog: nothing changes.
+    f.d.answers.push_back(Dialogs::Answer::No);
+    const Snapshot before(f.e);
+    mnuExtract_Click(f.e);
+    QVERIFY(before.same(f.e));
+    QCOMPARE(f.d.fileRequests.at(0).filter, QString::fromLatin1(ExtractFilter));
+
+    f.d.answers.push_back(Dialogs::Answer::No);
+    f.d.files.push_back(Choice{text, 1});
+    mnuExtract_Click(f.e);
+    QCOMPARE(int(f.e.IconWidth), 32);
+    QCOMPARE(int(f.e.CellWidth), 10);
+    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1));
+    QVERIFY(!f.e.Modified);
+    QCOMPARE(f.e.lblPath, f.path("lib.ico"));
+    QCOMPARE(f.e.caption, QStringLiteral("lib.ico - Pixelvane"));
+    QCOMPARE(f.e.RecentFileList.at(0), text);
+    QCOMPARE(f.s.read(DialogSection, ExtractIndexKey), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestOpen)
+#include "tst_open.moc"

@@ -1,0 +1,327 @@
+// Save As, Save and the save-changes prompt, run on an editor with scripted
+// dialogs: what lands on disk, what the document shows afterwards, and what
+// the title, recent files and remembered folder say.
+
+#include "document/recent_files.h"
+#include "files/hotspot.h"
+#include "files/ico_codec.h"
+#include "files/ico_reader.h"
+#include "files/save_commands.h"
+#include "support/scripted_dialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <unistd.h>
+
+using namespace pv;
+using test::ScriptedDialogs;
+using Choice = Dialogs::FileChoice;
+
+namespace {
+
+QStringList messageTable() {
+    QStringList t;
+    for (int i = 0; i < 40; ++i)
+        t << QStringLiteral("m%1").arg(i);
+    t[10] = QStringLiteral("Untitled");
+    return t;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int field16(const QByteArray& b, int at) {
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+
+struct Fixture {
+    ScriptedDialogs d;
+    MemorySettings s;
+    Editor e{d, s};
+    QTemporaryDir dir;
+    Fixture() {
+        e.MessageTable = messageTable();
+        e.lblPath = e.msg(10);
+        e.tempIconPath = dir.filePath(QStringLiteral("scratch/temp.ico"));
+        // A drawing with a transparent corner, black, white and a colour that
+        // the 16-colour table cannot hold.
+        e.picReal.setPixel(0, 0, e.TransparentColor);
+        e.picReal.setPixel(1, 0, RGB(0, 0, 0));
+        e.picReal.setPixel(2, 0, RGB(255, 255, 255));
+        e.picReal.setPixel(3, 0, RGB(200, 30, 60));
+        e.picReal.setPixel(31, 31, RGB(10, 120, 250));
+        e.Modified = true;
+        d.writeCursor = [](const QString& temp, const QString& target, QPoint p) {
+            HotspotWriter w;
+            return w.load(temp) && w.writeCursor(target, p.x(), p.y());
+        };
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QImage drawing() const { return e.picReal.toImage(); }
+};
+
+} // namespace
+
+class TestSave : public QObject {
+    Q_OBJECT
+  private slots:
+    void saveAsIconAtEachDepth_data();
+    void saveAsIconAtEachDepth();
+    void formatFollowsFilter_data();
+    void formatFollowsFilter();
+    void cursorBranch_data();
+    void cursorBranch();
+    void cancelledStepsChangeNothing_data();
+    void cancelledStepsChangeNothing();
+    void saveDispatchesOnName_data();
+    void saveDispatchesOnName();
+    void confirmSaveChanges_data();
+    void confirmSaveChanges();
+    void unwritableTarget_data();
+    void unwritableTarget();
+};
+
+void TestSave::saveAsIconAtEachDepth_data() {
+    QTest::addColumn<int>("depth");
+    QTest::newRow("1 bit") << 1;
+    QTest::newRow("4 bits") << 4;
+    QTest::newRow("8 bits") << 8;
+    QTest::newRow("24 bits") << 24;
+}
+
+// The whole road: draw, Save As, file equals the encoder's bytes, the canvas
+// shows what the file holds.
+void TestSave::saveAsIconAtEachDepth() {
+    QFETCH(int, depth);
+    Fixture f;
+    f.s.write(RecentSection, QStringLiteral("0"), QStringLiteral("older"));
+    const QString target = f.path(QStringLiteral("x.ico"));
+    const QImage drawn = f.drawing();
+    f.d.files.push_back(Choice{target, 1});
+    f.d.depths.push_back(depth);
+
+    QVERIFY(mnuSave_Click(f.e));
+
+    const QByteArray bytes = readAll(target);
+    QCOMPARE(bytes, encodeIcon(drawn, f.e.TransparentColor, depth));
+    const QImage expected = decodeIcon(bytes, f.e.TransparentColor).image;
+    QCOMPARE(f.e.picReal.toImage(), expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(f.e.picReal.pixel(0, 0), f.e.TransparentColor);
+    QCOMPARE(f.e.picReal.pixel(1, 0), RGB(0, 0, 0));
+    // Only true colour keeps an odd colour as drawn.
+    QCOMPARE(f.e.picReal.pixel(3, 0) == RGB(200, 30, 60), depth == 24);
+
+    QCOMPARE(f.e.SaveDepth, depth);
+    QVERIFY(!f.e.Modified);
+    QCOMPARE(f.e.lblPath, target);
+    QCOMPARE(f.e.caption, QStringLiteral("x.ico - Pixelvane"));
+    QCOMPARE(f.e.txtTitle, QStringLiteral("x.ico"));
+    QCOMPARE(f.e.RecentFileList.at(0), target);
+    QCOMPARE(f.e.RecentFileList.at(1), QStringLiteral("older"));
+    QCOMPARE(f.s.read(DialogSection, SaveAsDirKey), f.dir.path() + '/');
+    QCOMPARE(f.s.read(DialogSection, SaveAsIndexKey), QStringLiteral("1"));
+    QCOMPARE(f.d.fileRequests.at(0).filter, QString::fromLatin1(SaveAsFilter));
+    QCOMPARE(f.d.fileRequests.at(0).fileName, QString()); // untitled: no name offered
+    QVERIFY(f.d.messages.empty());
+}
+
+void TestSave::formatFollowsFilter_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("icon filter, bmp name") << "a.bmp" << 1 << QByteArray("\0\0\1\0", 4);
+    QTest::newRow("bitmap filter") << "a.bmp" << 2 << QByteArray("BM");
+    QTest::newRow("bitmap filter, ico name") << "a.ico" << 2 << QByteArray("BM");
+}
+
+void TestSave::formatFollowsFilter() {
+    QFETCH(QString, name);
+    QFETCH(int, filterIndex);
+    QFETCH(QByteArray, magic);
+    Fixture f;
+    const QImage drawn = f.drawing();
+    f.d.files.push_back(Choice{f.path(name), filterIndex});
+    QVERIFY(mnuSave_Click(f.e));
+    const QByteArray bytes = readAll(f.path(name));
+    QVERIFY(bytes.startsWith(magic));
+    if (magic == "BM") {
+        QCOMPARE(field16(bytes, 28), 24); // biBitCount
+        QCOMPARE(QImage(f.path(name)).convertToFormat(QImage::Format_RGB32), drawn);
+    }
+    QCOMPARE(f.e.lblPath, f.path(name));
+    QVERIFY(!f.e.Modified);
+    QCOMPARE(f.e.RecentFileList.at(0), f.path(name));
+}
+
+void TestSave::cursorBranch_data() {
+    QTest::addColumn<Dialogs::Answer>("trueColour");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("No: 1 bit") << Dialogs::Answer::No << 1;
+    QTest::newRow("Yes: 24 bits") << Dialogs::Answer::Yes << 24;
+}
+
+// Save As cursor asks for the depth, the hotspot dialog writes the file; a
+// later Save writes the same kind of cursor without asking.
+void TestSave::cursorBranch() {
+    QFETCH(Dialogs::Answer, trueColour);
+    QFETCH(int, depth);
+    Fixture f;
+    const QImage drawn = f.drawing();
+    const QString target = f.path(QStringLiteral("p.cur"));
+    f.d.files.push_back(Choice{target, 3});
+    f.d.answers.push_back(trueColour);
+    f.d.hotspots.push_back(QPoint(5, 7));
+
+    QVERIFY(mnuSave_Click(f.e));
+    QCOMPARE(f.d.messages.at(0).text, QStringLiteral("m18"));
+    QCOMPARE(f.d.messages.at(0).title, QStringLiteral("m19"));
+    QCOMPARE(f.e.SaveDepth, depth);
+    const QByteArray icon = encodeIcon(drawn, f.e.TransparentColor, depth);
+    QCOMPARE(readAll(f.e.tempIconPath), icon);
+    QCOMPARE(readAll(target), encodeCursor(icon, 5, 7));
+    QCOMPARE(f.e.lblPath, target);
+    QCOMPARE(f.e.caption, QStringLiteral("p.cur - Pixelvane"));
+    QVERIFY(!f.e.Modified);
+    QCOMPARE(f.e.RecentFileList.at(0), target);
+
+    f.e.Modified = true;
+    f.d.hotspots.push_back(QPoint(1, 2));
+    QVERIFY(mnuNormalSave_Click(f.e));
+    QCOMPARE(f.d.messages.size(), std::size_t(1)); // no second question
+    QCOMPARE(readAll(target), encodeCursor(icon, 1, 2));
+    QVERIFY(!f.e.Modified);
+}
+
+void TestSave::cancelledStepsChangeNothing_data() {
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<bool>("fileChosen");
+    QTest::addColumn<bool>("folderStored");
+    QTest::newRow("file dialog") << 1 << false << false;
+    QTest::newRow("depth dialog") << 1 << true << true;
+    QTest::newRow("hotspot dialog") << 3 << true << true;
+}
+
+void TestSave::cancelledStepsChangeNothing() {
+    QFETCH(int, filterIndex);
+    QFETCH(bool, fileChosen);
+    QFETCH(bool, folderStored);
+    Fixture f;
+    const QString target = f.path(QStringLiteral("c.ico"));
+    if (fileChosen) f.d.files.push_back(Choice{target, filterIndex});
+    f.d.depths.push_back(std::nullopt); // hotspots: empty queue cancels
+
+    QVERIFY(!mnuSave_Click(f.e));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(f.e.lblPath, QStringLiteral("Untitled"));
+    QVERIFY(f.e.Modified);
+    QCOMPARE(f.e.RecentFileList.at(0), QString());
+    QCOMPARE(f.s.read(DialogSection, SaveAsDirKey).isEmpty(), !folderStored);
+}
+
+void TestSave::saveDispatchesOnName_data() {
+    QTest::addColumn<QString>("name"); // empty: untitled
+    QTest::addColumn<bool>("asksForFile");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("untitled") << QString() << true << QByteArray("\0\0\1\0", 4);
+    QTest::newRow("unknown extension") << "a.png" << true << QByteArray("\0\0\1\0", 4);
+    QTest::newRow("icon") << "a.ico" << false << QByteArray("\0\0\1\0", 4);
+    QTest::newRow("bitmap, any case") << "a.BMP" << false << QByteArray("BM");
+}
+
+void TestSave::saveDispatchesOnName() {
+    QFETCH(QString, name);
+    QFETCH(bool, asksForFile);
+    QFETCH(QByteArray, magic);
+    Fixture f;
+    if (!name.isEmpty()) f.e.lblPath = f.path(name);
+    const QString asked = f.path(QStringLiteral("chosen.ico"));
+    f.d.files.push_back(Choice{asked, 1});
+    f.d.depths.push_back(4);
+
+    QVERIFY(mnuNormalSave_Click(f.e));
+    QCOMPARE(f.d.fileRequests.size(), std::size_t(asksForFile ? 1 : 0));
+    const QString written = asksForFile ? asked : f.path(name);
+    const QByteArray bytes = readAll(written);
+    QVERIFY(bytes.startsWith(magic));
+    // Save of an icon before any Save As writes 8 bits.
+    if (!asksForFile && magic != "BM") QCOMPARE(bytes.size(), 2238);
+    QVERIFY(!f.e.Modified);
+    // Save itself leaves the recent files alone.
+    QCOMPARE(f.e.RecentFileList.at(0), asksForFile ? asked : QString());
+}
+
+void TestSave::confirmSaveChanges_data() {
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<Dialogs::Answer>("answer");
+    QTest::addColumn<bool>("fileChosen");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("unmodified") << false << Dialogs::Answer::Yes << false << true << 0;
+    QTest::newRow("yes, saved") << true << Dialogs::Answer::Yes << true << true << 1;
+    QTest::newRow("yes, save as cancelled") << true << Dialogs::Answer::Yes << false << false << 1;
+    QTest::newRow("no") << true << Dialogs::Answer::No << false << true << 1;
+    QTest::newRow("cancel") << true << Dialogs::Answer::Cancel << false << false << 1;
+}
+
+void TestSave::confirmSaveChanges() {
+    QFETCH(bool, modified);
+    QFETCH(Dialogs::Answer, answer);
+    QFETCH(bool, fileChosen);
+    QFETCH(bool, result);
+    QFETCH(int, questions);
+    Fixture f;
+    f.e.Modified = modified;
+    f.d.answers.push_back(answer);
+    if (fileChosen) f.d.files.push_back(Choice{f.path(QStringLiteral("y.ico")), 1});
+
+    QCOMPARE(ConfirmSaveChanges(f.e), result);
+    QCOMPARE(int(f.d.messages.size()), questions);
+    if (questions) {
+        QCOMPARE(f.d.messages.at(0).text, QStringLiteral("m24"));
+        QCOMPARE(f.d.messages.at(0).buttons, Dialogs::Buttons::YesNoCancel);
+    }
+    QCOMPARE(QFile::exists(f.path(QStringLiteral("y.ico"))), fileChosen);
+}
+
+void TestSave::unwritableTarget_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("missing folder") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+// A failed write reports "Error # 75", keeps the old file and the changes.
+void TestSave::unwritableTarget() {
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && geteuid() == 0) QSKIP("permissions do not bind the superuser");
+    Fixture f;
+    const QString folder = f.path(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = readOnlyFolder ? folder + QStringLiteral("/old.ico")
+                                          : f.path(QStringLiteral("missing/new.ico"));
+    const QByteArray old("old contents");
+    if (readOnlyFolder) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    f.e.lblPath = target;
+
+    QVERIFY(!mnuNormalSave_Click(f.e));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(f.d.messages.size(), std::size_t(1));
+    QVERIFY(f.d.messages.at(0).text.startsWith(QStringLiteral("Error # 75 - ")));
+    QVERIFY(f.e.Modified);
+    if (readOnlyFolder)
+        QCOMPARE(readAll(target), old);
+    else
+        QVERIFY(!QFile::exists(target));
+}
+
+QTEST_GUILESS_MAIN(TestSave)
+#include "tst_save.moc"
