@@ -15,17 +15,11 @@
 
 namespace {
 
-bool isConverterCall(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "--convert" || a == "--extract" || a == "--help" || a == "-h") return true;
-    }
-    return false;
-}
-
 int runConverterProcess(int argc, char** argv) {
-    // No window is ever shown: the offscreen platform works without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No window is ever shown: the offscreen platform works without a display,
+    // and Qt's own warnings stay out of the one-line error contract.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     QTextStream out(stdout);
@@ -35,7 +29,7 @@ int runConverterProcess(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (isConverterCall(argc, argv)) return runConverterProcess(argc, argv);
+    if (pv::isConverterCommand(argc, argv)) return runConverterProcess(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pixelvane"));
@@ -50,6 +44,7 @@ int main(int argc, char** argv) {
     pv::QtDialogs dialogs;
     pv::Editor editor(dialogs, settings);
     pv::Form1 form(editor, dialogs);
+    form.installForms(dialogs);
     if (!form.startUp(app.arguments().mid(1))) return 1;
     // For the start-up benchmark: end as soon as the shown window has painted.
     if (qEnvironmentVariableIsSet("PIXELVANE_QUIT_WHEN_SHOWN"))

@@ -48,12 +48,11 @@ template <class W> W* place(W* w, QWidget* parent, int x, int y, int width, int 
 }
 } // namespace
 
-Form1::Form1(Editor& editor, QtDialogs& dialogs, QWidget* parent)
+Form1::Form1(Editor& editor, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), m_editor(editor), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setAcceptDrops(true);
-    m_dialogs.setOwner(this);
     buildControls();
     buildMenus();
     buildHooks();
@@ -242,7 +241,7 @@ void Form1::syncFromEditor() {
     picReal->setFixedSize(e.picReal.width(), e.picReal.height());
     picContainer->setCursor(e.canvasCursor == 5 ? handCursor() : canvasCursor(e.canvasCursor));
     if (e.Timer1Enabled != Timer1.isActive()) e.Timer1Enabled ? Timer1.start() : Timer1.stop();
-    rebuildRecentFiles();
+    if (e.RecentFileList != m_shownRecent) rebuildRecentFiles();
     picReal->update();
     picContainer->update();
     for (QWidget* w : m_swatches) w->update();
@@ -267,11 +266,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         // A key that a child ignores travels up to its parents: handle it once.
-        if (w && w->window() == this && event != m_lastKey) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (w && w->window() == this && (event != m_lastKey || key->key() != m_lastKeyCode)) {
             m_lastKey = event;
-            auto* key = static_cast<QKeyEvent*>(event);
+            m_lastKeyCode = key->key();
             HotKeys(m_editor, windowsKeyCode(key->key()), shiftState(key->modifiers()), *m_hooks);
         }
+    } else if (event->type() == QEvent::KeyRelease) {
+        m_lastKey = nullptr; // the next press is a new key, even at the same address
     } else if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QLatin1String("cmdMore")) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         m_morePressHandled = true;

@@ -29,7 +29,10 @@ struct CommandHooks;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(Editor& editor, QtDialogs& dialogs, QWidget* parent = nullptr);
+    Form1(Editor& editor, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Plugs the modal forms of the file commands into the real dialogs.
+    void installForms(QtDialogs& dialogs);
     ~Form1() override;
 
     // The start-up steps after the single-instance test; false when the
@@ -70,7 +73,8 @@ private:
     void openDropped(const QString& path);
 
     Editor& m_editor;
-    QtDialogs& m_dialogs;
+    Dialogs& m_dialogs;
+    class Form2* m_form2 = nullptr;
     std::unique_ptr<CommandHooks> m_hooks;
     IniFile m_language;
     QList<LanguageEntry> m_languages;
@@ -92,11 +96,13 @@ private:
     QList<QWidget*> m_swatches;
     QList<QToolButton*> m_skinButtons;
     QList<QAction*> m_recentActions;
+    QStringList m_shownRecent{QStringLiteral("\n")}; // what the Recent Files items show now
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentAnchor = nullptr;
     QTimer Timer1;
     bool m_morePressHandled = false;
     const QEvent* m_lastKey = nullptr;
+    int m_lastKeyCode = 0;
 };
 
 } // namespace pv

@@ -10,6 +10,8 @@
 #include "document/history.h"
 #include "document/recent_files.h"
 #include "files/extract_command.h"
+#include "files/form2.h"
+#include "files/form3.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
 #include "tools/tool_state.h"
@@ -68,8 +70,7 @@ bool Form1::startUp(const QStringList& arguments) {
     RecordStep(e);
 
     if (const auto path = commandLinePath(arguments)) {
-        const QString ext = path->right(3).toLower();
-        if (QStringList{"cur", "bmp", "gif", "jpg", "ico", "peg", "png", "wmf"}.contains(ext))
+        if (isPictureName(*path))
             OPEN_FILE(e, *path);
         else
             EXTRACT_FILE(e, *path);
@@ -115,11 +116,13 @@ void Form1::LstLang_Click(int index) {
     e.LanguageFile = m_languages[index].iniPath;
     applyLanguage();
     e.settings.write(DialogSection, QStringLiteral("Lang"), e.LanguageName);
+    m_shownRecent.clear();
     LoadRecnetFiles(e);
 }
 
 void Form1::rebuildRecentFiles() {
     const QStringList& list = m_editor.RecentFileList;
+    m_shownRecent = list;
     for (int i = int(m_recentActions.size()); i < RecentFileCount; ++i) {
         auto* a = new QAction(m_fileMenu);
         a->setObjectName(QStringLiteral("mnuRecentFiles_%1").arg(i));
@@ -170,6 +173,27 @@ void Form1::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+} // namespace pv
+
+namespace pv {
+
+void Form1::installForms(QtDialogs& dialogs) {
+    dialogs.setOwner(this);
+    auto language = [this](QWidget* w) { ApplyLanguage(w, m_language); };
+    auto skin = [](const QString& style, QWidget* w) { SetSkinStyle(style, w); };
+    m_form2 = new Form2(this);
+    m_form2->applyLanguage = language;
+    m_form2->setSkinStyle = skin;
+    dialogs.saveDepthForm = [this] { return m_form2->ask(); };
+    dialogs.hotspotForm = [this, language, skin](const QString& temp, const QString& target) {
+        HotspotHooks hooks;
+        hooks.message = [this](int i) { return m_editor.msg(i); };
+        hooks.applyLanguage = language;
+        hooks.setSkinStyle = skin;
+        return runForm3(this, temp, target, hooks);
+    };
 }
 
 } // namespace pv

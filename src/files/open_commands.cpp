@@ -55,7 +55,7 @@ bool importTarget(const QByteArray& head, Kind kind, QSize& target, QString& err
 } // namespace
 
 bool isPictureName(const QString& path) {
-    static const QStringList names{"ico", "cur", "bmp", "jpg", "peg", "gif", "wmf"};
+    static const QStringList names{"ico", "cur", "bmp", "jpg", "peg", "gif", "wmf", "png"};
     return names.contains(path.right(3).toLower());
 }
 

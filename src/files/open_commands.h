@@ -32,7 +32,7 @@ void dropFile(Editor& e, const QString& path);
 // The item `index` (0..5) of the Recent Files menu.
 void mnuRecentFiles_Click(Editor& e, int index);
 
-// "ico", "cur", "bmp", "jpg", "peg" (.jpeg), "gif", "wmf" on the last three
+// "ico", "cur", "bmp", "jpg", "peg" (.jpeg), "gif", "wmf", "png" on the last three
 // characters, without regard to case.
 bool isPictureName(const QString& path);
 

@@ -1,0 +1,194 @@
+// The main window's wiring: start-up state, language switching, menus and
+// shortcuts, the canvas mapping, closing, and the start-up rules.
+
+#include "app/form1.h"
+#include "app/startup_rules.h"
+#include "document/recent_files.h"
+#include "files/ico_codec.h"
+#include "support/scripted_dialogs.h"
+
+#include <QComboBox>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace pv;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+    struct Window {
+        test::ScriptedDialogs dialogs;
+        Editor editor;
+        Form1 form;
+        explicit Window(SettingsStore& settings)
+            : editor(dialogs, settings), form(editor, dialogs) {}
+    };
+
+private slots:
+    void startsWithABlankDocument() {
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        const Editor& e = w.editor;
+        QCOMPARE(e.picReal.width(), 32);
+        QCOMPARE(e.picReal.height(), 32);
+        for (Colour c : e.picReal.pixels()) QCOMPARE(c, RGB(197, 197, 197));
+        QCOMPARE(e.picContainer.pixel(10, 5), Colour(0x00004040)); // olive grid every 10 units
+        QCOMPARE(w.form.findChild<QComboBox*>("cmbBW")->currentText(), QStringLiteral("1"));
+        QCOMPARE(w.form.windowTitle(), QStringLiteral("Pixelvane")); // from the language file
+        QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
+        QVERIFY(!w.form.action("MnuEditOpts_0")->isEnabled());
+        QVERIFY(!w.form.action("MnuEditOpts_1")->isEnabled());
+        QVERIFY(!w.form.skinButton("Undo")->isEnabled());
+        for (const char* name : {"Cut", "Copy", "Paste", "Delete"})
+            QVERIFY(!w.form.skinButton(name)->isEnabled());
+        QVERIFY(w.form.skinButton("Pencil")->isChecked());
+        QVERIFY(!e.Modified);
+        QCOMPARE(e.lblD, QStringLiteral(" Width =32 ; Height = 32"));
+        auto* langs = w.form.findChild<QComboBox*>("LstLang");
+        QCOMPARE(langs->count(), 2);
+        QCOMPARE(langs->itemText(0), QStringLiteral("English"));
+        QCOMPARE(langs->itemText(1), QStringLiteral("German"));
+        QVERIFY(!langs->itemIcon(1).isNull());
+        QCOMPARE(w.form.skinButton("Pencil")->toolTip().isEmpty(), false);
+    }
+
+    void switchingLanguageRelabelsAndIsRemembered() {
+        MemorySettings settings;
+        settings.write(RecentSection, "0", "/tmp/kept.ico");
+        {
+            Window w(settings);
+            QVERIFY(w.form.startUp({}));
+            QCOMPARE(w.form.action("mnuOpen")->text(), QStringLiteral("&Open..."));
+            w.form.LstLang_Click(1);
+            QCOMPARE(w.form.action("mnuOpen")->text(), QStringLiteral("Ö&ffnen..."));
+            QCOMPARE(w.form.action("MnuEditOpts_0")->text(), QStringLiteral("&Rückgängig"));
+            QCOMPARE(w.form.action("mnuRecentFiles_0")->text(), QStringLiteral("/tmp/kept.ico"));
+            QVERIFY(w.form.action("mnuRecentFiles_0")->isEnabled());
+            QVERIFY(w.editor.lblD.contains(QStringLiteral("=32")));
+        }
+        QCOMPARE(settings.read(DialogSection, "Lang"), QStringLiteral("German"));
+        Window next(settings);
+        QVERIFY(next.form.startUp({}));
+        QCOMPARE(next.form.findChild<QComboBox*>("LstLang")->currentText(), QStringLiteral("German"));
+        QCOMPARE(next.form.action("mnuOpen")->text(), QStringLiteral("Ö&ffnen..."));
+    }
+
+    void recentFilesMenu() {
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        QAction* first = w.form.action("mnuRecentFiles_0");
+        QVERIFY(first->isVisible());
+        QVERIFY(!first->isEnabled()); // the placeholder
+        for (int i = 0; i < 7; ++i) addRecentFile(w.editor, QStringLiteral("/f/%1.ico").arg(i));
+        QCOMPARE(first->text(), QStringLiteral("/f/6.ico"));
+        QCOMPARE(w.form.action("mnuRecentFiles_5")->text(), QStringLiteral("/f/1.ico"));
+        QVERIFY(first->isEnabled());
+    }
+
+    void canvasPressDrawsTheRightPixel() {
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        QWidget* canvas = w.form.findChild<QWidget*>("picContainer");
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(95, 5));
+        QCOMPARE(w.editor.picReal.pixel(9, 0), RGB(255, 0, 0)); // round(95) div 10
+        QCOMPARE(w.editor.history.UndoSteps.size(), std::size_t(2));
+        QVERIFY(w.form.action("MnuEditOpts_0")->isEnabled());
+    }
+
+    void shortcutsAndHotKeysReachTheirCommands() {
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QWidget* canvas = w.form.findChild<QWidget*>("picContainer");
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(w.editor.picReal.pixel(0, 0), RGB(255, 0, 0));
+        QTest::keyClick(&w.form, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.editor.picReal.pixel(0, 0), RGB(197, 197, 197));
+        QTest::keyClick(&w.form, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.editor.picReal.pixel(0, 0), RGB(255, 0, 0));
+        QTest::keyClick(&w.form, Qt::Key_E);
+        QVERIFY(w.editor.eraseIt);
+        QVERIFY(w.form.skinButton("Eraser")->isChecked());
+        QTest::keyClick(&w.form, Qt::Key_P, Qt::ShiftModifier);
+        QVERIFY(w.editor.pickColor);
+        w.form.skinButton("Line")->click();
+        QVERIFY(w.editor.lineDraw);
+    }
+
+    void closingAsksAboutUnsavedWork() {
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        w.editor.Modified = true;
+        w.dialogs.answers = {Dialogs::Answer::Cancel};
+        QVERIFY(!w.form.close());
+        // Yes, but the Save As is cancelled: the window and the work stay.
+        w.dialogs.answers = {Dialogs::Answer::Yes};
+        QVERIFY(!w.form.close());
+        QVERIFY(w.editor.Modified);
+        w.dialogs.answers = {Dialogs::Answer::No};
+        QVERIFY(w.form.close());
+        QCOMPARE(w.dialogs.messages.size(), std::size_t(3));
+        QCOMPARE(w.dialogs.messages[0].title, w.editor.msg(5));
+    }
+
+    void opensTheFileNamedOnTheCommandLine() {
+        QTemporaryDir dir;
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(qRgb(0, 0, 255));
+        const QString path = dir.filePath("a b.ico");
+        QVERIFY(WriteIconFile(path, image, RGB(197, 197, 197), 24));
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({"/open", path}));
+        QCOMPARE(int(w.editor.IconWidth), 16);
+        QCOMPARE(int(w.editor.CellWidth), 20);
+        QCOMPARE(w.editor.lblPath, path);
+        QCOMPARE(w.form.windowTitle(), QStringLiteral("a b.ico - Pixelvane"));
+        QVERIFY(!w.editor.Modified);
+        QVERIFY(w.editor.pixelDraw);
+    }
+
+    void commandLinePath_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("plain") << QStringList{"/x/Y.ico"} << "/x/Y.ico";
+        QTest::newRow("quoted") << QStringList{"\"/x/a b.ico\""} << "/x/a b.ico";
+        QTest::newRow("open switch, case kept") << QStringList{"/open", "/My Icons/X.CUR"}
+                                                << "/My Icons/X.CUR";
+        QTest::newRow("open in one argument") << QStringList{"/OPEN /a/b.ico"} << "/a/b.ico";
+        QTest::newRow("unquoted keeps its ends") << QStringList{"/a/b.ico"} << "/a/b.ico";
+        QTest::newRow("cleaned") << QStringList{"/a/./c/../b.ico"} << "/a/b.ico";
+    }
+    void commandLinePath() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        QCOMPARE(pv::commandLinePath(arguments).value_or(QString()), expected);
+    }
+
+    void screenChecks() {
+        QVERIFY(screenProblem({1024, 768}, 24).isEmpty());
+        QVERIFY(screenProblem({639, 480}, 24).contains("640 x 480"));
+        QVERIFY(screenProblem({800, 600}, 8).contains("high color mode"));
+        QCOMPARE(screenProblemTitle(), QStringLiteral("Pixelvane - Error"));
+    }
+
+    void secondInstanceIsRefused() {
+        const QString name = QStringLiteral("pixelvane-test-%1").arg(QCoreApplication::applicationPid());
+        auto first = acquireSingleInstance(name);
+        QVERIFY(first);
+        QVERIFY(!acquireSingleInstance(name));
+        first.reset();
+        QVERIFY(acquireSingleInstance(name));
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
