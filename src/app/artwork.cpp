@@ -1,6 +1,7 @@
 #include "app/artwork.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -432,17 +433,42 @@ const QStringList& toolIconNames() {
     return names;
 }
 
+namespace {
+
+// Draws an icon only at the sizes and modes that are asked for: start-up
+// shows thirty buttons at one size, so painting every size up front wastes time.
+class ToolIconEngine : public QIconEngine {
+  public:
+    explicit ToolIconEngine(Drawing draw) : m_draw(draw) {}
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const bool disabled = mode == QIcon::Disabled;
+        const quint64 key = quint64(side) << 1 | (disabled ? 1 : 0);
+        if (const auto it = m_cache.constFind(key); it != m_cache.cend()) return *it;
+        const QImage normal = render(m_draw, side);
+        const QPixmap pm = QPixmap::fromImage(disabled ? disabledForm(normal) : normal);
+        m_cache.insert(key, pm);
+        return pm;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new ToolIconEngine(*this); }
+
+  private:
+    Drawing m_draw;
+    QHash<quint64, QPixmap> m_cache;
+};
+
+} // namespace
+
 QIcon toolIcon(const QString& buttonName) {
     static QHash<QString, QIcon> cache;
     if (const auto it = cache.constFind(buttonName); it != cache.cend()) return *it;
     const auto draw = drawings().constFind(buttonName);
     if (draw == drawings().cend()) return {};
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        const QImage normal = render(*draw, size);
-        icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
-        icon.addPixmap(QPixmap::fromImage(disabledForm(normal)), QIcon::Disabled);
-    }
+    QIcon icon(new ToolIconEngine(*draw));
     cache.insert(buttonName, icon);
     return icon;
 }

@@ -12,6 +12,7 @@
 #include "tools/tool_state.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -65,6 +66,10 @@ Form1::Form1(Editor& editor, Dialogs& dialogs, QWidget* parent)
         picContainer->update();
     });
     connect(&m_editor, &Editor::changed, this, &Form1::syncFromEditor);
+    m_editor.clipboardHasImage = [] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data && data->hasImage();
+    };
     connect(&m_editor, &Editor::canvasFocusRequested, this, [this] { picContainer->setFocus(); });
     qApp->installEventFilter(this);
 }
@@ -108,7 +113,8 @@ void Form1::buildControls() {
     });
     frameBW->hide();
 
-    lblMsePos = place(new QLineEdit, m_client, 321, 104, 93, 17, "lblMsePos");
+    // Wider than the old 93 pixels, to the left, so the whole line shows.
+    lblMsePos = place(new QLineEdit, m_client, 290, 104, 140, 17, "lblMsePos");
     lblMsePos->setEnabled(false);
     lblMsePos->setFrame(false);
     lblMsePos->setProperty(NoLanguageProperty, true);
@@ -177,10 +183,8 @@ void Form1::buildColourColumn(QWidget* client) {
     more->setText(QStringLiteral("More Colors"));
     // The colour dialog opens on the press, for the button that pressed it.
     more->installEventFilter(this);
-    connect(more, &QPushButton::clicked, this, [this] {
-        if (!m_morePressHandled) cmdMore_MouseDown(m_editor, 2);
-        m_morePressHandled = false;
-    });
+    // From the keyboard there is no pressing button: the right colour is set.
+    connect(more, &QPushButton::clicked, this, [this] { cmdMore_MouseDown(m_editor, 2); });
 
     lblRGB = place(new QPlainTextEdit, client, 434, 350, 101, 86, "lblRGB");
     lblRGB->setEnabled(false);
@@ -276,7 +280,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         m_lastKey = nullptr; // the next press is a new key, even at the same address
     } else if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QLatin1String("cmdMore")) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        m_morePressHandled = true;
         cmdMore_MouseDown(m_editor, buttonCode(mouse->button()));
         return true;
     } else if (event->type() == QEvent::MouseMove) {

@@ -100,7 +100,6 @@ private:
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentAnchor = nullptr;
     QTimer Timer1;
-    bool m_morePressHandled = false;
     const QEvent* m_lastKey = nullptr;
     int m_lastKeyCode = 0;
 };
