@@ -36,6 +36,15 @@ void storeRememberedFolder(SettingsStore& s, const QString& dirKey, const QStrin
     s.write(DialogSection, indexKey, QString::number(choice.filterIndex));
 }
 
+std::optional<Dialogs::FileChoice> chooseFile(Dialogs& dialogs, SettingsStore& s,
+                                              Dialogs::FileRequest request, const QString& dirKey,
+                                              const QString& indexKey, bool save) {
+    applyRememberedFolder(s, dirKey, indexKey, request);
+    auto choice = save ? dialogs.saveFile(request) : dialogs.openFile(request);
+    if (choice) storeRememberedFolder(s, dirKey, indexKey, *choice);
+    return choice;
+}
+
 QString folderPart(const QString& path) {
     const int p = path.lastIndexOf(QLatin1Char('/'));
     return p < 0 ? QString() : path.left(p + 1);

@@ -27,6 +27,11 @@ void applyRememberedFolder(const SettingsStore& s, const QString& dirKey,
 // and the filter index.
 void storeRememberedFolder(SettingsStore& s, const QString& dirKey, const QString& indexKey,
                            const Dialogs::FileChoice& choice);
+// A file dialog under the remembered-folder rule; a confirmed choice is
+// remembered, a cancelled dialog writes nothing.
+std::optional<Dialogs::FileChoice> chooseFile(Dialogs& dialogs, SettingsStore& s,
+                                              Dialogs::FileRequest request, const QString& dirKey,
+                                              const QString& indexKey, bool save);
 // Everything up to and including the last "/"; empty when there is none.
 QString folderPart(const QString& path);
 

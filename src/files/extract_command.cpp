@@ -51,10 +51,9 @@ void mnuExtract_Click(Editor& e) {
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(ExtractFilter);
     request.mustExist = true;
-    applyRememberedFolder(e.settings, ExtractDirKey, ExtractIndexKey, request);
-    const auto choice = e.dialogs.openFile(request);
+    const auto choice =
+        chooseFile(e.dialogs, e.settings, request, ExtractDirKey, ExtractIndexKey, false);
     if (!choice) return;
-    storeRememberedFolder(e.settings, ExtractDirKey, ExtractIndexKey, *choice);
     extractFileWith(e, choice->path, [&e] { resetForNewDocument(e); });
 }
 

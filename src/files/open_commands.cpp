@@ -141,10 +141,8 @@ void mnuOpen_Click(Editor& e) {
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(OpenFilter);
     request.mustExist = true;
-    applyRememberedFolder(e.settings, OpenDirKey, OpenIndexKey, request);
-    const auto choice = e.dialogs.openFile(request);
+    const auto choice = chooseFile(e.dialogs, e.settings, request, OpenDirKey, OpenIndexKey, false);
     if (!choice) return;
-    storeRememberedFolder(e.settings, OpenDirKey, OpenIndexKey, *choice);
     openFileWith(e, choice->path, [&e] { resetForNewDocument(e); });
 }
 

@@ -133,10 +133,9 @@ bool mnuSave_Click(Editor& e) {
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(SaveAsFilter);
     request.fileName = N4P(e.lblPath);
-    applyRememberedFolder(e.settings, SaveAsDirKey, SaveAsIndexKey, request);
-    const auto choice = e.dialogs.saveFile(request);
+    const auto choice =
+        chooseFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
     if (!choice) return false;
-    storeRememberedFolder(e.settings, SaveAsDirKey, SaveAsIndexKey, *choice);
     const QString path = choice->path;
 
     // The format follows the filter, not the extension typed.

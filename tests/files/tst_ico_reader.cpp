@@ -11,18 +11,16 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "support/bytes.h"
+
 using namespace pv;
+using pv::test::put16;
+using pv::test::put32;
 
 namespace {
 
 constexpr Colour Clear = RGB(197, 197, 197);
 
-void put16(QByteArray& b, int at, int v) {
-    qToLittleEndian<quint16>(quint16(v), reinterpret_cast<uchar*>(b.data()) + at);
-}
-void put32(QByteArray& b, int at, qint64 v) {
-    qToLittleEndian<quint32>(quint32(v), reinterpret_cast<uchar*>(b.data()) + at);
-}
 QByteArray le32(qint64 v) {
     QByteArray b(4, '\0');
     put32(b, 0, v);

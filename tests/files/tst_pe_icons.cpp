@@ -12,20 +12,18 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include "support/bytes.h"
 #include <functional>
 
 using namespace pv;
+using pv::test::put16;
+using pv::test::put32;
 
 namespace {
 
 const Colour Transparent = RGB(255, 0, 255);
 
-void put16(QByteArray& b, qsizetype at, quint16 v) {
-    qToLittleEndian(v, b.data() + at);
-}
-void put32(QByteArray& b, qsizetype at, quint32 v) {
-    qToLittleEndian(v, b.data() + at);
-}
 
 // One icon image: a palette (or plain colours at 24 bits), which entry each
 // pixel takes, and which pixels the AND mask clears. Bits 0 stores it as PNG.

@@ -10,18 +10,16 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "support/bytes.h"
+
 using namespace pv;
+using pv::test::put16;
+using pv::test::put32;
 
 namespace {
 
 const Colour Transparent = RGB(0, 128, 128);
 
-void put16(QByteArray& b, qsizetype at, quint16 v) {
-    qToLittleEndian(v, b.data() + at);
-}
-void put32(QByteArray& b, qsizetype at, quint32 v) {
-    qToLittleEndian(v, b.data() + at);
-}
 
 // 20 x 10: red left half, blue right half, a green pixel at (3, 2).
 QImage sample() {
