@@ -15,6 +15,9 @@ QString dataFolder() {
     if (!fromEnv.isEmpty()) return QDir::cleanPath(fromEnv);
     const QString beside = QCoreApplication::applicationDirPath();
     if (!beside.isEmpty() && QFileInfo(beside + QStringLiteral("/Languages")).isDir()) return beside;
+    // An install moved to another prefix keeps bin/ and share/ side by side.
+    const QString relative = QDir::cleanPath(beside + QStringLiteral("/../share/pixelvane"));
+    if (QFileInfo(relative + QStringLiteral("/Languages")).isDir()) return relative;
     return QStringLiteral(PIXELVANE_INSTALLED_DATADIR);
 }
 

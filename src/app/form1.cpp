@@ -179,7 +179,7 @@ void Form1::buildColourColumn(QWidget* client) {
                 [this, i](int b) { picColor_MouseDown(m_editor, i, b); });
         connect(cell, &SwatchWidget::hovered, this, [this, c] { showReadout(c); });
     }
-    auto* more = place(new QPushButton, client, 434, 320, 88, 24, "cmdMore");
+    auto* more = place(new QPushButton, client, 434, 320, 101, 24, "cmdMore");
     more->setText(QStringLiteral("More Colors"));
     // The colour dialog opens on the press, for the button that pressed it.
     more->installEventFilter(this);

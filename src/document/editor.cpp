@@ -2,7 +2,7 @@
 
 #include "canvas.h"
 
-#include <QDir>
+#include <QStandardPaths>
 
 namespace pv {
 
@@ -11,8 +11,10 @@ Editor::Editor(Dialogs& d, SettingsStore& s, QObject* parent)
       picContainer(CanvasPixels, CanvasPixels, TransparentColor), picTemp(32, 32, TransparentColor) {
     picContainer.setScaleSpan(CanvasSpan, CanvasSpan);
     picContainer.setScale(320, 320);
-    tempIconPath = QDir::temp().filePath(QStringLiteral("pixelvane-%1/temp.ico")
-                                             .arg(qEnvironmentVariable("USER", "user")));
+    // The scratch icon of the cursor save lives in the user's own cache
+    // folder: a shared temporary folder would let others plant a file there.
+    tempIconPath = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                   QStringLiteral("/pixelvane/temp.ico");
     Line2.borderColor = 0x0000C000;
     Shape1.borderColor = 0x00C0C0C0;
     Shape1.fillColor = 0x00C0E0FF;
