@@ -16,14 +16,14 @@ struct MenuItem {
     bool enabled = true;
 };
 
-struct MenuSpec {
+struct MenuDef {
     const char* name;
     const char* caption;
     std::vector<MenuItem> items;
 };
 
-const std::vector<MenuSpec>& menuTable() {
-    static const std::vector<MenuSpec> table = {
+const std::vector<MenuDef>& menuTable() {
+    static const std::vector<MenuDef> table = {
         {"mnuFileMenu", "&File",
          {{"mnuNew", "&New", "Ctrl+N"},
           {"mnuOpen", "&Open", "Ctrl+O"},
@@ -66,12 +66,12 @@ const std::vector<MenuSpec>& menuTable() {
 } // namespace
 
 void Form1::buildMenus() {
-    for (const MenuSpec& spec : menuTable()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
-        menu->setObjectName(QString::fromUtf8(spec.name));
-        menu->menuAction()->setObjectName(QString::fromUtf8(spec.name));
-        if (QLatin1String(spec.name) == QLatin1String("mnuFileMenu")) m_fileMenu = menu;
-        for (const MenuItem& item : spec.items) {
+    for (const MenuDef& def : menuTable()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.caption));
+        menu->setObjectName(QString::fromUtf8(def.name));
+        menu->menuAction()->setObjectName(QString::fromUtf8(def.name));
+        if (QLatin1String(def.name) == QLatin1String("mnuFileMenu")) m_fileMenu = menu;
+        for (const MenuItem& item : def.items) {
             const QString name = QString::fromUtf8(item.name);
             const QString caption = QString::fromUtf8(item.caption);
             if (name == QLatin1String("-")) {
