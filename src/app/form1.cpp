@@ -151,7 +151,7 @@ void Form1::buildColourColumn(QWidget* client) {
     connect(transparent, &SwatchWidget::pressed, this,
             [this](int b) { picTransparent_MouseDown(m_editor, b); });
     connect(transparent, &SwatchWidget::hovered, this,
-            [this] { showReadout(m_editor.TransparentColor); });
+            [this] { showColourReadout(m_editor, m_editor.TransparentColor); });
     auto* change = place(new QPushButton, client, 471, 145, 64, 24, "cmdChangeTC");
     change->setText(QStringLiteral("Change"));
     change->setToolTip(QStringLiteral("Change Transparent Color"));
@@ -163,8 +163,8 @@ void Form1::buildColourColumn(QWidget* client) {
                        195, 42, 26, "PicMseColor");
     auto* right = place(new SwatchWidget([this] { return m_editor.PicMseColorR; }), client, 482,
                         195, 42, 26, "PicMseColorR");
-    connect(left, &SwatchWidget::hovered, this, [this] { showReadout(m_editor.PicMseColor); });
-    connect(right, &SwatchWidget::hovered, this, [this] { showReadout(m_editor.PicMseColorR); });
+    connect(left, &SwatchWidget::hovered, this, [this] { showColourReadout(m_editor, m_editor.PicMseColor); });
+    connect(right, &SwatchWidget::hovered, this, [this] { showColourReadout(m_editor, m_editor.PicMseColorR); });
     m_swatches << transparent << left << right;
 
     auto* label4 = place(new QLabel, client, 434, 226, 101, 16, "Label4_2");
@@ -177,7 +177,7 @@ void Form1::buildColourColumn(QWidget* client) {
         cell->setGeometry(paletteCellRect(i));
         connect(cell, &SwatchWidget::pressed, this,
                 [this, i](int b) { picColor_MouseDown(m_editor, i, b); });
-        connect(cell, &SwatchWidget::hovered, this, [this, c] { showReadout(c); });
+        connect(cell, &SwatchWidget::hovered, this, [this, i] { picColor_MouseMove(m_editor, i); });
     }
     auto* more = place(new QPushButton, client, 434, 320, 101, 24, "cmdMore");
     more->setText(QStringLiteral("More Colors"));
@@ -223,8 +223,6 @@ QToolButton* Form1::skinButton(const QString& name) const {
     return nullptr;
 }
 
-void Form1::showReadout(Colour c) { lblRGB->setPlainText(colourReadout(m_editor, c)); }
-
 void Form1::syncFromEditor() {
     const Editor& e = m_editor;
     for (QToolButton* b : m_skinButtons) {
@@ -237,7 +235,8 @@ void Form1::syncFromEditor() {
     if (cmbBW->currentIndex() != e.BrushWidth) cmbBW->setCurrentIndex(e.BrushWidth);
     lblD->setText(e.lblD);
     lblMsePos->setText(e.lblMsePos);
-    if (lblRGB->toPlainText() != e.lblRGB) lblRGB->setPlainText(e.lblRGB);
+    // The text box turns CR LF into its own line breaks, so compare with what was set.
+    if (m_shownRGB != e.lblRGB) lblRGB->setPlainText(m_shownRGB = e.lblRGB);
     if (!e.Label5.isEmpty()) Label5->setText(e.Label5);
     txtTitle->setText(e.txtTitle);
     if (!e.caption.isEmpty()) setWindowTitle(e.caption);
@@ -282,9 +281,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         cmdMore_MouseDown(m_editor, buttonCode(mouse->button()));
         return true;
-    } else if (event->type() == QEvent::MouseMove) {
-        // Over the window background (the client area itself).
-        if (watched == m_client) Form1_MouseMove(m_editor);
     }
     return QMainWindow::eventFilter(watched, event);
 }

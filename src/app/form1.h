@@ -69,7 +69,6 @@ private:
     void buildToolButtons();
     void buildHooks();
     void rebuildRecentFiles();
-    void showReadout(Colour c);
     void openDropped(const QString& path);
 
     Editor& m_editor;
@@ -92,6 +91,7 @@ private:
     CanvasWidget* picContainer = nullptr;
     QLabel* Label5 = nullptr;
     QPlainTextEdit* lblRGB = nullptr;
+    QString m_shownRGB;
     QComboBox* LstLang = nullptr;
     QList<QWidget*> m_swatches;
     QList<QToolButton*> m_skinButtons;

@@ -50,10 +50,7 @@ void RESIZE_PIX(Editor& e) {
     const int w = e.IconWidth, h = e.IconHeight;
     e.picTemp = Surface(w, h, e.picReal.backColor());
     e.picTemp.stretchCopy(e.picReal, 0, 0, w, h);
-    const Colour back = e.picReal.backColor();
-    e.picReal.setPicture(QImage());
     e.picReal.resize(w, h);
-    e.picReal.setBackColor(back);
     e.picReal.setPicture(e.picTemp.toImage());
     e.Resize_it = false;
     fitShape3(e);

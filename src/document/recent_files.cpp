@@ -4,21 +4,9 @@
 
 namespace pv {
 
-void LoadRecnetFiles(Editor& e) {
-    e.RecentFileList.resize(RecentFileCount);
-    for (int i = 0; i < RecentFileCount; ++i)
-        e.RecentFileList[i] = e.settings.read(RecentSection, QString::number(i));
-    e.refresh();
-}
+namespace {
 
-void addRecentFile(Editor& e, const QString& path) {
-    for (int i = RecentFileCount - 1; i >= 1; --i)
-        e.settings.write(RecentSection, QString::number(i),
-                         e.settings.read(RecentSection, QString::number(i - 1)));
-    e.settings.write(RecentSection, QStringLiteral("0"), path);
-    LoadRecnetFiles(e);
-}
-
+// Only when both keys hold a value do they set the dialog's folder and index.
 void applyRememberedFolder(const SettingsStore& s, const QString& dirKey,
                            const QString& indexKey, Dialogs::FileRequest& request) {
     const QString dir = s.read(DialogSection, dirKey);
@@ -34,6 +22,23 @@ void storeRememberedFolder(SettingsStore& s, const QString& dirKey, const QStrin
                            const Dialogs::FileChoice& choice) {
     s.write(DialogSection, dirKey, folderPart(choice.path));
     s.write(DialogSection, indexKey, QString::number(choice.filterIndex));
+}
+
+} // namespace
+
+void LoadRecnetFiles(Editor& e) {
+    e.RecentFileList.resize(RecentFileCount);
+    for (int i = 0; i < RecentFileCount; ++i)
+        e.RecentFileList[i] = e.settings.read(RecentSection, QString::number(i));
+    e.refresh();
+}
+
+void addRecentFile(Editor& e, const QString& path) {
+    for (int i = RecentFileCount - 1; i >= 1; --i)
+        e.settings.write(RecentSection, QString::number(i),
+                         e.settings.read(RecentSection, QString::number(i - 1)));
+    e.settings.write(RecentSection, QStringLiteral("0"), path);
+    LoadRecnetFiles(e);
 }
 
 std::optional<Dialogs::FileChoice> chooseFile(Dialogs& dialogs, SettingsStore& s,

@@ -19,14 +19,6 @@ void LoadRecnetFiles(Editor& e);
 // Newest first; no duplicate check: a path added twice takes two slots.
 void addRecentFile(Editor& e, const QString& path);
 
-// Before a file dialog: only when both keys hold a value do they set the
-// dialog's folder and filter index.
-void applyRememberedFolder(const SettingsStore& s, const QString& dirKey,
-                           const QString& indexKey, Dialogs::FileRequest& request);
-// After the user confirmed a file: its folder (with the trailing separator)
-// and the filter index.
-void storeRememberedFolder(SettingsStore& s, const QString& dirKey, const QString& indexKey,
-                           const Dialogs::FileChoice& choice);
 // A file dialog under the remembered-folder rule; a confirmed choice is
 // remembered, a cancelled dialog writes nothing.
 std::optional<Dialogs::FileChoice> chooseFile(Dialogs& dialogs, SettingsStore& s,

@@ -16,8 +16,7 @@ bool extractFileWith(Editor& e, const QString& path, const std::function<void()>
     QString error;
     QImage icon = extractFileIcon(path, e.TransparentColor, &error);
     if (icon.isNull() && !error.isEmpty()) {
-        e.dialogs.message(QStringLiteral("Error:") + error, QStringLiteral("Pixelvane"),
-                          Dialogs::Buttons::Ok, Dialogs::Icon::None);
+        showLoadError(e, error);
         return false;
     }
     // No icon for a readable file: the empty image, as the document's

@@ -27,10 +27,6 @@ Kind kindOf(const QByteArray& head) {
     return Kind::Other;
 }
 
-void showLoadError(Editor& e, const QString& description) {
-    e.dialogs.message(QStringLiteral("Error:") + description, QStringLiteral("Pixelvane"),
-                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
-}
 
 // The size a picture larger than an icon is fitted to: what the file's header
 // says for icons and bitmaps (lowered to 64), 64 x 64 for other pictures,
@@ -68,6 +64,11 @@ QString documentPathFor(const QString& openedPath) {
     return stem + QStringLiteral(".ico");
 }
 
+void showLoadError(Editor& e, const QString& description) {
+    e.dialogs.message(QStringLiteral("Error:") + description, QStringLiteral("Pixelvane"),
+                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
+}
+
 void setDocumentPath(Editor& e, const QString& path) {
     e.lblPath = path;
     e.txtTitle = N4P(path);
@@ -77,13 +78,9 @@ void setDocumentPath(Editor& e, const QString& path) {
 
 void showDocumentPicture(Editor& e, const QImage& picture) {
     setIconSize(e, picture.width(), picture.height());
-    e.Resize_it = true;
-    RESIZE_PIX(e);
-    e.picReal.clearPicture();
+    RESIZE_PIX(e); // the surfaces, the size text and the preview frame
     e.picReal.setBackColor(e.TransparentColor);
     e.picReal.setPicture(picture);
-    e.lblD = sizeText(e);
-    fitShape3(e);
     MyPaint(e);
     e.refresh();
 }

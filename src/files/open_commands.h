@@ -43,6 +43,8 @@ bool isPictureName(const QString& path);
 QString documentPathFor(const QString& openedPath);
 // lblPath, the caption ("name - Pixelvane") and txtTitle.
 void setDocumentPath(Editor& e, const QString& path);
+// A loader's failure: "Error:" and the description, with an OK button.
+void showLoadError(Editor& e, const QString& description);
 // Makes `picture` the document at its own size over the transparent colour
 // and redraws the canvas.
 void showDocumentPicture(Editor& e, const QImage& picture);

@@ -15,9 +15,5 @@ QString LongFileName(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-QString folderOf(const QString& path) {
-    const qsizetype p = path.lastIndexOf(QLatin1Char('/'));
-    return p < 0 ? QString() : path.left(p + 1);
-}
 
 } // namespace pv

@@ -12,7 +12,5 @@ QString N4P(const QString& path);
 // separators); letter case and everything else stay as given.
 QString LongFileName(const QString& path);
 
-// Everything up to and including the last '/'; empty when there is none.
-QString folderOf(const QString& path);
 
 } // namespace pv

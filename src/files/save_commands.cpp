@@ -90,7 +90,6 @@ Reload reloadDocument(Editor& e, const QString& path, const QString& question) {
         picture = picture.scaled(e.IconWidth, e.IconHeight, Qt::IgnoreAspectRatio,
                                  Qt::FastTransformation);
     }
-    e.picReal.clearPicture();
     e.picReal.setBackColor(e.TransparentColor);
     e.picReal.setPicture(picture);
     MyPaint(e);

@@ -1,3 +1,4 @@
+#include "document/recent_files.h"
 #include "document/surface.h"
 #include "files/ico_codec.h"
 #include "files/ico_reader.h"
@@ -479,7 +480,7 @@ void TestIcoReader::pathPieces() {
     QFETCH(QString, folder);
     QFETCH(QString, longName);
     QCOMPARE(N4P(path), name);
-    QCOMPARE(folderOf(path), folder);
+    QCOMPARE(folderPart(path), folder);
     QCOMPARE(LongFileName(path), longName);
 }
 
