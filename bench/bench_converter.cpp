@@ -2,7 +2,7 @@
 // whole program start (PIXELVANE_BINARY, else the pixelvane built beside the
 // benchmarks).
 
-#include "files/converter.h"
+#include "cli/converter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

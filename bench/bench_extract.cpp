@@ -1,7 +1,7 @@
 // Icon extraction from a small PE file and loading a 64 x 64 bitmap.
 
-#include "files/pe_icons.h"
-#include "files/picture_loader.h"
+#include "formats/pe_icons.h"
+#include "formats/picture_loader.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -2,9 +2,9 @@
 // (the worst case for colour reduction).
 
 #include "document/surface.h"
-#include "files/ico_codec.h"
-#include "files/ico_reader.h"
-#include "files/palettes.h"
+#include "formats/ico_codec.h"
+#include "formats/ico_reader.h"
+#include "formats/palettes.h"
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "app/settings_qt.h"
 #include "app/skin.h"
 #include "app/startup_rules.h"
-#include "files/converter.h"
+#include "cli/converter.h"
 
 #include <QApplication>
 #include <QTextStream>

@@ -4,7 +4,7 @@
 #include "document/recent_files.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
-#include "files/shell_icon.h"
+#include "formats/shell_icon.h"
 #include "tools/tool_state.h"
 
 namespace pv {

@@ -4,9 +4,9 @@
 #include "document/history.h"
 #include "document/recent_files.h"
 #include "files/extract_command.h"
-#include "files/ico_reader.h"
+#include "formats/ico_reader.h"
 #include "files/paths.h"
-#include "files/picture_loader.h"
+#include "formats/picture_loader.h"
 #include "files/save_commands.h"
 #include "tools/tool_state.h"
 

@@ -2,11 +2,11 @@
 
 #include "document/canvas.h"
 #include "document/recent_files.h"
-#include "files/bmp_writer.h"
-#include "files/ico_codec.h"
+#include "formats/bmp_writer.h"
+#include "formats/ico_codec.h"
 #include "files/open_commands.h"
 #include "files/paths.h"
-#include "files/picture_loader.h"
+#include "formats/picture_loader.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "document/history.h"
 #include "document/recent_files.h"
 #include "files/extract_command.h"
-#include "files/ico_codec.h"
+#include "formats/ico_codec.h"
 #include "files/open_commands.h"
 #include "support/scripted_dialogs.h"
 

@@ -4,8 +4,8 @@
 
 #include "document/recent_files.h"
 #include "files/hotspot.h"
-#include "files/ico_codec.h"
-#include "files/ico_reader.h"
+#include "formats/ico_codec.h"
+#include "formats/ico_reader.h"
 #include "files/save_commands.h"
 #include "support/scripted_dialogs.h"
 

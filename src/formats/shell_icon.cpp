@@ -1,7 +1,7 @@
-#include "files/shell_icon.h"
+#include "formats/shell_icon.h"
 
-#include "files/pe_icons.h"
-#include "files/picture_loader.h"
+#include "formats/pe_icons.h"
+#include "formats/picture_loader.h"
 
 #include <QDir>
 #include <QFile>

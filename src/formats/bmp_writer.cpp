@@ -1,4 +1,4 @@
-#include "files/bmp_writer.h"
+#include "formats/bmp_writer.h"
 
 #include <QImageWriter>
 #include <QSaveFile>

@@ -2,8 +2,8 @@
 // and the files that must be refused with a reason.
 
 #include "document/surface.h"
-#include "files/ico_codec.h"
-#include "files/picture_loader.h"
+#include "formats/ico_codec.h"
+#include "formats/picture_loader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

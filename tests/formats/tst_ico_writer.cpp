@@ -1,6 +1,6 @@
 #include "document/surface.h"
-#include "files/ico_codec.h"
-#include "files/palettes.h"
+#include "formats/ico_codec.h"
+#include "formats/palettes.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // hotspot dialog (clicks write the cursor, OK needs a hotspot, the test pad),
 // and the bit-depth dialog that goes before it.
 
-#include "files/form2.h"
-#include "files/form3.h"
-#include "files/ico_codec.h"
+#include "app/form2.h"
+#include "app/form3.h"
+#include "formats/ico_codec.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "files/palettes.h"
+#include "formats/palettes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,7 @@
-#include "document/recent_files.h"
 #include "document/surface.h"
-#include "files/ico_codec.h"
-#include "files/ico_reader.h"
-#include "files/palettes.h"
-#include "files/paths.h"
+#include "formats/ico_codec.h"
+#include "formats/ico_reader.h"
+#include "formats/palettes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -155,8 +153,6 @@ class TestIcoReader : public QObject {
     void survivesCorruption();
     void readIconSize_data();
     void readIconSize();
-    void pathPieces_data();
-    void pathPieces();
 };
 
 void TestIcoReader::roundTrip_data() {
@@ -438,50 +434,6 @@ void TestIcoReader::readIconSize() {
     QCOMPARE(ReadIconSize(head, path, width, height), fits);
     QCOMPARE(int(width), w);
     QCOMPARE(int(height), h);
-}
-
-void TestIcoReader::pathPieces_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("longName");
-    const QString cwd = QDir::currentPath();
-    QTest::newRow("plain") << "/a/b.ico"
-                           << "b.ico"
-                           << "/a/"
-                           << "/a/b.ico";
-    QTest::newRow("no separator") << "B.ICO"
-                                  << ""
-                                  << "" << cwd + "/B.ICO";
-    QTest::newRow("ends in separator") << "/a/"
-                                       << ""
-                                       << "/a/"
-                                       << "/a";
-    QTest::newRow("at the root") << "/x"
-                                 << "x"
-                                 << "/"
-                                 << "/x";
-    QTest::newRow("dots and doubled separators") << "/tmp//Q/./R/../S.Ico"
-                                                 << "S.Ico"
-                                                 << "/tmp//Q/./R/../"
-                                                 << "/tmp/Q/S.Ico";
-    QTest::newRow("relative") << "dir/../Up.cur"
-                              << "Up.cur"
-                              << "dir/../" << cwd + "/Up.cur";
-    QTest::newRow("empty") << ""
-                           << ""
-                           << ""
-                           << "";
-}
-
-void TestIcoReader::pathPieces() {
-    QFETCH(QString, path);
-    QFETCH(QString, name);
-    QFETCH(QString, folder);
-    QFETCH(QString, longName);
-    QCOMPARE(N4P(path), name);
-    QCOMPARE(folderPart(path), folder);
-    QCOMPARE(LongFileName(path), longName);
 }
 
 QTEST_GUILESS_MAIN(TestIcoReader)

@@ -2,8 +2,8 @@
 // of other files.
 
 #include "document/surface.h"
-#include "files/pe_icons.h"
-#include "files/shell_icon.h"
+#include "formats/pe_icons.h"
+#include "formats/shell_icon.h"
 
 #include <QBuffer>
 #include <QFile>

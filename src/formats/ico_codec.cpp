@@ -1,7 +1,7 @@
-#include "files/ico_codec.h"
+#include "formats/ico_codec.h"
 
 #include "document/surface.h"
-#include "files/palettes.h"
+#include "formats/palettes.h"
 
 #include <QSaveFile>
 #include <QtEndian>

@@ -1,7 +1,7 @@
-#include "files/picture_loader.h"
+#include "formats/picture_loader.h"
 
 #include "document/surface.h"
-#include "files/ico_reader.h"
+#include "formats/ico_reader.h"
 
 #include <QFile>
 #include <QFileInfo>

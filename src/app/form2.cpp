@@ -1,4 +1,4 @@
-#include "files/form2.h"
+#include "app/form2.h"
 
 #include <QGroupBox>
 #include <QPushButton>

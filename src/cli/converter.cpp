@@ -1,11 +1,11 @@
-#include "files/converter.h"
+#include "cli/converter.h"
 
 #include "document/colour.h"
 #include "document/surface.h"
-#include "files/bmp_writer.h"
-#include "files/ico_codec.h"
-#include "files/picture_loader.h"
-#include "files/shell_icon.h"
+#include "formats/bmp_writer.h"
+#include "formats/ico_codec.h"
+#include "formats/picture_loader.h"
+#include "formats/shell_icon.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "files/form3.h"
+#include "app/form3.h"
 
-#include "files/ico_reader.h"
+#include "formats/ico_reader.h"
 #include "files/save_commands.h"
 
 #include <QFile>

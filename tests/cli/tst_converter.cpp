@@ -2,9 +2,9 @@
 // every failure one line with the right exit code.
 
 #include "document/surface.h"
-#include "files/converter.h"
-#include "files/ico_codec.h"
-#include "files/ico_reader.h"
+#include "cli/converter.h"
+#include "formats/ico_codec.h"
+#include "formats/ico_reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

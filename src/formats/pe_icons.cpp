@@ -1,6 +1,6 @@
-#include "files/pe_icons.h"
+#include "formats/pe_icons.h"
 
-#include "files/ico_reader.h"
+#include "formats/ico_reader.h"
 
 #include <QList>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "files/ico_reader.h"
+#include "formats/ico_reader.h"
 
 #include "document/surface.h"
-#include "files/ico_codec.h"
+#include "formats/ico_codec.h"
 
 #include <QtEndian>
 #include <cstring>
