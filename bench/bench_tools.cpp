@@ -32,13 +32,14 @@ class NoDialogs : public Dialogs {
 struct Bench {
     NoDialogs dialogs;
     MemorySettings settings;
-    Editor e{dialogs, settings};
+    MemoryClipboard clipboard;
+    Editor e{dialogs, settings, clipboard};
 
     explicit Bench(int size) {
         setIconSize(e, size, size);
-        e.picReal.resize(size, size);
-        e.picReal.setBackColor(e.TransparentColor);
-        e.picContainer.setBackColor(e.TransparentColor);
+        e.doc.picReal.resize(size, size);
+        e.doc.picReal.setBackColor(e.doc.TransparentColor);
+        e.view.picContainer.setBackColor(e.doc.TransparentColor);
         MyPaint(e);
         RecordStep(e);
         cmdPencil_Click(e);
@@ -50,8 +51,8 @@ struct Bench {
 void BM_FreehandMove9x9(benchmark::State& state) {
     const int size = int(state.range(0));
     Bench b(size);
-    b.e.BrushWidth = 4;
-    const double cell = b.e.CellWidth;
+    b.e.tool.BrushWidth = 4;
+    const double cell = b.e.doc.CellWidth;
     picContainer_MouseDown(b.e, 1, 0, cell * size / 2, cell * size / 2);
     int i = 0;
     for (auto _ : state) {
@@ -86,7 +87,7 @@ BENCHMARK(BM_FloodFillSurface64)->Unit(benchmark::kMicrosecond);
 void BM_EllipseRelease64(benchmark::State& state) {
     Bench b(64);
     cmdCircleDraw_Click(b.e);
-    b.e.BrushWidth = 4;
+    b.e.tool.BrushWidth = 4;
     for (auto _ : state) {
         picContainer_MouseDown(b.e, 1, 0, 160, 160);
         picContainer_MouseMove(b.e, 1, 0, 260, 220);
@@ -99,7 +100,7 @@ BENCHMARK(BM_EllipseRelease64)->Unit(benchmark::kMicrosecond);
 void BM_RectRelease64(benchmark::State& state) {
     Bench b(64);
     cmdRect_Click(b.e);
-    b.e.BrushWidth = 4;
+    b.e.tool.BrushWidth = 4;
     for (auto _ : state) {
         picContainer_MouseDown(b.e, 1, 0, 20, 20);
         picContainer_MouseMove(b.e, 1, 0, 300, 300);

@@ -2,6 +2,7 @@
 
 #include "app/app_paths.h"
 #include "app/form1.h"
+#include "app/qt_clipboard.h"
 #include "app/qt_dialogs.h"
 #include "app/settings_qt.h"
 #include "app/skin.h"
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
     pv::loadSkin(app, pv::skinFilePath());
     pv::QtSettingsStore settings;
     pv::QtDialogs dialogs;
-    pv::Editor editor(dialogs, settings);
+    pv::QtClipboard clipboard;
+    pv::Editor editor(dialogs, settings, clipboard);
     pv::Form1 form(editor, dialogs);
     form.installForms(dialogs);
     if (!form.startUp(app.arguments().mid(1))) return 1;

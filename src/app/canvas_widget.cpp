@@ -39,12 +39,12 @@ CanvasWidget::CanvasWidget(Editor& editor, QWidget* parent) : QWidget(parent), m
 }
 
 QPointF CanvasWidget::toUnits(QPointF pixel) const {
-    const Surface& c = m_editor.picContainer;
+    const Surface& c = m_editor.view.picContainer;
     return {pixel.x() * c.scaleWidth() / CanvasSpan, pixel.y() * c.scaleHeight() / CanvasSpan};
 }
 
 QPointF CanvasWidget::toPixels(QPointF units) const {
-    const Surface& c = m_editor.picContainer;
+    const Surface& c = m_editor.view.picContainer;
     const double sw = c.scaleWidth() ? c.scaleWidth() : 1, sh = c.scaleHeight() ? c.scaleHeight() : 1;
     return {units.x() * CanvasSpan / sw, units.y() * CanvasSpan / sh};
 }
@@ -68,17 +68,17 @@ void CanvasWidget::paintOverlay(QPainter& p, const Overlay& o, bool line) {
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, m_editor.picContainer.toImage());
-    if (m_editor.picMove.visible && m_editor.picMovePicture.width() > 0) {
-        const Overlay& m = m_editor.picMove;
+    p.drawImage(0, 0, m_editor.view.picContainer.toImage());
+    if (m_editor.view.picMove.visible && m_editor.view.picMovePicture.width() > 0) {
+        const Overlay& m = m_editor.view.picMove;
         const QRectF r(toPixels({m.left, m.top}), toPixels({m.left + m.width, m.top + m.height}));
-        p.drawImage(r, m_editor.picMovePicture.toImage());
+        p.drawImage(r, m_editor.view.picMovePicture.toImage());
     }
-    paintOverlay(p, m_editor.Shape1, false);
-    paintOverlay(p, m_editor.Line2, true);
-    if (m_editor.shRect.visible) {
+    paintOverlay(p, m_editor.view.Shape1, false);
+    paintOverlay(p, m_editor.view.Line2, true);
+    if (m_editor.view.shRect.visible) {
         // The selection frame inverts what lies under it, dotted or dash-dot.
-        const Overlay& s = m_editor.shRect;
+        const Overlay& s = m_editor.view.shRect;
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         QPen pen(Qt::white);
         pen.setStyle(s.dotted ? Qt::DotLine : Qt::DashDotLine);
@@ -121,7 +121,7 @@ PreviewWidget::PreviewWidget(Editor& editor, QWidget* parent) : QWidget(parent),
 
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, m_editor.picReal.toImage());
+    p.drawImage(0, 0, m_editor.doc.picReal.toImage());
 }
 
 SwatchWidget::SwatchWidget(std::function<Colour()> colour, QWidget* parent)

@@ -64,11 +64,11 @@ void skinButtonClicked(Editor& e, const QString& name, const CommandHooks& h) {
         {QStringLiteral("Delete"), [&] { runIf(h.editDeleteEnabled, h.editDelete); }},
         {QStringLiteral("Undo"),
          [&] {
-             if (e.cmdUndoVisible) editUndo(e);
+             if (e.view.cmdUndoVisible) editUndo(e);
          }},
         {QStringLiteral("Redo"),
          [&] {
-             if (e.cmdRedoVisible) editRedo(e);
+             if (e.view.cmdRedoVisible) editRedo(e);
          }},
         {QStringLiteral("Help"), [&] { run(h.mnuHelpContent); }},
     };

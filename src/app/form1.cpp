@@ -62,14 +62,10 @@ Form1::Form1(Editor& editor, Dialogs& dialogs, QWidget* parent)
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, [this] {
-        m_editor.shRect.dotted = !m_editor.shRect.dotted;
+        m_editor.view.shRect.dotted = !m_editor.view.shRect.dotted;
         picContainer->update();
     });
     connect(&m_editor, &Editor::changed, this, &Form1::syncFromEditor);
-    m_editor.clipboardHasImage = [] {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        return data && data->hasImage();
-    };
     connect(&m_editor, &Editor::canvasFocusRequested, this, [this] { picContainer->setFocus(); });
     qApp->installEventFilter(this);
 }
@@ -125,7 +121,7 @@ void Form1::buildControls() {
     red.setColor(QPalette::Window, QColor(255, 0, 0));
     Shape3->setPalette(red);
     picReal = new PreviewWidget(m_editor, m_client);
-    picReal->setGeometry(Editor::picRealPos.x(), Editor::picRealPos.y(), 32, 32);
+    picReal->setGeometry(DocState::picRealPos.x(), DocState::picRealPos.y(), 32, 32);
 
     auto* shape2 = place(new QFrame, m_client, 92, 157, 325, 326, "Shape2");
     shape2->setStyleSheet(QStringLiteral("#Shape2 { border: 5px solid rgb(123, 126, 196); }"));
@@ -146,12 +142,12 @@ void Form1::buildColourColumn(QWidget* client) {
     Label5 = place(new QLabel, client, 434, 111, 104, 30, "Label5");
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
-    auto* transparent = place(new SwatchWidget([this] { return m_editor.TransparentColor; }),
+    auto* transparent = place(new SwatchWidget([this] { return m_editor.doc.TransparentColor; }),
                               client, 434, 143, 32, 28, "picTransparent");
     connect(transparent, &SwatchWidget::pressed, this,
             [this](int b) { picTransparent_MouseDown(m_editor, b); });
     connect(transparent, &SwatchWidget::hovered, this,
-            [this] { showColourReadout(m_editor, m_editor.TransparentColor); });
+            [this] { showColourReadout(m_editor, m_editor.doc.TransparentColor); });
     auto* change = place(new QPushButton, client, 471, 145, 64, 24, "cmdChangeTC");
     change->setText(QStringLiteral("Change"));
     change->setToolTip(QStringLiteral("Change Transparent Color"));
@@ -159,12 +155,12 @@ void Form1::buildColourColumn(QWidget* client) {
 
     auto* label6 = place(new QLabel, client, 434, 177, 101, 16, "Label6");
     label6->setText(QStringLiteral("Drawing colors"));
-    auto* left = place(new SwatchWidget([this] { return m_editor.PicMseColor; }), client, 434,
+    auto* left = place(new SwatchWidget([this] { return m_editor.tool.PicMseColor; }), client, 434,
                        195, 42, 26, "PicMseColor");
-    auto* right = place(new SwatchWidget([this] { return m_editor.PicMseColorR; }), client, 482,
+    auto* right = place(new SwatchWidget([this] { return m_editor.tool.PicMseColorR; }), client, 482,
                         195, 42, 26, "PicMseColorR");
-    connect(left, &SwatchWidget::hovered, this, [this] { showColourReadout(m_editor, m_editor.PicMseColor); });
-    connect(right, &SwatchWidget::hovered, this, [this] { showColourReadout(m_editor, m_editor.PicMseColorR); });
+    connect(left, &SwatchWidget::hovered, this, [this] { showColourReadout(m_editor, m_editor.tool.PicMseColor); });
+    connect(right, &SwatchWidget::hovered, this, [this] { showColourReadout(m_editor, m_editor.tool.PicMseColorR); });
     m_swatches << transparent << left << right;
 
     auto* label4 = place(new QLabel, client, 434, 226, 101, 16, "Label4_2");
@@ -227,24 +223,24 @@ void Form1::syncFromEditor() {
     const Editor& e = m_editor;
     for (QToolButton* b : m_skinButtons) {
         b->setEnabled(e.isSkinButtonEnabled(b->objectName()));
-        if (b->isCheckable()) b->setChecked(b->objectName() == e.armedTool);
+        if (b->isCheckable()) b->setChecked(b->objectName() == e.view.armedTool);
     }
     if (QAction* undo = action(QStringLiteral("MnuEditOpts_0"))) undo->setEnabled(e.history.canUndo());
     if (QAction* redo = action(QStringLiteral("MnuEditOpts_1"))) redo->setEnabled(e.history.canRedo());
-    frameBW->setVisible(e.frameBWVisible);
-    if (cmbBW->currentIndex() != e.BrushWidth) cmbBW->setCurrentIndex(e.BrushWidth);
-    lblD->setText(e.lblD);
-    lblMsePos->setText(e.lblMsePos);
+    frameBW->setVisible(e.view.frameBWVisible);
+    if (cmbBW->currentIndex() != e.tool.BrushWidth) cmbBW->setCurrentIndex(e.tool.BrushWidth);
+    lblD->setText(e.doc.lblD);
+    lblMsePos->setText(e.view.lblMsePos);
     // The text box turns CR LF into its own line breaks, so compare with what was set.
-    if (m_shownRGB != e.lblRGB) lblRGB->setPlainText(m_shownRGB = e.lblRGB);
-    if (!e.Label5.isEmpty()) Label5->setText(e.Label5);
-    txtTitle->setText(e.txtTitle);
-    if (!e.caption.isEmpty()) setWindowTitle(e.caption);
-    Shape3->setGeometry(e.Shape3);
-    picReal->setFixedSize(e.picReal.width(), e.picReal.height());
-    picContainer->setCursor(e.canvasCursor == 5 ? handCursor() : canvasCursor(e.canvasCursor));
-    if (e.Timer1Enabled != Timer1.isActive()) e.Timer1Enabled ? Timer1.start() : Timer1.stop();
-    if (e.RecentFileList != m_shownRecent) rebuildRecentFiles();
+    if (m_shownRGB != e.view.lblRGB) lblRGB->setPlainText(m_shownRGB = e.view.lblRGB);
+    if (!e.view.Label5.isEmpty()) Label5->setText(e.view.Label5);
+    txtTitle->setText(e.file.txtTitle);
+    if (!e.file.caption.isEmpty()) setWindowTitle(e.file.caption);
+    Shape3->setGeometry(e.doc.Shape3);
+    picReal->setFixedSize(e.doc.picReal.width(), e.doc.picReal.height());
+    picContainer->setCursor(e.view.canvasCursor == HandCursor ? handCursor() : canvasCursor(e.view.canvasCursor));
+    if (e.view.Timer1Enabled != Timer1.isActive()) e.view.Timer1Enabled ? Timer1.start() : Timer1.stop();
+    if (e.file.RecentFileList != m_shownRecent) rebuildRecentFiles();
     picReal->update();
     picContainer->update();
     for (QWidget* w : m_swatches) w->update();

@@ -30,9 +30,9 @@ namespace pv {
 
 bool Form1::startUp(const QStringList& arguments) {
     Editor& e = m_editor;
-    e.SaveDepth = 8;
-    e.LanguageName = e.settings.read(DialogSection, QStringLiteral("Lang"), QStringLiteral("English"));
-    e.LanguageFile = languageFilePath(languagesFolder(), e.LanguageName);
+    e.file.SaveDepth = 8;
+    e.lang.LanguageName = e.settings.read(DialogSection, QStringLiteral("Lang"), QStringLiteral("English"));
+    e.lang.LanguageFile = languageFilePath(languagesFolder(), e.lang.LanguageName);
     Load_Language();
     applyLanguage();
 
@@ -45,12 +45,12 @@ bool Form1::startUp(const QStringList& arguments) {
         e.EnableSkinButt(QString::fromUtf8(name), false);
 
     pv::setIconSize(e, 32, 32);
-    e.picReal.setScale(32, 32);
-    e.lblD = sizeText(e);
-    e.BrushWidth = 0;
+    e.doc.picReal.setScale(32, 32);
+    e.doc.lblD = sizeText(e);
+    e.tool.BrushWidth = 0;
     cmbBW->setCurrentIndex(0);
     fitShape3(e);
-    e.TransparentColor = RGB(197, 197, 197);
+    e.doc.TransparentColor = RGB(197, 197, 197);
     LoadRecnetFiles(e);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -63,8 +63,8 @@ bool Form1::startUp(const QStringList& arguments) {
     }
     show();
 
-    e.picReal.setBackColor(e.TransparentColor);
-    e.picContainer.setBackColor(e.TransparentColor);
+    e.doc.picReal.setBackColor(e.doc.TransparentColor);
+    e.view.picContainer.setBackColor(e.doc.TransparentColor);
     MyPaint(e);
     e.refresh();
     RecordStep(e);
@@ -78,7 +78,7 @@ bool Form1::startUp(const QStringList& arguments) {
 
     show();
     cmdPencil_Click(e);
-    e.Modified = false;
+    e.file.Modified = false;
     syncFromEditor();
     return true;
 }
@@ -92,36 +92,36 @@ void Form1::Load_Language() {
         LstLang->addItem(QIcon(flag), lang.name);
     }
     if (!m_languages.isEmpty())
-        LstLang->setCurrentIndex(selectedLanguageIndex(m_languages, m_editor.LanguageName));
+        LstLang->setCurrentIndex(selectedLanguageIndex(m_languages, m_editor.lang.LanguageName));
 }
 
 void Form1::applyLanguage() {
     Editor& e = m_editor;
-    m_language = IniFile(e.LanguageFile);
+    m_language = IniFile(e.lang.LanguageFile);
     ApplyLanguage(this, m_language);
-    e.MessageTable = LoadMessages(m_language);
+    e.lang.MessageTable = LoadMessages(m_language);
     for (QToolButton* b : m_skinButtons)
         if (b->objectName() != QLatin1String("Help"))
             b->setToolTip(GetToolTipText(b->objectName(), m_language));
     // Texts that show the document, not the language, come back from the state.
-    e.lblD = sizeText(e);
-    if (e.lblPath.isEmpty()) e.lblPath = e.msg(10);
+    e.doc.lblD = sizeText(e);
+    if (e.file.lblPath.isEmpty()) e.file.lblPath = e.lang.msg(10);
     syncFromEditor();
 }
 
 void Form1::LstLang_Click(int index) {
     if (index < 0 || index >= m_languages.size()) return;
     Editor& e = m_editor;
-    e.LanguageName = m_languages[index].name;
-    e.LanguageFile = m_languages[index].iniPath;
+    e.lang.LanguageName = m_languages[index].name;
+    e.lang.LanguageFile = m_languages[index].iniPath;
     applyLanguage();
-    e.settings.write(DialogSection, QStringLiteral("Lang"), e.LanguageName);
+    e.settings.write(DialogSection, QStringLiteral("Lang"), e.lang.LanguageName);
     m_shownRecent.clear();
     LoadRecnetFiles(e);
 }
 
 void Form1::rebuildRecentFiles() {
-    const QStringList& list = m_editor.RecentFileList;
+    const QStringList& list = m_editor.file.RecentFileList;
     m_shownRecent = list;
     for (int i = int(m_recentActions.size()); i < RecentFileCount; ++i) {
         auto* a = new QAction(m_fileMenu);
@@ -157,14 +157,14 @@ void Form1::openDropped(const QString& path) {
 bool Form1::queryUnload() {
     Editor& e = m_editor;
     bool close = true;
-    if (e.Modified) {
-        const auto answer = m_dialogs.message(e.msg(4), e.msg(5), Dialogs::Buttons::YesNoCancel,
+    if (e.file.Modified) {
+        const auto answer = m_dialogs.message(e.lang.msg(4), e.lang.msg(5), Dialogs::Buttons::YesNoCancel,
                                               Dialogs::Icon::Question);
         // A Save As that did not complete keeps the window and the work.
         close = answer == Dialogs::Answer::No ||
                 (answer == Dialogs::Answer::Yes && mnuSave_Click(e));
     }
-    QFile::remove(e.tempIconPath);
+    QFile::remove(e.file.tempIconPath);
     return close;
 }
 
@@ -189,7 +189,7 @@ void Form1::installForms(QtDialogs& dialogs) {
     dialogs.saveDepthForm = [this] { return m_form2->ask(); };
     dialogs.hotspotForm = [this, language, skin](const QString& temp, const QString& target) {
         HotspotHooks hooks;
-        hooks.message = [this](int i) { return m_editor.msg(i); };
+        hooks.message = [this](int i) { return m_editor.lang.msg(i); };
         hooks.applyLanguage = language;
         hooks.setSkinStyle = skin;
         return runForm3(this, temp, target, hooks);

@@ -6,22 +6,24 @@
 
 namespace pv {
 
-Editor::Editor(Dialogs& d, SettingsStore& s, QObject* parent)
-    : QObject(parent), dialogs(d), settings(s), picReal(32, 32, TransparentColor),
-      picContainer(CanvasPixels, CanvasPixels, TransparentColor), picTemp(32, 32, TransparentColor) {
-    picContainer.setScaleSpan(CanvasSpan, CanvasSpan);
-    picContainer.setScale(320, 320);
+Editor::Editor(Dialogs& d, SettingsStore& s, Clipboard& c, QObject* parent)
+    : QObject(parent), dialogs(d), settings(s), clipboard(c) {
+    doc.picReal = Surface(32, 32, doc.TransparentColor);
+    view.picContainer = Surface(CanvasPixels, CanvasPixels, doc.TransparentColor);
+    view.picTemp = Surface(32, 32, doc.TransparentColor);
+    view.picContainer.setScaleSpan(CanvasSpan, CanvasSpan);
+    view.picContainer.setScale(320, 320);
     // The scratch icon of the cursor save lives in the user's own cache
     // folder: a shared temporary folder would let others plant a file there.
-    tempIconPath = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+    file.tempIconPath = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                    QStringLiteral("/pixelvane/temp.ico");
-    Line2.borderColor = 0x0000C000;
-    Shape1.borderColor = 0x00C0C0C0;
-    Shape1.fillColor = 0x00C0E0FF;
+    view.Line2.borderColor = 0x0000C000;
+    view.Shape1.borderColor = 0x00C0C0C0;
+    view.Shape1.fillColor = 0x00C0E0FF;
     fitShape3(*this);
 }
 
-QString Editor::msg(int index) const {
+QString LanguageState::msg(int index) const {
     if (index < 0 || index >= MessageTable.size()) return QStringLiteral("Defalut");
     return MessageTable.at(index);
 }

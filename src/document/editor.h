@@ -3,6 +3,7 @@
 // that a test can build one, run commands on it and read the result. The
 // commands themselves are free functions in the folder of their subsystem.
 
+#include "clipboard.h"
 #include "colour.h"
 #include "dialogs.h"
 #include "history.h"
@@ -14,7 +15,6 @@
 #include <QRectF>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 
 namespace pv {
 
@@ -32,20 +32,9 @@ struct Overlay {
     bool dotted = true;     // shRect: dotted or dash-dot (the crawl)
 };
 
-enum class Button { Left = 1, Right = 2, Middle = 4 };
-
-class Editor : public QObject {
-    Q_OBJECT
-public:
-    Editor(Dialogs& dialogs, SettingsStore& settings, QObject* parent = nullptr);
-
-    Dialogs& dialogs;
-    SettingsStore& settings;
-
-    // --- document -------------------------------------------------------------
+// The document: the actual-size picture and its size rules.
+struct DocState {
     Surface picReal;
-    Surface picContainer; // 321 x 321 canvas
-    Surface picTemp;
     std::int16_t IconWidth = 32;
     std::int16_t IconHeight = 32;
     std::int16_t CellWidth = 10;
@@ -55,15 +44,10 @@ public:
     QString lblD;                          // size text
     QRect Shape3{235, 85, 36, 36};         // red backing around the preview
     static constexpr QPoint picRealPos{239, 89};
+};
 
-    // --- canvas overlays ------------------------------------------------------
-    Overlay Line2;
-    Overlay Shape1;
-    Overlay shRect;
-    Overlay picMove;
-    Surface picMovePicture; // what the floating selection shows
-
-    // --- tools -----------------------------------------------------------------
+// The armed tool, its drag state and the two drawing colours.
+struct ToolFlags {
     bool pixelDraw = false, eraseIt = false, canDraw = false;
     bool lineDraw = false, lineOKDraw = false;
     bool rectDraw = false, fillBoxDraw = false, rectOKDraw = false;
@@ -72,53 +56,82 @@ public:
     bool selRegion = false, okToMove = false;
     bool regionDrag = false, moveDrag = false;
     std::int16_t BrushWidth = 0;
-    bool frameBWVisible = false;
-    int canvasCursor = 0;       // 0..4 as the cursor table, 5 = hand
-    bool Timer1Enabled = false;
-    QString armedTool;          // tool-box name of the armed tool, for the view
     Colour penColor = 0;
     double startX = 0, startY = 0;
     double TextX = 0, TextY = 0;
-
-    // --- colours ---------------------------------------------------------------
     Colour PicMseColor = RGB(255, 0, 0);    // left drawing colour
     Colour PicMseColorR = RGB(255, 255, 0); // right drawing colour
     Colour buttonColour(int button) const { return button == 1 ? PicMseColor : PicMseColorR; }
+};
 
-    // --- history ---------------------------------------------------------------
-    History history;
+// Index of the canvas cursor: 0..4 as the cursor table, then the hand.
+inline constexpr int HandCursor = 5;
+
+// What the views show besides the document: the canvas raster and its
+// overlays, readouts, and which controls are shown or enabled.
+struct ViewState {
+    Surface picContainer; // 321 x 321 canvas
+    Surface picTemp;
+    Overlay Line2;
+    Overlay Shape1;
+    Overlay shRect;
+    Overlay picMove;
+    Surface picMovePicture; // what the floating selection shows
+    bool frameBWVisible = false;
+    int canvasCursor = 0;   // see HandCursor
+    bool Timer1Enabled = false;
+    QString armedTool;      // tool-box name of the armed tool
     bool cmdUndoVisible = false;
     bool cmdRedoVisible = false;
+    QString lblMsePos;
+    QString lblRGB;
+    QString Label5;
+};
 
-    // --- document file ---------------------------------------------------------
+// The file behind the document.
+struct FileState {
     QString lblPath;       // document path
     QString caption;       // window caption
     QString txtTitle;      // file-name part shown over the canvas
     bool Modified = false;
     int SaveDepth = 8;
-    bool DialogCancelled = false;
     QString tempIconPath;  // the per-user "temp.ico"
     QStringList RecentFileList = QStringList(6, QString()); // as last read from the store, newest first
+};
 
-    // --- readouts --------------------------------------------------------------
-    QString lblMsePos;
-    QString lblRGB;
-    QString Label5;
-
-    // --- language --------------------------------------------------------------
+// The loaded language file's messages.
+struct LanguageState {
     QStringList MessageTable;
     QString LanguageName = QStringLiteral("English");
     QString LanguageFile;
     // Message by number; "Defalut" beyond the loaded table.
     QString msg(int index) const;
+};
+
+class Editor : public QObject {
+    Q_OBJECT
+public:
+    Editor(Dialogs& dialogs, SettingsStore& settings, Clipboard& clipboard,
+           QObject* parent = nullptr);
+
+    Dialogs& dialogs;
+    SettingsStore& settings;
+    Clipboard& clipboard;
+
+    DocState doc;
+    ToolFlags tool;
+    ViewState view;
+    FileState file;
+    LanguageState lang;
+    History history;
+
+    // The product's name, as captions and the settings store use it.
+    static inline const QString AppName = QStringLiteral("Pixelvane");
 
     // --- toolbar button states by name -----------------------------------------
     QMap<QString, bool> skinButtonEnabled;
     void EnableSkinButt(const QString& buttonSkinName, bool enabledState);
     bool isSkinButtonEnabled(const QString& name) const { return skinButtonEnabled.value(name, true); }
-
-    // Whether the clipboard holds a bitmap; the application plugs in the real one.
-    std::function<bool()> clipboardHasImage = [] { return false; };
 
     // "Refresh the window": views re-read the state.
     void refresh() { emit changed(); }

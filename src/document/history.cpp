@@ -9,18 +9,18 @@ namespace {
 
 void showAvailability(Editor& e, bool redoFirst) {
     auto undo = [&] {
-        e.cmdUndoVisible = e.history.canUndo();
-        e.EnableSkinButt(QStringLiteral("Undo"), e.cmdUndoVisible);
+        e.view.cmdUndoVisible = e.history.canUndo();
+        e.EnableSkinButt(QStringLiteral("Undo"), e.view.cmdUndoVisible);
     };
     auto redo = [&] {
-        e.cmdRedoVisible = e.history.canRedo();
-        e.EnableSkinButt(QStringLiteral("Redo"), e.cmdRedoVisible);
+        e.view.cmdRedoVisible = e.history.canRedo();
+        e.EnableSkinButt(QStringLiteral("Redo"), e.view.cmdRedoVisible);
     };
     if (redoFirst) { redo(); undo(); } else { undo(); redo(); }
 }
 
 void restore(Editor& e, const HistoryStep& step) {
-    if (step.width != e.IconWidth || step.height != e.IconHeight) {
+    if (step.width != e.doc.IconWidth || step.height != e.doc.IconHeight) {
         setIconSize(e, step.width, step.height);
         RESIZE_PIX(e);
     }
@@ -28,7 +28,7 @@ void restore(Editor& e, const HistoryStep& step) {
     for (int y = 0; y < step.height; ++y)
         for (int x = 0; x < step.width; ++x)
             image.setPixel(x, y, toQRgb(step.picture[std::size_t(y) * step.width + x]));
-    e.picReal.setPicture(image);
+    e.doc.picReal.setPicture(image);
     MyPaint(e);
     e.refresh();
 }
@@ -41,8 +41,8 @@ void ClearHistory(Editor& e) {
 }
 
 void RecordStep(Editor& e) {
-    e.picReal.keepDrawing();
-    e.history.UndoSteps.push_back({e.picReal.pixels(), e.IconWidth, e.IconHeight});
+    e.doc.picReal.keepDrawing();
+    e.history.UndoSteps.push_back({e.doc.picReal.pixels(), e.doc.IconWidth, e.doc.IconHeight});
     showAvailability(e, false);
 }
 

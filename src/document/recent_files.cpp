@@ -27,9 +27,9 @@ void storeRememberedFolder(SettingsStore& s, const QString& dirKey, const QStrin
 } // namespace
 
 void LoadRecnetFiles(Editor& e) {
-    e.RecentFileList.resize(RecentFileCount);
+    e.file.RecentFileList.resize(RecentFileCount);
     for (int i = 0; i < RecentFileCount; ++i)
-        e.RecentFileList[i] = e.settings.read(RecentSection, QString::number(i));
+        e.file.RecentFileList[i] = e.settings.read(RecentSection, QString::number(i));
     e.refresh();
 }
 

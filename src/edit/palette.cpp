@@ -9,7 +9,7 @@ bool validCell(int index) {
 }
 
 void setButtonColour(Editor& e, int button, Colour c) {
-    (button == 1 ? e.PicMseColor : e.PicMseColorR) = c;
+    (button == 1 ? e.tool.PicMseColor : e.tool.PicMseColorR) = c;
     e.refresh();
 }
 
@@ -26,22 +26,22 @@ void picColor_MouseDown(Editor& e, int index, int button) {
 }
 
 void picTransparent_MouseDown(Editor& e, int button) {
-    setButtonColour(e, button, e.TransparentColor);
+    setButtonColour(e, button, e.doc.TransparentColor);
 }
 
 void cmdMore_MouseDown(Editor& e, int button) {
-    const auto chosen = e.dialogs.chooseColour(e.buttonColour(button));
+    const auto chosen = e.dialogs.chooseColour(e.tool.buttonColour(button));
     if (!chosen) return;
-    const Colour c = *chosen == e.TransparentColor ? NearTransparent : *chosen;
-    e.eraseIt = false;
+    const Colour c = *chosen == e.doc.TransparentColor ? NearTransparent : *chosen;
+    e.tool.eraseIt = false;
     setButtonColour(e, button, c);
 }
 
 void cmdChangeTC_Click(Editor& e) {
-    const auto chosen = e.dialogs.chooseColour(e.TransparentColor);
+    const auto chosen = e.dialogs.chooseColour(e.doc.TransparentColor);
     if (!chosen) return;
-    e.TransparentColor = *chosen;
-    e.Label5 = transparentColourLabel(e);
+    e.doc.TransparentColor = *chosen;
+    e.view.Label5 = transparentColourLabel(e);
     e.refresh();
 }
 
@@ -50,13 +50,13 @@ void picColor_MouseMove(Editor& e, int index) {
 }
 
 void showColourReadout(Editor& e, Colour c) {
-    e.lblRGB = colourReadout(e, c);
+    e.view.lblRGB = colourReadout(e, c);
     e.refresh();
 }
 
 QString transparentColourLabel(const Editor& e) {
-    const Colour c = e.TransparentColor;
-    return e.msg(0) +
+    const Colour c = e.doc.TransparentColor;
+    return e.lang.msg(0) +
            QStringLiteral(" - RGB (%1, %2, %3)").arg(redOf(c)).arg(greenOf(c)).arg(blueOf(c));
 }
 

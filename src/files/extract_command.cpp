@@ -14,7 +14,7 @@ constexpr int ExtractedSize = 32;
 
 bool extractFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit) {
     QString error;
-    QImage icon = extractFileIcon(path, e.TransparentColor, &error);
+    QImage icon = extractFileIcon(path, e.doc.TransparentColor, &error);
     if (icon.isNull() && !error.isEmpty()) {
         showLoadError(e, error);
         return false;
@@ -22,7 +22,7 @@ bool extractFileWith(Editor& e, const QString& path, const std::function<void()>
     // No icon for a readable file: the empty image, as the document's
     // background shows it.
     QImage picture(ExtractedSize, ExtractedSize, QImage::Format_RGB32);
-    picture.fill(toQRgb(e.TransparentColor));
+    picture.fill(toQRgb(e.doc.TransparentColor));
     if (!icon.isNull()) {
         if (icon.size() != picture.size())
             icon = icon.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -32,11 +32,11 @@ bool extractFileWith(Editor& e, const QString& path, const std::function<void()>
     if (beforeCommit) beforeCommit();
     showDocumentPicture(e, picture);
     RecordStep(e);
-    e.cmdUndoVisible = false;
+    e.view.cmdUndoVisible = false;
     e.EnableSkinButt(QStringLiteral("Undo"), false);
     setDocumentPath(e, documentPathFor(path));
     cmdPencil_Click(e);
-    e.Modified = false;
+    e.file.Modified = false;
     addRecentFile(e, path); // the source file, not the ".ico" name
     return true;
 }

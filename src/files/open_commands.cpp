@@ -70,23 +70,23 @@ void showLoadError(Editor& e, const QString& description) {
 }
 
 void setDocumentPath(Editor& e, const QString& path) {
-    e.lblPath = path;
-    e.txtTitle = N4P(path);
-    e.caption = e.txtTitle + QStringLiteral(" - Pixelvane");
+    e.file.lblPath = path;
+    e.file.txtTitle = N4P(path);
+    e.file.caption = e.file.txtTitle + QStringLiteral(" - Pixelvane");
     e.refresh();
 }
 
 void showDocumentPicture(Editor& e, const QImage& picture) {
     setIconSize(e, picture.width(), picture.height());
     RESIZE_PIX(e); // the surfaces, the size text and the preview frame
-    e.picReal.setBackColor(e.TransparentColor);
-    e.picReal.setPicture(picture);
+    e.doc.picReal.setBackColor(e.doc.TransparentColor);
+    e.doc.picReal.setPicture(picture);
     MyPaint(e);
     e.refresh();
 }
 
 bool openFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit) {
-    const LoadedPicture loaded = loadPicture(path, e.TransparentColor);
+    const LoadedPicture loaded = loadPicture(path, e.doc.TransparentColor);
     if (!loaded.ok()) {
         showLoadError(e, loaded.error);
         return false;
@@ -116,7 +116,7 @@ bool openFileWith(Editor& e, const QString& path, const std::function<void()>& b
     setDocumentPath(e, documentPathFor(path));
     cmdPencil_Click(e);
     RecordStep(e);
-    e.Modified = false;
+    e.file.Modified = false;
     addRecentFile(e, path);
     return true;
 }
@@ -127,9 +127,9 @@ bool OPEN_FILE(Editor& e, const QString& path) {
 
 void resetForNewDocument(Editor& e) {
     ClearHistory(e);
-    e.cmdUndoVisible = false;
+    e.view.cmdUndoVisible = false;
     e.EnableSkinButt(QStringLiteral("Undo"), false);
-    e.Modified = false;
+    e.file.Modified = false;
     setSwitchesFalse(e);
 }
 
@@ -152,8 +152,8 @@ void dropFile(Editor& e, const QString& path) {
 }
 
 void mnuRecentFiles_Click(Editor& e, int index) {
-    if (index < 0 || index >= e.RecentFileList.size()) return;
-    const QString path = e.RecentFileList.at(index);
+    if (index < 0 || index >= e.file.RecentFileList.size()) return;
+    const QString path = e.file.RecentFileList.at(index);
     if (!path.isEmpty()) OPEN_FILE(e, path);
 }
 

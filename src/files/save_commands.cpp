@@ -22,18 +22,18 @@ void say(Editor& e, const QString& text) {
 
 // The 24-bit copy of the document that the writers encode.
 std::optional<QImage> sourceCopy(Editor& e, int failureMessage) {
-    QImage copy = e.picReal.toImage();
-    if (copy.size() != QSize(e.IconWidth, e.IconHeight))
-        copy = copy.copy(0, 0, e.IconWidth, e.IconHeight);
-    if (copy.isNull() || e.IconWidth < 1 || e.IconHeight < 1) {
-        say(e, e.msg(failureMessage));
+    QImage copy = e.doc.picReal.toImage();
+    if (copy.size() != QSize(e.doc.IconWidth, e.doc.IconHeight))
+        copy = copy.copy(0, 0, e.doc.IconWidth, e.doc.IconHeight);
+    if (copy.isNull() || e.doc.IconWidth < 1 || e.doc.IconHeight < 1) {
+        say(e, e.lang.msg(failureMessage));
         return std::nullopt;
     }
     return copy;
 }
 
 bool writeIcon(Editor& e, const QString& path, const QImage& source, int depth) {
-    const QByteArray bytes = encodeIcon(source, e.TransparentColor, depth);
+    const QByteArray bytes = encodeIcon(source, e.doc.TransparentColor, depth);
     if (bytes.isEmpty()) {
         showCommandError(e, ErrInvalidArgument,
                          QStringLiteral("an image of %1 x %2 pixels cannot be written at %3 bits")
@@ -53,7 +53,7 @@ bool writeIcon(Editor& e, const QString& path, const QImage& source, int depth) 
 
 bool writeBitmap(Editor& e, const QString& path) {
     QString error;
-    const QImage image = e.picReal.toImage().copy(0, 0, e.IconWidth, e.IconHeight);
+    const QImage image = e.doc.picReal.toImage().copy(0, 0, e.doc.IconWidth, e.doc.IconHeight);
     if (writeBitmapFile(path, image, &error)) return true;
     showCommandError(e, ErrPathFileAccess, QStringLiteral("cannot write %1: %2").arg(path, error));
     return false;
@@ -61,13 +61,13 @@ bool writeBitmap(Editor& e, const QString& path) {
 
 // The icon a cursor is made from, in the per-user scratch folder.
 bool writeScratchIcon(Editor& e, const QImage& source, int depth) {
-    const QString folder = QFileInfo(e.tempIconPath).absolutePath();
+    const QString folder = QFileInfo(e.file.tempIconPath).absolutePath();
     if (!QDir().mkpath(folder)) {
         showCommandError(e, ErrPathFileAccess,
                          QStringLiteral("cannot create the folder %1").arg(folder));
         return false;
     }
-    return writeIcon(e, e.tempIconPath, source, depth);
+    return writeIcon(e, e.file.tempIconPath, source, depth);
 }
 
 enum class Reload { Done, Declined, Failed };
@@ -75,51 +75,51 @@ enum class Reload { Done, Declined, Failed };
 // Shows what the written file holds. A picture larger than the document is
 // scaled into it; with a question (Save As), only when the user agrees.
 Reload reloadDocument(Editor& e, const QString& path, const QString& question) {
-    const LoadedPicture loaded = loadPicture(path, e.TransparentColor);
+    const LoadedPicture loaded = loadPicture(path, e.doc.TransparentColor);
     if (!loaded.ok()) {
         showCommandError(e, ErrInvalidPicture,
                          QStringLiteral("cannot read back %1: %2").arg(path, loaded.error));
         return Reload::Failed;
     }
     QImage picture = loaded.image;
-    if (picture.width() > e.IconWidth || picture.height() > e.IconHeight) {
+    if (picture.width() > e.doc.IconWidth || picture.height() > e.doc.IconHeight) {
         if (!question.isEmpty() &&
-            e.dialogs.message(question, e.msg(14), Dialogs::Buttons::YesNo,
+            e.dialogs.message(question, e.lang.msg(14), Dialogs::Buttons::YesNo,
                               Dialogs::Icon::Question) == Dialogs::Answer::No)
             return Reload::Declined;
-        picture = picture.scaled(e.IconWidth, e.IconHeight, Qt::IgnoreAspectRatio,
+        picture = picture.scaled(e.doc.IconWidth, e.doc.IconHeight, Qt::IgnoreAspectRatio,
                                  Qt::FastTransformation);
     }
-    e.picReal.setBackColor(e.TransparentColor);
-    e.picReal.setPicture(picture);
+    e.doc.picReal.setBackColor(e.doc.TransparentColor);
+    e.doc.picReal.setPicture(picture);
     MyPaint(e);
     e.refresh();
     return Reload::Done;
 }
 
 QString sizeQuestion(const Editor& e, const QString& lead) {
-    return lead + QStringLiteral(" %1x%2 ").arg(e.IconWidth).arg(e.IconHeight) + e.msg(13);
+    return lead + QStringLiteral(" %1x%2 ").arg(e.doc.IconWidth).arg(e.doc.IconHeight) + e.lang.msg(13);
 }
 
 bool saveIconAs(Editor& e, const QString& path) {
     const std::optional<int> depth = e.dialogs.askSaveDepth();
     if (!depth) return false;
     setDocumentPath(e, path);
-    e.SaveDepth = *depth;
+    e.file.SaveDepth = *depth;
     const auto source = sourceCopy(e, 11);
-    if (!source || !writeIcon(e, path, *source, e.SaveDepth)) return false;
+    if (!source || !writeIcon(e, path, *source, e.file.SaveDepth)) return false;
     return reloadDocument(e, path, sizeQuestion(e, QString())) == Reload::Done;
 }
 
 bool saveCursorAs(Editor& e, const QString& path) {
     const auto answer =
-        e.dialogs.message(e.msg(18), e.msg(19), Dialogs::Buttons::YesNo, Dialogs::Icon::Question);
-    e.SaveDepth = answer == Dialogs::Answer::Yes ? 24 : 1;
+        e.dialogs.message(e.lang.msg(18), e.lang.msg(19), Dialogs::Buttons::YesNo, Dialogs::Icon::Question);
+    e.file.SaveDepth = answer == Dialogs::Answer::Yes ? 24 : 1;
     const auto source = sourceCopy(e, 27);
-    if (!source || !writeScratchIcon(e, *source, e.SaveDepth)) return false;
-    if (!e.dialogs.setCursorHotspot(e.tempIconPath, path)) return false;
+    if (!source || !writeScratchIcon(e, *source, e.file.SaveDepth)) return false;
+    if (!e.dialogs.setCursorHotspot(e.file.tempIconPath, path)) return false;
     setDocumentPath(e, path);
-    return reloadDocument(e, path, sizeQuestion(e, e.msg(12))) == Reload::Done;
+    return reloadDocument(e, path, sizeQuestion(e, e.lang.msg(12))) == Reload::Done;
 }
 
 } // namespace
@@ -131,7 +131,7 @@ void showCommandError(Editor& e, int number, const QString& description) {
 bool mnuSave_Click(Editor& e) {
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(SaveAsFilter);
-    request.fileName = N4P(e.lblPath);
+    request.fileName = N4P(e.file.lblPath);
     const auto choice =
         chooseFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
     if (!choice) return false;
@@ -150,40 +150,40 @@ bool mnuSave_Click(Editor& e) {
         if (!saveIconAs(e, path)) return false;
         break;
     }
-    e.Modified = false;
+    e.file.Modified = false;
     e.refresh();
     addRecentFile(e, path);
     return true;
 }
 
 bool mnuNormalSave_Click(Editor& e) {
-    const QString path = e.lblPath;
-    if (path.isEmpty() || path == e.msg(10)) return mnuSave_Click(e);
+    const QString path = e.file.lblPath;
+    if (path.isEmpty() || path == e.lang.msg(10)) return mnuSave_Click(e);
     const QString kind = path.right(3).toUpper();
     if (kind == QLatin1String("ICO")) {
         const auto source = sourceCopy(e, 11);
-        if (!source || !writeIcon(e, path, *source, e.SaveDepth)) return false;
+        if (!source || !writeIcon(e, path, *source, e.file.SaveDepth)) return false;
         if (reloadDocument(e, path, {}) != Reload::Done) return false;
     } else if (kind == QLatin1String("BMP")) {
         if (!writeBitmap(e, path)) return false;
     } else if (kind == QLatin1String("CUR")) {
         const auto source = sourceCopy(e, 27);
-        if (!source || !writeScratchIcon(e, *source, e.SaveDepth)) return false;
-        if (!e.dialogs.setCursorHotspot(e.tempIconPath, path)) return false;
+        if (!source || !writeScratchIcon(e, *source, e.file.SaveDepth)) return false;
+        if (!e.dialogs.setCursorHotspot(e.file.tempIconPath, path)) return false;
         setDocumentPath(e, path);
         if (reloadDocument(e, path, {}) != Reload::Done) return false;
     } else {
         // A name Save cannot tell the format of: ask, rather than write nothing.
         return mnuSave_Click(e);
     }
-    e.Modified = false;
+    e.file.Modified = false;
     e.refresh();
     return true;
 }
 
 bool ConfirmSaveChanges(Editor& e) {
-    if (!e.Modified) return true;
-    switch (e.dialogs.message(e.msg(24), e.msg(25), Dialogs::Buttons::YesNoCancel,
+    if (!e.file.Modified) return true;
+    switch (e.dialogs.message(e.lang.msg(24), e.lang.msg(25), Dialogs::Buttons::YesNoCancel,
                               Dialogs::Icon::Question)) {
     case Dialogs::Answer::Yes:
         return mnuSave_Click(e);

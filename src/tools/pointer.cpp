@@ -18,40 +18,40 @@ int pixelUnder(double units, int cell) {
 }
 
 QPoint pixelUnderPointer(const Editor& e, double x, double y) {
-    return {pixelUnder(x, e.CellWidth), pixelUnder(y, e.CellHeight)};
+    return {pixelUnder(x, e.doc.CellWidth), pixelUnder(y, e.doc.CellHeight)};
 }
 
 void stampBrush(Editor& e, int px, int py) {
-    const int bw = e.BrushWidth;
+    const int bw = e.tool.BrushWidth;
     for (int i = -bw; i <= bw; ++i)
         for (int j = -bw; j <= bw; ++j) {
-            e.picReal.setPixel(px + j, py + i, e.penColor);
-            paintCellInside(e, px + j, py + i, e.penColor);
+            e.doc.picReal.setPixel(px + j, py + i, e.tool.penColor);
+            paintCellInside(e, px + j, py + i, e.tool.penColor);
         }
 }
 
 namespace {
 
 Colour freehandColour(const Editor& e, int button) {
-    return e.eraseIt ? e.TransparentColor : e.buttonColour(button);
+    return e.tool.eraseIt ? e.doc.TransparentColor : e.tool.buttonColour(button);
 }
 
 void freehandPress(Editor& e, int button, QPoint p) {
-    e.canDraw = true;
-    e.Modified = true;
-    e.penColor = freehandColour(e, button);
+    e.tool.canDraw = true;
+    e.file.Modified = true;
+    e.tool.penColor = freehandColour(e, button);
     stampBrush(e, p.x(), p.y());
 }
 
 void freehandMove(Editor& e, int button, QPoint p) {
     // Only the touched cells: a fast stroke leaves separate dabs, no line.
-    e.Modified = true;
-    e.penColor = freehandColour(e, button);
+    e.file.Modified = true;
+    e.tool.penColor = freehandColour(e, button);
     stampBrush(e, p.x(), p.y());
 }
 
 void freehandRelease(Editor& e) {
-    e.canDraw = false;
+    e.tool.canDraw = false;
     MyPaint(e);
     RecordStep(e);
 }
@@ -59,52 +59,52 @@ void freehandRelease(Editor& e) {
 // The picker reads the magnified canvas; on a grid line it takes the cell
 // to the lower right.
 void pickColour(Editor& e, int button, double x, double y) {
-    Colour c = e.picContainer.point(x, y);
-    if (c == GridOlive) c = e.picContainer.point(x + 1, y + 1);
+    Colour c = e.view.picContainer.point(x, y);
+    if (c == GridOlive) c = e.view.picContainer.point(x + 1, y + 1);
     if (c == NoColour) return; // past the far grid line: nothing to pick
-    (button == 1 ? e.PicMseColor : e.PicMseColorR) = c;
+    (button == 1 ? e.tool.PicMseColor : e.tool.PicMseColorR) = c;
     e.refresh();
 }
 
 void changerPress(Editor& e, int button, double x, double y) {
-    e.Modified = true;
-    const Colour target = e.picContainer.point(x, y);
-    const Colour replacement = e.buttonColour(button);
+    e.file.Modified = true;
+    const Colour target = e.view.picContainer.point(x, y);
+    const Colour replacement = e.tool.buttonColour(button);
     if (replacement == target) return;
-    for (int px = 0; px < e.IconWidth; ++px)
-        for (int py = 0; py < e.IconHeight; ++py)
-            if (e.picReal.pixel(px, py) == target) e.picReal.setPixel(px, py, replacement);
+    for (int px = 0; px < e.doc.IconWidth; ++px)
+        for (int py = 0; py < e.doc.IconHeight; ++py)
+            if (e.doc.picReal.pixel(px, py) == target) e.doc.picReal.setPixel(px, py, replacement);
 }
 
 void changerRelease(Editor& e) {
     RecordStep(e);
     e.dialogs.processEvents();
-    e.picReal.keepDrawing();
+    e.doc.picReal.keepDrawing();
     MyPaint(e);
     e.refresh();
 }
 
 void fill(Editor& e, int button, QPoint p) {
-    e.Modified = true;
-    e.picReal.fillStyle = FillStyle::Solid;
-    e.picReal.fillColor = e.buttonColour(button);
+    e.file.Modified = true;
+    e.doc.picReal.fillStyle = FillStyle::Solid;
+    e.doc.picReal.fillColor = e.tool.buttonColour(button);
     // A seed outside the image reads -1 and fills nothing; the step is recorded anyway.
-    e.picReal.floodFillSurface(p.x(), p.y(), e.picReal.fillColor);
-    e.picReal.keepDrawing();
+    e.doc.picReal.floodFillSurface(p.x(), p.y(), e.doc.picReal.fillColor);
+    e.doc.picReal.keepDrawing();
     RecordStep(e);
     MyPaint(e);
     e.refresh();
 }
 
 void placeText(Editor& e, int button, QPoint p) {
-    e.Modified = true;
-    e.picReal.foreColor = e.buttonColour(button); // the text dialog's colour too
-    e.TextX = p.x();
-    e.TextY = p.y();
+    e.file.Modified = true;
+    e.doc.picReal.foreColor = e.tool.buttonColour(button); // the text dialog's colour too
+    e.tool.TextX = p.x();
+    e.tool.TextY = p.y();
     e.dialogs.processEvents();
-    e.dialogs.placeText(e.TextX, e.TextY);
+    e.dialogs.placeText(e.tool.TextX, e.tool.TextY);
     // Also after Cancel: the step then equals the one below it.
-    e.picReal.keepDrawing();
+    e.doc.picReal.keepDrawing();
     RecordStep(e);
     MyPaint(e);
     e.refresh();
@@ -113,76 +113,76 @@ void placeText(Editor& e, int button, QPoint p) {
 } // namespace
 
 void picContainer_MouseDown(Editor& e, int button, int, double x, double y) {
-    const int border = (2 * e.BrushWidth + 1) * e.CellWidth;
-    e.Shape1.borderWidth = border;
-    e.Line2.borderWidth = border;
+    const int border = (2 * e.tool.BrushWidth + 1) * e.doc.CellWidth;
+    e.view.Shape1.borderWidth = border;
+    e.view.Line2.borderWidth = border;
     const QPoint p = pixelUnderPointer(e, x, y);
 
-    if (e.okToMove) return pastedPress(e, button, x, y);
-    if (e.ChangeColor) return changerPress(e, button, x, y);
-    if (e.selRegion) return regionPress(e, button, x, y);
-    if (e.pickColor) return pickColour(e, button, x, y);
+    if (e.tool.okToMove) return pastedPress(e, button, x, y);
+    if (e.tool.ChangeColor) return changerPress(e, button, x, y);
+    if (e.tool.selRegion) return regionPress(e, button, x, y);
+    if (e.tool.pickColor) return pickColour(e, button, x, y);
 
-    if (e.textDraw) placeText(e, button, p);
-    if (e.floodDraw) fill(e, button, p);
-    if (e.lineDraw) {
-        e.lineOKDraw = true;
-    } else if (e.rectDraw || e.fillBoxDraw) {
-        e.rectOKDraw = true;
-    } else if (e.circleDraw || e.fillCircleDraw) {
-        e.circleOKDraw = true;
-    } else if (e.pixelDraw) {
+    if (e.tool.textDraw) placeText(e, button, p);
+    if (e.tool.floodDraw) fill(e, button, p);
+    if (e.tool.lineDraw) {
+        e.tool.lineOKDraw = true;
+    } else if (e.tool.rectDraw || e.tool.fillBoxDraw) {
+        e.tool.rectOKDraw = true;
+    } else if (e.tool.circleDraw || e.tool.fillCircleDraw) {
+        e.tool.circleOKDraw = true;
+    } else if (e.tool.pixelDraw) {
         return freehandPress(e, button, p);
     }
-    e.startX = x;
-    e.startY = y;
+    e.tool.startX = x;
+    e.tool.startY = y;
 }
 
 void picContainer_MouseMove(Editor& e, int button, int, double x, double y) {
-    e.lblMsePos = positionReadout(e, x, y);
-    e.lblRGB = colourReadout(e, e.picContainer.point(x, y));
+    e.view.lblMsePos = positionReadout(e, x, y);
+    e.view.lblRGB = colourReadout(e, e.view.picContainer.point(x, y));
     handCursorTest(e, x, y);
 
-    if (e.moveDrag) {
+    if (e.tool.moveDrag) {
         pastedMove(e, button, x, y);
-    } else if (e.selRegion) {
+    } else if (e.tool.selRegion) {
         regionMove(e, button, x, y);
-    } else if (!e.pickColor && !e.floodDraw) {
-        if (e.lineOKDraw)
+    } else if (!e.tool.pickColor && !e.tool.floodDraw) {
+        if (e.tool.lineOKDraw)
             linePreview(e, button, x, y);
-        else if ((e.rectDraw || e.fillBoxDraw) && e.rectOKDraw)
+        else if ((e.tool.rectDraw || e.tool.fillBoxDraw) && e.tool.rectOKDraw)
             rectPreview(e, button, x, y);
-        else if ((e.circleDraw || e.fillCircleDraw) && e.circleOKDraw)
+        else if ((e.tool.circleDraw || e.tool.fillCircleDraw) && e.tool.circleOKDraw)
             ellipsePreview(e, button, x, y);
-        else if (e.pixelDraw && e.canDraw)
+        else if (e.tool.pixelDraw && e.tool.canDraw)
             freehandMove(e, button, pixelUnderPointer(e, x, y));
     }
     e.refresh();
 }
 
 void picContainer_MouseUp(Editor& e, int button, int, double x, double y) {
-    if (e.pickColor || e.floodDraw) return;
-    if (e.moveDrag) return pastedDrop(e, button, x, y);
-    if (e.selRegion) return regionRelease(e, button, x, y);
-    if (e.lineDraw) return finishLine(e, button, x, y);
+    if (e.tool.pickColor || e.tool.floodDraw) return;
+    if (e.tool.moveDrag) return pastedDrop(e, button, x, y);
+    if (e.tool.selRegion) return regionRelease(e, button, x, y);
+    if (e.tool.lineDraw) return finishLine(e, button, x, y);
 
-    if (e.ChangeColor) changerRelease(e);
-    if (e.rectDraw || e.fillBoxDraw) {
+    if (e.tool.ChangeColor) changerRelease(e);
+    if (e.tool.rectDraw || e.tool.fillBoxDraw) {
         finishRect(e, button, x, y);
-    } else if (e.circleDraw || e.fillCircleDraw) {
+    } else if (e.tool.circleDraw || e.tool.fillCircleDraw) {
         if (!finishEllipse(e, button)) return;
     } else {
         // Also a release whose press was elsewhere: the stroke is closed all the same.
-        if (e.pixelDraw) freehandRelease(e);
+        if (e.tool.pixelDraw) freehandRelease(e);
         return;
     }
     e.refresh();
 }
 
 void Form1_MouseMove(Editor& e) {
-    e.lblRGB.clear();
-    e.lblMsePos.clear();
-    e.EnableSkinButt(QStringLiteral("Paste"), e.clipboardHasImage());
+    e.view.lblRGB.clear();
+    e.view.lblMsePos.clear();
+    e.EnableSkinButt(QStringLiteral("Paste"), e.clipboard.hasPicture());
 }
 
 } // namespace pv

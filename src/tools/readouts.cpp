@@ -19,13 +19,13 @@ qint64 shownIndex(double v, int cell) {
 QString colourReadout(const Editor& e, Colour c) {
     // Concatenated, not arg()-ed: a message text may itself contain "%1".
     return QStringLiteral("R=%1\r\nG=%2\r\nB=%3\r\n").arg(redOf(c)).arg(greenOf(c)).arg(blueOf(c)) +
-           e.msg(38) + QString::number(c);
+           e.lang.msg(38) + QString::number(c);
 }
 
 QString positionReadout(const Editor& e, double x, double y) {
-    return e.msg(28) + QStringLiteral(" (X,Y) is %1,%2")
-                           .arg(shownIndex(x, e.CellWidth))
-                           .arg(shownIndex(y, e.CellHeight));
+    return e.lang.msg(28) + QStringLiteral(" (X,Y) is %1,%2")
+                           .arg(shownIndex(x, e.doc.CellWidth))
+                           .arg(shownIndex(y, e.doc.CellHeight));
 }
 
 } // namespace pv

@@ -3,23 +3,23 @@
 namespace pv {
 
 void regionPress(Editor& e, int, double, double) {
-    e.regionDrag = true;
+    e.tool.regionDrag = true;
 }
 
 void regionMove(Editor&, int, double, double) {}
 
 void regionRelease(Editor& e, int, double, double) {
-    e.regionDrag = false;
+    e.tool.regionDrag = false;
 }
 
 void pastedPress(Editor& e, int, double, double) {
-    e.moveDrag = true;
+    e.tool.moveDrag = true;
 }
 
 void pastedMove(Editor&, int, double, double) {}
 
 void pastedDrop(Editor& e, int, double, double) {
-    e.moveDrag = false;
+    e.tool.moveDrag = false;
 }
 
 void handCursorTest(Editor&, double, double) {}

@@ -11,14 +11,14 @@ namespace pv {
 namespace {
 
 QPoint startPixel(const Editor& e) {
-    return pixelUnderPointer(e, e.startX, e.startY);
+    return pixelUnderPointer(e, e.tool.startX, e.tool.startY);
 }
 
 // The common tail of every finished shape.
 void commitShape(Editor& e) {
     RecordStep(e);
     e.dialogs.processEvents();
-    e.picReal.keepDrawing();
+    e.doc.picReal.keepDrawing();
     MyPaint(e);
     e.refresh();
 }
@@ -26,102 +26,102 @@ void commitShape(Editor& e) {
 } // namespace
 
 void linePreview(Editor& e, int button, double x, double y) {
-    e.Line2.x1 = e.startX;
-    e.Line2.y1 = e.startY;
-    e.Line2.x2 = x;
-    e.Line2.y2 = y;
-    e.Line2.borderColor = e.buttonColour(button);
-    e.Line2.visible = true;
+    e.view.Line2.x1 = e.tool.startX;
+    e.view.Line2.y1 = e.tool.startY;
+    e.view.Line2.x2 = x;
+    e.view.Line2.y2 = y;
+    e.view.Line2.borderColor = e.tool.buttonColour(button);
+    e.view.Line2.visible = true;
 }
 
 void rectPreview(Editor& e, int button, double x, double y) {
-    Overlay& s = e.Shape1;
-    s.left = x > e.startX ? e.startX : x;
-    s.top = y > e.startY ? e.startY : y;
-    s.width = std::abs(x - e.startX);
-    s.height = std::abs(y - e.startY);
-    s.borderColor = s.fillColor = e.buttonColour(button);
+    Overlay& s = e.view.Shape1;
+    s.left = x > e.tool.startX ? e.tool.startX : x;
+    s.top = y > e.tool.startY ? e.tool.startY : y;
+    s.width = std::abs(x - e.tool.startX);
+    s.height = std::abs(y - e.tool.startY);
+    s.borderColor = s.fillColor = e.tool.buttonColour(button);
     s.visible = true;
 }
 
 void ellipsePreview(Editor& e, int button, double x, double y) {
-    Overlay& s = e.Shape1;
-    s.width = std::abs(x - e.startX);
-    s.height = std::abs(y - e.startY);
+    Overlay& s = e.view.Shape1;
+    s.width = std::abs(x - e.tool.startX);
+    s.height = std::abs(y - e.tool.startY);
     s.visible = true;
-    s.left = x > e.startX ? e.startX - s.width / 2 : x + s.width / 2;
-    s.top = y > e.startY ? e.startY - s.height / 2 : y + s.height / 2;
-    s.borderColor = s.fillColor = e.buttonColour(button);
+    s.left = x > e.tool.startX ? e.tool.startX - s.width / 2 : x + s.width / 2;
+    s.top = y > e.tool.startY ? e.tool.startY - s.height / 2 : y + s.height / 2;
+    s.borderColor = s.fillColor = e.tool.buttonColour(button);
 }
 
 void finishLine(Editor& e, int button, double x, double y) {
-    e.Modified = true;
-    const Colour c = e.buttonColour(button);
-    if (e.lineOKDraw) {
+    e.file.Modified = true;
+    const Colour c = e.tool.buttonColour(button);
+    if (e.tool.lineOKDraw) {
         const QPoint s = startPixel(e), p = pixelUnderPointer(e, x, y);
-        const int bw = e.BrushWidth;
+        const int bw = e.tool.BrushWidth;
         for (int i = -bw; i <= bw; ++i)
             for (int j = -bw; j <= bw; ++j) {
-                e.picReal.line(s.x() + j, s.y() + i, p.x() + j, p.y() + i, c);
-                e.picReal.pset(p.x() + j, p.y() + i, c); // the line leaves out its end
+                e.doc.picReal.line(s.x() + j, s.y() + i, p.x() + j, p.y() + i, c);
+                e.doc.picReal.pset(p.x() + j, p.y() + i, c); // the line leaves out its end
             }
         RecordStep(e);
     }
     e.dialogs.processEvents();
-    e.picReal.keepDrawing();
+    e.doc.picReal.keepDrawing();
     MyPaint(e);
     e.refresh();
-    e.lineOKDraw = false;
-    e.Line2.visible = false;
+    e.tool.lineOKDraw = false;
+    e.view.Line2.visible = false;
 }
 
 void finishRect(Editor& e, int button, double x, double y) {
-    e.Modified = true;
-    const Colour c = e.buttonColour(button);
+    e.file.Modified = true;
+    const Colour c = e.tool.buttonColour(button);
     const QPoint s = startPixel(e), p = pixelUnderPointer(e, x, y);
-    if (e.rectDraw) {
-        e.Shape1.solid = false;
+    if (e.tool.rectDraw) {
+        e.view.Shape1.solid = false;
         e.dialogs.processEvents();
-        const int bw = e.BrushWidth;
+        const int bw = e.tool.BrushWidth;
         for (int i = -bw; i <= bw; ++i)
             for (int j = -bw; j <= bw; ++j)
-                e.picReal.box(s.x() + j, s.y() + i, p.x() + j, p.y() + i, c);
-        e.Shape1.visible = false;
-        e.rectOKDraw = false;
+                e.doc.picReal.box(s.x() + j, s.y() + i, p.x() + j, p.y() + i, c);
+        e.view.Shape1.visible = false;
+        e.tool.rectOKDraw = false;
     }
-    if (e.fillBoxDraw) {
-        e.picReal.fillBox(s.x(), s.y(), p.x(), p.y(), c); // one box whatever the brush
-        e.Shape1.visible = false;
-        e.rectOKDraw = false;
+    if (e.tool.fillBoxDraw) {
+        e.doc.picReal.fillBox(s.x(), s.y(), p.x(), p.y(), c); // one box whatever the brush
+        e.view.Shape1.visible = false;
+        e.tool.rectOKDraw = false;
     }
     commitShape(e);
 }
 
 bool finishEllipse(Editor& e, int button) {
-    e.Modified = true;
-    const Colour c = e.buttonColour(button);
-    e.picReal.fillColor = c;
-    const int w = pixelUnder(e.Shape1.width, e.CellWidth);
-    const int h = pixelUnder(e.Shape1.height, e.CellHeight);
+    e.file.Modified = true;
+    const Colour c = e.tool.buttonColour(button);
+    e.doc.picReal.fillColor = c;
+    const int w = pixelUnder(e.view.Shape1.width, e.doc.CellWidth);
+    const int h = pixelUnder(e.view.Shape1.height, e.doc.CellHeight);
     const QPoint s = startPixel(e);
     int drawn = 0;
     auto draw = [&](int aspectTop, int aspectBottom) {
         if (aspectBottom == 0) return; // no such ellipse: a preview narrower than a cell
-        e.picReal.ellipse(s.x(), s.y(), w / 2.0, c, double(aspectTop) / aspectBottom);
+        e.doc.picReal.ellipse(s.x(), s.y(), w / 2.0, c, double(aspectTop) / aspectBottom);
         ++drawn;
     };
-    if (e.circleDraw) {
-        e.Shape1.solid = false;
+    if (e.tool.circleDraw) {
+        e.view.Shape1.solid = false;
         e.dialogs.processEvents();
-        const int bw = e.BrushWidth;
+        const int bw = e.tool.BrushWidth;
         for (int i = -bw; i <= bw; ++i)
             for (int j = -bw; j <= bw; ++j)
                 draw(h + i, w + j);
-    } else if (e.fillCircleDraw) {
+    } else if (e.tool.fillCircleDraw) {
         draw(h, w);
     }
-    e.Shape1.visible = false;
-    e.circleOKDraw = false;
+    e.view.Shape1.visible = false;
+    e.tool.circleOKDraw = false;
     if (drawn == 0) {
         e.refresh(); // the hidden preview must disappear
         return false;

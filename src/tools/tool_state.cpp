@@ -19,18 +19,18 @@ struct ToolSetup {
 // Steps shared by every tool button but the region tool; `setFlags` runs
 // between clearing the switches and setting up the preview.
 template <class SetFlags> void armTool(Editor& e, const ToolSetup& t, SetFlags setFlags) {
-    e.frameBWVisible = t.brushBox;
+    e.view.frameBWVisible = t.brushBox;
     setSwitchesFalse(e);
     setFlags();
     if (t.preview != Preview::None) {
         const bool solid = t.preview == Preview::FilledRect || t.preview == Preview::FilledOval;
-        e.Shape1.oval = t.preview == Preview::Oval || t.preview == Preview::FilledOval;
-        e.Shape1.solid = solid;
-        e.picReal.fillStyle = solid ? FillStyle::Solid : FillStyle::Transparent;
+        e.view.Shape1.oval = t.preview == Preview::Oval || t.preview == Preview::FilledOval;
+        e.view.Shape1.solid = solid;
+        e.doc.picReal.fillStyle = solid ? FillStyle::Solid : FillStyle::Transparent;
     }
     if (t.focusCanvas) e.focusCanvas();
-    e.canvasCursor = t.cursor;
-    e.armedTool = QString::fromLatin1(t.name);
+    e.view.canvasCursor = t.cursor;
+    e.view.armedTool = QString::fromLatin1(t.name);
     // The keyboard focus then goes back to the main window, whose key preview
     // sees every key anyway; the view only needs to re-read the state.
     e.refresh();
@@ -39,66 +39,66 @@ template <class SetFlags> void armTool(Editor& e, const ToolSetup& t, SetFlags s
 } // namespace
 
 void setSwitchesFalse(Editor& e) {
-    e.pixelDraw = e.eraseIt = false;
-    e.lineDraw = e.rectDraw = e.fillBoxDraw = false;
-    e.circleDraw = e.fillCircleDraw = false;
-    e.floodDraw = e.textDraw = e.pickColor = e.ChangeColor = false;
-    e.selRegion = e.okToMove = false;
-    e.Timer1Enabled = false;
-    e.shRect.visible = false;
-    e.regionDrag = e.moveDrag = false;
-    e.picMove.visible = false;
-    e.picMovePicture.clearPicture();
+    e.tool.pixelDraw = e.tool.eraseIt = false;
+    e.tool.lineDraw = e.tool.rectDraw = e.tool.fillBoxDraw = false;
+    e.tool.circleDraw = e.tool.fillCircleDraw = false;
+    e.tool.floodDraw = e.tool.textDraw = e.tool.pickColor = e.tool.ChangeColor = false;
+    e.tool.selRegion = e.tool.okToMove = false;
+    e.view.Timer1Enabled = false;
+    e.view.shRect.visible = false;
+    e.tool.regionDrag = e.tool.moveDrag = false;
+    e.view.picMove.visible = false;
+    e.view.picMovePicture.clearPicture();
     e.refresh();
 }
 
 void cmdPencil_Click(Editor& e) {
-    armTool(e, {"Pencil", true, Preview::None, CursorTarget}, [&] { e.pixelDraw = true; });
+    armTool(e, {"Pencil", true, Preview::None, CursorTarget}, [&] { e.tool.pixelDraw = true; });
 }
 
 void cmdErase_Click(Editor& e) {
     armTool(e, {"Eraser", true, Preview::None, CursorRing}, [&] {
-        e.pixelDraw = true;
-        e.eraseIt = true;
+        e.tool.pixelDraw = true;
+        e.tool.eraseIt = true;
     });
 }
 
 void cmdLine_Click(Editor& e) {
-    armTool(e, {"Line", true, Preview::None, CursorTarget}, [&] { e.lineDraw = true; });
+    armTool(e, {"Line", true, Preview::None, CursorTarget}, [&] { e.tool.lineDraw = true; });
 }
 
 void cmdFlood_Click(Editor& e) {
-    armTool(e, {"Flood", false, Preview::None, CursorTarget}, [&] { e.floodDraw = true; });
+    armTool(e, {"Flood", false, Preview::None, CursorTarget}, [&] { e.tool.floodDraw = true; });
 }
 
 void cmdRect_Click(Editor& e) {
-    armTool(e, {"Rect", true, Preview::Rect, CursorCross}, [&] { e.rectDraw = true; });
+    armTool(e, {"Rect", true, Preview::Rect, CursorCross}, [&] { e.tool.rectDraw = true; });
 }
 
 void cmdFillBox_Click(Editor& e) {
     armTool(e, {"FilledRect", false, Preview::FilledRect, CursorCross},
-            [&] { e.fillBoxDraw = true; });
+            [&] { e.tool.fillBoxDraw = true; });
 }
 
 void cmdCircleDraw_Click(Editor& e) {
-    armTool(e, {"Ellipse", true, Preview::Oval, CursorCross}, [&] { e.circleDraw = true; });
+    armTool(e, {"Ellipse", true, Preview::Oval, CursorCross}, [&] { e.tool.circleDraw = true; });
 }
 
 void cmdFillCircleDraw_Click(Editor& e) {
     armTool(e, {"FilledEllipse", false, Preview::FilledOval, CursorCross},
-            [&] { e.fillCircleDraw = true; });
+            [&] { e.tool.fillCircleDraw = true; });
 }
 
 void cmdText_Click(Editor& e) {
-    armTool(e, {"Text", false, Preview::None, CursorIBeam}, [&] { e.textDraw = true; });
+    armTool(e, {"Text", false, Preview::None, CursorIBeam}, [&] { e.tool.textDraw = true; });
 }
 
 void cmdPicker_Click(Editor& e) {
-    armTool(e, {"Picker", false, Preview::None, CursorTarget, false}, [&] { e.pickColor = true; });
+    armTool(e, {"Picker", false, Preview::None, CursorTarget, false}, [&] { e.tool.pickColor = true; });
 }
 
 void cmdChanger_Click(Editor& e) {
-    armTool(e, {"Changer", false, Preview::None, CursorTarget}, [&] { e.ChangeColor = true; });
+    armTool(e, {"Changer", false, Preview::None, CursorTarget}, [&] { e.tool.ChangeColor = true; });
 }
 
 void cmdRegion_Click(Editor& e) {
@@ -107,11 +107,11 @@ void cmdRegion_Click(Editor& e) {
     e.EnableSkinButt(QStringLiteral("Copy"), false);
     e.EnableSkinButt(QStringLiteral("Delete"), false);
     setSwitchesFalse(e);
-    e.canvasCursor = CursorCross;
-    e.selRegion = true;
-    e.Timer1Enabled = true;
-    e.moveDrag = false;
-    e.armedTool = QStringLiteral("Region");
+    e.view.canvasCursor = CursorCross;
+    e.tool.selRegion = true;
+    e.view.Timer1Enabled = true;
+    e.tool.moveDrag = false;
+    e.view.armedTool = QStringLiteral("Region");
     e.refresh();
 }
 
@@ -120,7 +120,7 @@ void cmbBW_Click(Editor& e, const QString& text) {
     const double n = text.trimmed().toDouble(&ok);
     if (!ok) return;
     // The list offers 1 to 5; anything else from code is held to that range.
-    e.BrushWidth = toInt16(std::clamp(n - 1, 0.0, 4.0));
+    e.tool.BrushWidth = toInt16(std::clamp(n - 1, 0.0, 4.0));
     e.refresh();
 }
 

@@ -53,7 +53,7 @@ struct RecordingHooks {
 // What a key or a click did: the armed tool or the hooks that ran.
 QString outcome(const Editor& e, const RecordingHooks& r) {
     if (!r.ran.isEmpty()) return r.ran.join(',');
-    return e.armedTool == QLatin1String("Start") ? QString() : e.armedTool;
+    return e.view.armedTool == QLatin1String("Start") ? QString() : e.view.armedTool;
 }
 
 } // namespace
@@ -117,7 +117,7 @@ void TestCommands::hotKeys() {
     QFETCH(int, shift);
     QFETCH(QString, result);
     EditorFixture f;
-    f.editor.armedTool = QStringLiteral("Start");
+    f.editor.view.armedTool = QStringLiteral("Start");
     RecordingHooks r;
     HotKeys(f.editor, key, shift, r.hooks);
     QCOMPARE(outcome(f.editor, r), result);
@@ -149,7 +149,7 @@ void TestCommands::toolbar() {
     QFETCH(QString, disabledMenu);
     QFETCH(QString, result);
     EditorFixture f;
-    f.editor.armedTool = QStringLiteral("Start");
+    f.editor.view.armedTool = QStringLiteral("Start");
     RecordingHooks r;
     r.disabled.insert(disabledMenu);
     skinButtonClicked(f.editor, name, r.hooks);
@@ -159,7 +159,7 @@ void TestCommands::toolbar() {
 void TestCommands::disabledButtonIgnoresClicks() {
     EditorFixture f;
     RecordingHooks r;
-    f.editor.armedTool = QStringLiteral("Start");
+    f.editor.view.armedTool = QStringLiteral("Start");
     f.editor.EnableSkinButt("Paste", false);
     f.editor.EnableSkinButt("Pencil", false);
     skinButtonClicked(f.editor, "Paste", r.hooks); // its menu item is enabled
@@ -174,25 +174,25 @@ void TestCommands::undoRedoButtonsFollowHistory() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     RecordingHooks r;
-    const auto blank = e.picReal.pixels();
+    const auto blank = e.doc.picReal.pixels();
     picContainer_MouseDown(e, 1, 0, 5, 5);
     picContainer_MouseUp(e, 1, 0, 5, 5);
-    const auto drawn = e.picReal.pixels();
+    const auto drawn = e.doc.picReal.pixels();
 
-    e.cmdUndoVisible = false; // as after an extracted icon: hidden whatever the counts
+    e.view.cmdUndoVisible = false; // as after an extracted icon: hidden whatever the counts
     e.EnableSkinButt("Undo", true);
     skinButtonClicked(e, "Undo", r.hooks);
-    QCOMPARE(e.picReal.pixels(), drawn);
+    QCOMPARE(e.doc.picReal.pixels(), drawn);
 
-    e.cmdUndoVisible = true;
+    e.view.cmdUndoVisible = true;
     skinButtonClicked(e, "Undo", r.hooks);
-    QCOMPARE(e.picReal.pixels(), blank);
-    QVERIFY(e.cmdRedoVisible);
+    QCOMPARE(e.doc.picReal.pixels(), blank);
+    QVERIFY(e.view.cmdRedoVisible);
     skinButtonClicked(e, "Redo", r.hooks);
-    QCOMPARE(e.picReal.pixels(), drawn);
-    QVERIFY(!e.cmdRedoVisible);
+    QCOMPARE(e.doc.picReal.pixels(), drawn);
+    QVERIFY(!e.view.cmdRedoVisible);
     skinButtonClicked(e, "Redo", r.hooks); // the button is disabled now: ignored
-    QCOMPARE(e.picReal.pixels(), drawn);
+    QCOMPARE(e.doc.picReal.pixels(), drawn);
 }
 
 void TestCommands::emptyHooksDoNothing() {

@@ -20,10 +20,11 @@ class TestForm1 : public QObject {
 
     struct Window {
         test::ScriptedDialogs dialogs;
+        MemoryClipboard clipboard;
         Editor editor;
         Form1 form;
         explicit Window(SettingsStore& settings)
-            : editor(dialogs, settings), form(editor, dialogs) {}
+            : editor(dialogs, settings, clipboard), form(editor, dialogs) {}
     };
 
 private slots:
@@ -32,10 +33,10 @@ private slots:
         Window w(settings);
         QVERIFY(w.form.startUp({}));
         const Editor& e = w.editor;
-        QCOMPARE(e.picReal.width(), 32);
-        QCOMPARE(e.picReal.height(), 32);
-        for (Colour c : e.picReal.pixels()) QCOMPARE(c, RGB(197, 197, 197));
-        QCOMPARE(e.picContainer.pixel(10, 5), Colour(0x00004040)); // olive grid every 10 units
+        QCOMPARE(e.doc.picReal.width(), 32);
+        QCOMPARE(e.doc.picReal.height(), 32);
+        for (Colour c : e.doc.picReal.pixels()) QCOMPARE(c, RGB(197, 197, 197));
+        QCOMPARE(e.view.picContainer.pixel(10, 5), Colour(0x00004040)); // olive grid every 10 units
         QCOMPARE(w.form.findChild<QComboBox*>("cmbBW")->currentText(), QStringLiteral("1"));
         QCOMPARE(w.form.windowTitle(), QStringLiteral("Pixelvane")); // from the language file
         QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
@@ -45,8 +46,8 @@ private slots:
         for (const char* name : {"Cut", "Copy", "Paste", "Delete"})
             QVERIFY(!w.form.skinButton(name)->isEnabled());
         QVERIFY(w.form.skinButton("Pencil")->isChecked());
-        QVERIFY(!e.Modified);
-        QCOMPARE(e.lblD, QStringLiteral(" Width =32 ; Height = 32"));
+        QVERIFY(!e.file.Modified);
+        QCOMPARE(e.doc.lblD, QStringLiteral(" Width =32 ; Height = 32"));
         auto* langs = w.form.findChild<QComboBox*>("LstLang");
         QCOMPARE(langs->count(), 2);
         QCOMPARE(langs->itemText(0), QStringLiteral("English"));
@@ -67,7 +68,7 @@ private slots:
             QCOMPARE(w.form.action("MnuEditOpts_0")->text(), QStringLiteral("&Rückgängig"));
             QCOMPARE(w.form.action("mnuRecentFiles_0")->text(), QStringLiteral("/tmp/kept.ico"));
             QVERIFY(w.form.action("mnuRecentFiles_0")->isEnabled());
-            QVERIFY(w.editor.lblD.contains(QStringLiteral("=32")));
+            QVERIFY(w.editor.doc.lblD.contains(QStringLiteral("=32")));
         }
         QCOMPARE(settings.read(DialogSection, "Lang"), QStringLiteral("German"));
         Window next(settings);
@@ -95,7 +96,7 @@ private slots:
         QVERIFY(w.form.startUp({}));
         QWidget* canvas = w.form.findChild<QWidget*>("picContainer");
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(95, 5));
-        QCOMPARE(w.editor.picReal.pixel(9, 0), RGB(255, 0, 0)); // round(95) div 10
+        QCOMPARE(w.editor.doc.picReal.pixel(9, 0), RGB(255, 0, 0)); // round(95) div 10
         QCOMPARE(w.editor.history.UndoSteps.size(), std::size_t(2));
         QVERIFY(w.form.action("MnuEditOpts_0")->isEnabled());
     }
@@ -107,35 +108,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         QWidget* canvas = w.form.findChild<QWidget*>("picContainer");
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(w.editor.picReal.pixel(0, 0), RGB(255, 0, 0));
+        QCOMPARE(w.editor.doc.picReal.pixel(0, 0), RGB(255, 0, 0));
         QTest::keyClick(&w.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.editor.picReal.pixel(0, 0), RGB(197, 197, 197));
+        QCOMPARE(w.editor.doc.picReal.pixel(0, 0), RGB(197, 197, 197));
         QTest::keyClick(&w.form, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.editor.picReal.pixel(0, 0), RGB(255, 0, 0));
+        QCOMPARE(w.editor.doc.picReal.pixel(0, 0), RGB(255, 0, 0));
         QTest::keyClick(&w.form, Qt::Key_E);
-        QVERIFY(w.editor.eraseIt);
+        QVERIFY(w.editor.tool.eraseIt);
         QVERIFY(w.form.skinButton("Eraser")->isChecked());
         QTest::keyClick(&w.form, Qt::Key_P, Qt::ShiftModifier);
-        QVERIFY(w.editor.pickColor);
+        QVERIFY(w.editor.tool.pickColor);
         w.form.skinButton("Line")->click();
-        QVERIFY(w.editor.lineDraw);
+        QVERIFY(w.editor.tool.lineDraw);
     }
 
     void closingAsksAboutUnsavedWork() {
         MemorySettings settings;
         Window w(settings);
         QVERIFY(w.form.startUp({}));
-        w.editor.Modified = true;
+        w.editor.file.Modified = true;
         w.dialogs.answers = {Dialogs::Answer::Cancel};
         QVERIFY(!w.form.close());
         // Yes, but the Save As is cancelled: the window and the work stay.
         w.dialogs.answers = {Dialogs::Answer::Yes};
         QVERIFY(!w.form.close());
-        QVERIFY(w.editor.Modified);
+        QVERIFY(w.editor.file.Modified);
         w.dialogs.answers = {Dialogs::Answer::No};
         QVERIFY(w.form.close());
         QCOMPARE(w.dialogs.messages.size(), std::size_t(3));
-        QCOMPARE(w.dialogs.messages[0].title, w.editor.msg(5));
+        QCOMPARE(w.dialogs.messages[0].title, w.editor.lang.msg(5));
     }
 
     void opensTheFileNamedOnTheCommandLine() {
@@ -147,12 +148,12 @@ private slots:
         MemorySettings settings;
         Window w(settings);
         QVERIFY(w.form.startUp({"/open", path}));
-        QCOMPARE(int(w.editor.IconWidth), 16);
-        QCOMPARE(int(w.editor.CellWidth), 20);
-        QCOMPARE(w.editor.lblPath, path);
+        QCOMPARE(int(w.editor.doc.IconWidth), 16);
+        QCOMPARE(int(w.editor.doc.CellWidth), 20);
+        QCOMPARE(w.editor.file.lblPath, path);
         QCOMPARE(w.form.windowTitle(), QStringLiteral("a b.ico - Pixelvane"));
-        QVERIFY(!w.editor.Modified);
-        QVERIFY(w.editor.pixelDraw);
+        QVERIFY(!w.editor.file.Modified);
+        QVERIFY(w.editor.tool.pixelDraw);
     }
 
     void commandLinePath_data() {

@@ -15,9 +15,9 @@ class TestDocument : public QObject {
 
     void startLikeStartUp(Editor& e, int w, int h) {
         setIconSize(e, w, h);
-        e.Resize_it = true;
-        e.picReal.setBackColor(e.TransparentColor);
-        e.picContainer.setBackColor(e.TransparentColor);
+        e.doc.Resize_it = true;
+        e.doc.picReal.setBackColor(e.doc.TransparentColor);
+        e.view.picContainer.setBackColor(e.doc.TransparentColor);
         MyPaint(e);
     }
 
@@ -37,64 +37,69 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, cell);
         QFETCH(int, extent);
-        Editor e(dialogs, settings);
+        MemoryClipboard clipboard;
+        Editor e(dialogs, settings, clipboard);
         startLikeStartUp(e, size, size);
-        QCOMPARE(int(e.CellWidth), cell);
-        QCOMPARE(int(e.picContainer.scaleWidth()), extent);
-        QCOMPARE(e.picReal.width(), size);
+        QCOMPARE(int(e.doc.CellWidth), cell);
+        QCOMPARE(int(e.view.picContainer.scaleWidth()), extent);
+        QCOMPARE(e.doc.picReal.width(), size);
         // The far grid line lies on the last canvas pixel.
-        QCOMPARE(e.picContainer.pixel(CanvasSpan, 100), GridOlive);
-        QCOMPARE(e.picContainer.pixel(100, CanvasSpan), GridOlive);
+        QCOMPARE(e.view.picContainer.pixel(CanvasSpan, 100), GridOlive);
+        QCOMPARE(e.view.picContainer.pixel(100, CanvasSpan), GridOlive);
     }
 
     void gridAndCellsAt32() {
-        Editor e(dialogs, settings);
+        MemoryClipboard clipboard;
+        Editor e(dialogs, settings, clipboard);
         startLikeStartUp(e, 32, 32);
-        e.picReal.setPixel(3, 2, RGB(255, 0, 0));
+        e.doc.picReal.setPixel(3, 2, RGB(255, 0, 0));
         MyPaint(e);
-        for (int x = 0; x <= 320; x += 10) QCOMPARE(e.picContainer.pixel(x, 5), GridOlive);
-        QCOMPARE(e.picContainer.pixel(35, 25), RGB(255, 0, 0));
-        QCOMPARE(e.picContainer.pixel(31, 21), RGB(255, 0, 0));
-        QCOMPARE(e.picContainer.pixel(45, 25), e.TransparentColor);
+        for (int x = 0; x <= 320; x += 10) QCOMPARE(e.view.picContainer.pixel(x, 5), GridOlive);
+        QCOMPARE(e.view.picContainer.pixel(35, 25), RGB(255, 0, 0));
+        QCOMPARE(e.view.picContainer.pixel(31, 21), RGB(255, 0, 0));
+        QCOMPARE(e.view.picContainer.pixel(45, 25), e.doc.TransparentColor);
     }
 
     void pinkGridOnlyAfterNewBackground() {
-        Editor e(dialogs, settings);
+        MemoryClipboard clipboard;
+        Editor e(dialogs, settings, clipboard);
         startLikeStartUp(e, 32, 32);
-        e.TransparentColor = GridPink; // changed without a new background
+        e.doc.TransparentColor = GridPink; // changed without a new background
         MyPaint(e);
-        QCOMPARE(e.picContainer.pixel(10, 5), GridOlive);
-        e.picContainer.setBackColor(e.TransparentColor); // as New does
+        QCOMPARE(e.view.picContainer.pixel(10, 5), GridOlive);
+        e.view.picContainer.setBackColor(e.doc.TransparentColor); // as New does
         MyPaint(e);
-        QCOMPARE(e.picContainer.pixel(10, 5), GridPink);
+        QCOMPARE(e.view.picContainer.pixel(10, 5), GridPink);
     }
 
     void resizeShrinksAndEnlargesWithoutCropping() {
-        Editor e(dialogs, settings);
+        MemoryClipboard clipboard;
+        Editor e(dialogs, settings, clipboard);
         startLikeStartUp(e, 32, 32);
-        e.picReal.setPixel(31, 31, RGB(0, 0, 255)); // bottom-right corner survives shrinking
-        e.picReal.setPixel(30, 31, RGB(0, 0, 255));
-        e.picReal.setPixel(31, 30, RGB(0, 0, 255));
-        e.picReal.setPixel(30, 30, RGB(0, 0, 255));
+        e.doc.picReal.setPixel(31, 31, RGB(0, 0, 255)); // bottom-right corner survives shrinking
+        e.doc.picReal.setPixel(30, 31, RGB(0, 0, 255));
+        e.doc.picReal.setPixel(31, 30, RGB(0, 0, 255));
+        e.doc.picReal.setPixel(30, 30, RGB(0, 0, 255));
         setIconSize(e, 16, 16);
         RESIZE_PIX(e);
-        QCOMPARE(e.picReal.width(), 16);
-        QCOMPARE(e.picReal.pixel(15, 15), RGB(0, 0, 255));
+        QCOMPARE(e.doc.picReal.width(), 16);
+        QCOMPARE(e.doc.picReal.pixel(15, 15), RGB(0, 0, 255));
         setIconSize(e, 32, 32);
         RESIZE_PIX(e);
         // A whole-factor enlargement makes every pixel a block.
         for (int y = 30; y < 32; ++y)
-            for (int x = 30; x < 32; ++x) QCOMPARE(e.picReal.pixel(x, y), RGB(0, 0, 255));
-        QCOMPARE(e.picReal.pixel(29, 29), e.TransparentColor);
-        QCOMPARE(e.Shape3, QRect(237, 87, 36, 36));
+            for (int x = 30; x < 32; ++x) QCOMPARE(e.doc.picReal.pixel(x, y), RGB(0, 0, 255));
+        QCOMPARE(e.doc.picReal.pixel(29, 29), e.doc.TransparentColor);
+        QCOMPARE(e.doc.Shape3, QRect(237, 87, 36, 36));
     }
 
     void sizeTextFormat() {
-        Editor e(dialogs, settings);
-        e.MessageTable = {"", "", "Width", "Height"};
+        MemoryClipboard clipboard;
+        Editor e(dialogs, settings, clipboard);
+        e.lang.MessageTable = {"", "", "Width", "Height"};
         setIconSize(e, 48, 48);
         QCOMPARE(sizeText(e), QStringLiteral(" Width =48 ; Height = 48"));
-        e.MessageTable.clear();
+        e.lang.MessageTable.clear();
         QCOMPARE(sizeText(e), QStringLiteral(" Defalut =48 ; Defalut = 48"));
     }
 

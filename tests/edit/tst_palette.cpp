@@ -68,8 +68,8 @@ void TestPalette::paletteAndTransparentPresses() {
         picTransparent_MouseDown(f.editor, button);
     else
         picColor_MouseDown(f.editor, index, button);
-    QCOMPARE(f.editor.PicMseColor, left);
-    QCOMPARE(f.editor.PicMseColorR, right);
+    QCOMPARE(f.editor.tool.PicMseColor, left);
+    QCOMPARE(f.editor.tool.PicMseColorR, right);
 }
 
 void TestPalette::readout_data() {
@@ -85,10 +85,10 @@ void TestPalette::readout() {
     QFETCH(int, index);
     QFETCH(QString, text);
     EditorFixture f;
-    f.editor.MessageTable = QStringList(39, QString());
-    f.editor.MessageTable[38] = QStringLiteral("Value: ");
+    f.editor.lang.MessageTable = QStringList(39, QString());
+    f.editor.lang.MessageTable[38] = QStringLiteral("Value: ");
     picColor_MouseMove(f.editor, index);
-    QCOMPARE(f.editor.lblRGB, text);
+    QCOMPARE(f.editor.view.lblRGB, text);
     QCOMPARE(colourReadout(f.editor, NoColour), QStringLiteral("R=-1\r\nG=0\r\nB=0\r\nValue: -1"));
 }
 
@@ -123,34 +123,34 @@ void TestPalette::moreColors() {
     QFETCH(Colour, right);
     QFETCH(bool, eraserCleared);
     EditorFixture f(cmdErase_Click);
-    f.editor.TransparentColor = transparent;
+    f.editor.doc.TransparentColor = transparent;
     f.dialogs.colours.push_back(chosen);
     cmdMore_MouseDown(f.editor, button);
-    QCOMPARE(f.editor.PicMseColor, left);
-    QCOMPARE(f.editor.PicMseColorR, right);
-    QCOMPARE(f.editor.eraseIt, !eraserCleared);
-    QVERIFY(f.editor.pixelDraw); // the tool stays armed, now drawing in colour
+    QCOMPARE(f.editor.tool.PicMseColor, left);
+    QCOMPARE(f.editor.tool.PicMseColorR, right);
+    QCOMPARE(f.editor.tool.eraseIt, !eraserCleared);
+    QVERIFY(f.editor.tool.pixelDraw); // the tool stays armed, now drawing in colour
 }
 
 void TestPalette::changeTransparentColour() {
     EditorFixture f;
     Editor& e = f.editor;
-    e.MessageTable = QStringList{QStringLiteral("Transparent Color")};
-    const auto image = e.picReal.pixels();
-    const auto canvas = e.picContainer.pixels();
+    e.lang.MessageTable = QStringList{QStringLiteral("Transparent Color")};
+    const auto image = e.doc.picReal.pixels();
+    const auto canvas = e.view.picContainer.pixels();
 
     f.dialogs.colours.push_back(std::nullopt);
     cmdChangeTC_Click(e);
-    QCOMPARE(e.TransparentColor, RGB(197, 197, 197));
+    QCOMPARE(e.doc.TransparentColor, RGB(197, 197, 197));
 
     f.dialogs.colours.push_back(RGB(255, 0, 255));
     cmdChangeTC_Click(e);
-    QCOMPARE(e.TransparentColor, RGB(255, 0, 255));
-    QCOMPARE(e.Label5, QStringLiteral("Transparent Color - RGB (255, 0, 255)"));
-    QCOMPARE(e.picReal.pixels(), image);
-    QCOMPARE(e.picContainer.pixels(), canvas);
+    QCOMPARE(e.doc.TransparentColor, RGB(255, 0, 255));
+    QCOMPARE(e.view.Label5, QStringLiteral("Transparent Color - RGB (255, 0, 255)"));
+    QCOMPARE(e.doc.picReal.pixels(), image);
+    QCOMPARE(e.view.picContainer.pixels(), canvas);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
-    QVERIFY(!e.Modified);
+    QVERIFY(!e.file.Modified);
 }
 
 QTEST_GUILESS_MAIN(TestPalette)

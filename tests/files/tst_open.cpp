@@ -57,18 +57,19 @@ bool makeFile(const QString& path, int w, int h) {
 struct Fixture {
     Dialogs2 d;
     MemorySettings s;
-    Editor e{d, s};
+    MemoryClipboard c;
+    Editor e{d, s, c};
     QTemporaryDir dir;
     Fixture() {
         for (int i = 0; i < 40; ++i)
-            e.MessageTable << QStringLiteral("m%1").arg(i);
-        e.MessageTable[10] = QStringLiteral("Untitled");
-        e.lblPath = e.msg(10);
-        e.picReal.setPixel(4, 4, RGB(1, 2, 3));
+            e.lang.MessageTable << QStringLiteral("m%1").arg(i);
+        e.lang.MessageTable[10] = QStringLiteral("Untitled");
+        e.file.lblPath = e.lang.msg(10);
+        e.doc.picReal.setPixel(4, 4, RGB(1, 2, 3));
         RecordStep(e);
-        e.picReal.setPixel(5, 5, RGB(1, 2, 3));
+        e.doc.picReal.setPixel(5, 5, RGB(1, 2, 3));
         RecordStep(e);
-        e.Modified = true;
+        e.file.Modified = true;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 };
@@ -81,12 +82,12 @@ struct Snapshot {
     std::size_t steps;
     bool modified;
     explicit Snapshot(const Editor& e)
-        : image(e.picReal.toImage()), width(e.IconWidth), height(e.IconHeight), cell(e.CellWidth),
-          path(e.lblPath), steps(e.history.UndoSteps.size()), modified(e.Modified) {}
+        : image(e.doc.picReal.toImage()), width(e.doc.IconWidth), height(e.doc.IconHeight), cell(e.doc.CellWidth),
+          path(e.file.lblPath), steps(e.history.UndoSteps.size()), modified(e.file.Modified) {}
     bool same(const Editor& e) const {
-        return image == e.picReal.toImage() && width == e.IconWidth && height == e.IconHeight &&
-               cell == e.CellWidth && path == e.lblPath && steps == e.history.UndoSteps.size() &&
-               modified == e.Modified;
+        return image == e.doc.picReal.toImage() && width == e.doc.IconWidth && height == e.doc.IconHeight &&
+               cell == e.doc.CellWidth && path == e.file.lblPath && steps == e.history.UndoSteps.size() &&
+               modified == e.file.Modified;
     }
 };
 
@@ -132,21 +133,21 @@ void TestOpen::opensAtItsSize() {
     QVERIFY(makeFile(file, w, h));
 
     QVERIFY(OPEN_FILE(f.e, file));
-    QCOMPARE(int(f.e.IconWidth), w);
-    QCOMPARE(int(f.e.IconHeight), h);
-    QCOMPARE(int(f.e.CellWidth), cellW);
-    QCOMPARE(f.e.picReal.width(), w);
+    QCOMPARE(int(f.e.doc.IconWidth), w);
+    QCOMPARE(int(f.e.doc.IconHeight), h);
+    QCOMPARE(int(f.e.doc.CellWidth), cellW);
+    QCOMPARE(f.e.doc.picReal.width(), w);
     if (!name.endsWith("jpeg")) { // lossy
-        QCOMPARE(f.e.picReal.pixel(w - 1, 0), T);
-        QCOMPARE(f.e.picReal.toImage(), picture(w, h));
+        QCOMPARE(f.e.doc.picReal.pixel(w - 1, 0), T);
+        QCOMPARE(f.e.doc.picReal.toImage(), picture(w, h));
     }
-    QCOMPARE(f.e.lblPath, f.path(documentName));
-    QCOMPARE(f.e.caption, documentName + " - Pixelvane");
-    QCOMPARE(f.e.lblD, QStringLiteral(" m2 =%1 ; m3 = %2").arg(w).arg(h));
-    QVERIFY(f.e.pixelDraw);
-    QVERIFY(!f.e.Modified);
+    QCOMPARE(f.e.file.lblPath, f.path(documentName));
+    QCOMPARE(f.e.file.caption, documentName + " - Pixelvane");
+    QCOMPARE(f.e.doc.lblD, QStringLiteral(" m2 =%1 ; m3 = %2").arg(w).arg(h));
+    QVERIFY(f.e.tool.pixelDraw);
+    QVERIFY(!f.e.file.Modified);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(3)); // a step added, none cleared
-    QCOMPARE(f.e.RecentFileList.at(0), file);               // the file as opened
+    QCOMPARE(f.e.file.RecentFileList.at(0), file);               // the file as opened
     QVERIFY(f.d.messages.empty());
 }
 
@@ -175,12 +176,12 @@ void TestOpen::largePictureGoesThroughImport() {
     QCOMPARE(OPEN_FILE(f.e, f.path(name)), accepted);
     QCOMPARE(f.d.importTargets, QList<QSize>{target});
     if (accepted) {
-        QCOMPARE(QSize(f.e.IconWidth, f.e.IconHeight), target);
-        QCOMPARE(f.e.picReal.toImage(), picture(target.width(), target.height()));
-        QCOMPARE(f.e.RecentFileList.at(0), f.path(name));
+        QCOMPARE(QSize(f.e.doc.IconWidth, f.e.doc.IconHeight), target);
+        QCOMPARE(f.e.doc.picReal.toImage(), picture(target.width(), target.height()));
+        QCOMPARE(f.e.file.RecentFileList.at(0), f.path(name));
     } else {
         QVERIFY(before.same(f.e));
-        QCOMPARE(f.e.RecentFileList.at(0), QString());
+        QCOMPARE(f.e.file.RecentFileList.at(0), QString());
         QVERIFY(f.d.messages.empty());
     }
 }
@@ -205,7 +206,7 @@ void TestOpen::failuresLeaveTheDocument() {
     QVERIFY(f.d.messages.at(0).text.startsWith("Error:"));
     QVERIFY(f.d.messages.at(0).text.size() > 6);
     QVERIFY(before.same(f.e));
-    QCOMPARE(f.e.RecentFileList.at(0), QString());
+    QCOMPARE(f.e.file.RecentFileList.at(0), QString());
 }
 
 void TestOpen::openCommand_data() {
@@ -239,10 +240,10 @@ void TestOpen::openCommand() {
     QCOMPARE(f.d.fileRequests.at(0).filter, QString::fromLatin1(OpenFilter));
     QVERIFY(f.d.fileRequests.at(0).mustExist);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1));
-    QVERIFY(!f.e.cmdUndoVisible);
+    QVERIFY(!f.e.view.cmdUndoVisible);
     QVERIFY(!f.e.isSkinButtonEnabled("Undo"));
-    QVERIFY(!f.e.Modified);
-    QCOMPARE(int(f.e.IconWidth), 16);
+    QVERIFY(!f.e.file.Modified);
+    QCOMPARE(int(f.e.doc.IconWidth), 16);
     QCOMPARE(f.s.read(DialogSection, OpenDirKey), f.dir.path() + '/');
     QCOMPARE(f.s.read(DialogSection, OpenIndexKey), QStringLiteral("2"));
 }
@@ -257,25 +258,25 @@ void TestOpen::dropAndRecent() {
     QVERIFY(writeBytes(text, "hello\n"));
 
     dropFile(f.e, icon);
-    QCOMPARE(int(f.e.IconWidth), 24);
+    QCOMPARE(int(f.e.doc.IconWidth), 24);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(3));
 
-    f.e.Modified = true;
+    f.e.file.Modified = true;
     dropFile(f.e, text);
-    QCOMPARE(int(f.e.IconWidth), 32);
-    QCOMPARE(f.e.lblPath, f.path("notes.ico"));
-    QCOMPARE(f.e.RecentFileList.at(0), text);
-    QCOMPARE(f.e.RecentFileList.at(1), icon);
-    QVERIFY(!f.e.Modified);
+    QCOMPARE(int(f.e.doc.IconWidth), 32);
+    QCOMPARE(f.e.file.lblPath, f.path("notes.ico"));
+    QCOMPARE(f.e.file.RecentFileList.at(0), text);
+    QCOMPARE(f.e.file.RecentFileList.at(1), icon);
+    QVERIFY(!f.e.file.Modified);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(4));
-    QVERIFY(!f.e.cmdUndoVisible);
+    QVERIFY(!f.e.view.cmdUndoVisible);
     QVERIFY(f.d.messages.empty());
 
     // Item 1 is the icon again: opened, not extracted.
     mnuRecentFiles_Click(f.e, 1);
-    QCOMPARE(int(f.e.IconWidth), 24);
-    QCOMPARE(f.e.RecentFileList.at(0), icon);
-    QCOMPARE(f.e.RecentFileList.at(2), icon); // no duplicate check
+    QCOMPARE(int(f.e.doc.IconWidth), 24);
+    QCOMPARE(f.e.file.RecentFileList.at(0), icon);
+    QCOMPARE(f.e.file.RecentFileList.at(2), icon); // no duplicate check
 
     // A dropped file that has gone: the extraction's error, nothing changed.
     const Snapshot before(f.e);
@@ -291,7 +292,7 @@ void TestOpen::extractCommand() {
     QVERIFY(writeBytes(text, "not a program"));
     QVERIFY(makeFile(f.path("big.ico"), 48, 48));
     QVERIFY(OPEN_FILE(f.e, f.path("big.ico")));
-    f.e.Modified = true;
+    f.e.file.Modified = true;
 
     // Cancelled dialog: nothing changes.
     f.d.answers.push_back(Dialogs::Answer::No);
@@ -303,13 +304,13 @@ void TestOpen::extractCommand() {
     f.d.answers.push_back(Dialogs::Answer::No);
     f.d.files.push_back(Choice{text, 1});
     mnuExtract_Click(f.e);
-    QCOMPARE(int(f.e.IconWidth), 32);
-    QCOMPARE(int(f.e.CellWidth), 10);
+    QCOMPARE(int(f.e.doc.IconWidth), 32);
+    QCOMPARE(int(f.e.doc.CellWidth), 10);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1));
-    QVERIFY(!f.e.Modified);
-    QCOMPARE(f.e.lblPath, f.path("lib.ico"));
-    QCOMPARE(f.e.caption, QStringLiteral("lib.ico - Pixelvane"));
-    QCOMPARE(f.e.RecentFileList.at(0), text);
+    QVERIFY(!f.e.file.Modified);
+    QCOMPARE(f.e.file.lblPath, f.path("lib.ico"));
+    QCOMPARE(f.e.file.caption, QStringLiteral("lib.ico - Pixelvane"));
+    QCOMPARE(f.e.file.RecentFileList.at(0), text);
     QCOMPARE(f.s.read(DialogSection, ExtractIndexKey), QStringLiteral("1"));
 }
 

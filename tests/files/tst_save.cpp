@@ -41,27 +41,28 @@ int field16(const QByteArray& b, int at) {
 struct Fixture {
     ScriptedDialogs d;
     MemorySettings s;
-    Editor e{d, s};
+    MemoryClipboard c;
+    Editor e{d, s, c};
     QTemporaryDir dir;
     Fixture() {
-        e.MessageTable = messageTable();
-        e.lblPath = e.msg(10);
-        e.tempIconPath = dir.filePath(QStringLiteral("scratch/temp.ico"));
+        e.lang.MessageTable = messageTable();
+        e.file.lblPath = e.lang.msg(10);
+        e.file.tempIconPath = dir.filePath(QStringLiteral("scratch/temp.ico"));
         // A drawing with a transparent corner, black, white and a colour that
         // the 16-colour table cannot hold.
-        e.picReal.setPixel(0, 0, e.TransparentColor);
-        e.picReal.setPixel(1, 0, RGB(0, 0, 0));
-        e.picReal.setPixel(2, 0, RGB(255, 255, 255));
-        e.picReal.setPixel(3, 0, RGB(200, 30, 60));
-        e.picReal.setPixel(31, 31, RGB(10, 120, 250));
-        e.Modified = true;
+        e.doc.picReal.setPixel(0, 0, e.doc.TransparentColor);
+        e.doc.picReal.setPixel(1, 0, RGB(0, 0, 0));
+        e.doc.picReal.setPixel(2, 0, RGB(255, 255, 255));
+        e.doc.picReal.setPixel(3, 0, RGB(200, 30, 60));
+        e.doc.picReal.setPixel(31, 31, RGB(10, 120, 250));
+        e.file.Modified = true;
         d.writeCursor = [](const QString& temp, const QString& target, QPoint p) {
             HotspotWriter w;
             return w.load(temp) && w.writeCursor(target, p.x(), p.y());
         };
     }
     QString path(const QString& name) const { return dir.filePath(name); }
-    QImage drawing() const { return e.picReal.toImage(); }
+    QImage drawing() const { return e.doc.picReal.toImage(); }
 };
 
 } // namespace
@@ -107,21 +108,21 @@ void TestSave::saveAsIconAtEachDepth() {
     QVERIFY(mnuSave_Click(f.e));
 
     const QByteArray bytes = readAll(target);
-    QCOMPARE(bytes, encodeIcon(drawn, f.e.TransparentColor, depth));
-    const QImage expected = decodeIcon(bytes, f.e.TransparentColor).image;
-    QCOMPARE(f.e.picReal.toImage(), expected.convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(f.e.picReal.pixel(0, 0), f.e.TransparentColor);
-    QCOMPARE(f.e.picReal.pixel(1, 0), RGB(0, 0, 0));
+    QCOMPARE(bytes, encodeIcon(drawn, f.e.doc.TransparentColor, depth));
+    const QImage expected = decodeIcon(bytes, f.e.doc.TransparentColor).image;
+    QCOMPARE(f.e.doc.picReal.toImage(), expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(f.e.doc.picReal.pixel(0, 0), f.e.doc.TransparentColor);
+    QCOMPARE(f.e.doc.picReal.pixel(1, 0), RGB(0, 0, 0));
     // Only true colour keeps an odd colour as drawn.
-    QCOMPARE(f.e.picReal.pixel(3, 0) == RGB(200, 30, 60), depth == 24);
+    QCOMPARE(f.e.doc.picReal.pixel(3, 0) == RGB(200, 30, 60), depth == 24);
 
-    QCOMPARE(f.e.SaveDepth, depth);
-    QVERIFY(!f.e.Modified);
-    QCOMPARE(f.e.lblPath, target);
-    QCOMPARE(f.e.caption, QStringLiteral("x.ico - Pixelvane"));
-    QCOMPARE(f.e.txtTitle, QStringLiteral("x.ico"));
-    QCOMPARE(f.e.RecentFileList.at(0), target);
-    QCOMPARE(f.e.RecentFileList.at(1), QStringLiteral("older"));
+    QCOMPARE(f.e.file.SaveDepth, depth);
+    QVERIFY(!f.e.file.Modified);
+    QCOMPARE(f.e.file.lblPath, target);
+    QCOMPARE(f.e.file.caption, QStringLiteral("x.ico - Pixelvane"));
+    QCOMPARE(f.e.file.txtTitle, QStringLiteral("x.ico"));
+    QCOMPARE(f.e.file.RecentFileList.at(0), target);
+    QCOMPARE(f.e.file.RecentFileList.at(1), QStringLiteral("older"));
     QCOMPARE(f.s.read(DialogSection, SaveAsDirKey), f.dir.path() + '/');
     QCOMPARE(f.s.read(DialogSection, SaveAsIndexKey), QStringLiteral("1"));
     QCOMPARE(f.d.fileRequests.at(0).filter, QString::fromLatin1(SaveAsFilter));
@@ -152,9 +153,9 @@ void TestSave::formatFollowsFilter() {
         QCOMPARE(field16(bytes, 28), 24); // biBitCount
         QCOMPARE(QImage(f.path(name)).convertToFormat(QImage::Format_RGB32), drawn);
     }
-    QCOMPARE(f.e.lblPath, f.path(name));
-    QVERIFY(!f.e.Modified);
-    QCOMPARE(f.e.RecentFileList.at(0), f.path(name));
+    QCOMPARE(f.e.file.lblPath, f.path(name));
+    QVERIFY(!f.e.file.Modified);
+    QCOMPARE(f.e.file.RecentFileList.at(0), f.path(name));
 }
 
 void TestSave::cursorBranch_data() {
@@ -179,21 +180,21 @@ void TestSave::cursorBranch() {
     QVERIFY(mnuSave_Click(f.e));
     QCOMPARE(f.d.messages.at(0).text, QStringLiteral("m18"));
     QCOMPARE(f.d.messages.at(0).title, QStringLiteral("m19"));
-    QCOMPARE(f.e.SaveDepth, depth);
-    const QByteArray icon = encodeIcon(drawn, f.e.TransparentColor, depth);
-    QCOMPARE(readAll(f.e.tempIconPath), icon);
+    QCOMPARE(f.e.file.SaveDepth, depth);
+    const QByteArray icon = encodeIcon(drawn, f.e.doc.TransparentColor, depth);
+    QCOMPARE(readAll(f.e.file.tempIconPath), icon);
     QCOMPARE(readAll(target), encodeCursor(icon, 5, 7));
-    QCOMPARE(f.e.lblPath, target);
-    QCOMPARE(f.e.caption, QStringLiteral("p.cur - Pixelvane"));
-    QVERIFY(!f.e.Modified);
-    QCOMPARE(f.e.RecentFileList.at(0), target);
+    QCOMPARE(f.e.file.lblPath, target);
+    QCOMPARE(f.e.file.caption, QStringLiteral("p.cur - Pixelvane"));
+    QVERIFY(!f.e.file.Modified);
+    QCOMPARE(f.e.file.RecentFileList.at(0), target);
 
-    f.e.Modified = true;
+    f.e.file.Modified = true;
     f.d.hotspots.push_back(QPoint(1, 2));
     QVERIFY(mnuNormalSave_Click(f.e));
     QCOMPARE(f.d.messages.size(), std::size_t(1)); // no second question
     QCOMPARE(readAll(target), encodeCursor(icon, 1, 2));
-    QVERIFY(!f.e.Modified);
+    QVERIFY(!f.e.file.Modified);
 }
 
 void TestSave::cancelledStepsChangeNothing_data() {
@@ -216,9 +217,9 @@ void TestSave::cancelledStepsChangeNothing() {
 
     QVERIFY(!mnuSave_Click(f.e));
     QVERIFY(!QFile::exists(target));
-    QCOMPARE(f.e.lblPath, QStringLiteral("Untitled"));
-    QVERIFY(f.e.Modified);
-    QCOMPARE(f.e.RecentFileList.at(0), QString());
+    QCOMPARE(f.e.file.lblPath, QStringLiteral("Untitled"));
+    QVERIFY(f.e.file.Modified);
+    QCOMPARE(f.e.file.RecentFileList.at(0), QString());
     QCOMPARE(f.s.read(DialogSection, SaveAsDirKey).isEmpty(), !folderStored);
 }
 
@@ -237,7 +238,7 @@ void TestSave::saveDispatchesOnName() {
     QFETCH(bool, asksForFile);
     QFETCH(QByteArray, magic);
     Fixture f;
-    if (!name.isEmpty()) f.e.lblPath = f.path(name);
+    if (!name.isEmpty()) f.e.file.lblPath = f.path(name);
     const QString asked = f.path(QStringLiteral("chosen.ico"));
     f.d.files.push_back(Choice{asked, 1});
     f.d.depths.push_back(4);
@@ -249,9 +250,9 @@ void TestSave::saveDispatchesOnName() {
     QVERIFY(bytes.startsWith(magic));
     // Save of an icon before any Save As writes 8 bits.
     if (!asksForFile && magic != "BM") QCOMPARE(bytes.size(), 2238);
-    QVERIFY(!f.e.Modified);
+    QVERIFY(!f.e.file.Modified);
     // Save itself leaves the recent files alone.
-    QCOMPARE(f.e.RecentFileList.at(0), asksForFile ? asked : QString());
+    QCOMPARE(f.e.file.RecentFileList.at(0), asksForFile ? asked : QString());
 }
 
 void TestSave::confirmSaveChanges_data() {
@@ -274,7 +275,7 @@ void TestSave::confirmSaveChanges() {
     QFETCH(bool, result);
     QFETCH(int, questions);
     Fixture f;
-    f.e.Modified = modified;
+    f.e.file.Modified = modified;
     f.d.answers.push_back(answer);
     if (fileChosen) f.d.files.push_back(Choice{f.path(QStringLiteral("y.ico")), 1});
 
@@ -310,13 +311,13 @@ void TestSave::unwritableTarget() {
         file.close();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     }
-    f.e.lblPath = target;
+    f.e.file.lblPath = target;
 
     QVERIFY(!mnuNormalSave_Click(f.e));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(f.d.messages.size(), std::size_t(1));
     QVERIFY(f.d.messages.at(0).text.startsWith(QStringLiteral("Error # 75 - ")));
-    QVERIFY(f.e.Modified);
+    QVERIFY(f.e.file.Modified);
     if (readOnlyFolder)
         QCOMPARE(readAll(target), old);
     else

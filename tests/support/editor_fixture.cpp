@@ -6,18 +6,18 @@ namespace pv::test {
 
 void startUp(Editor& e, int width, int height) {
     setIconSize(e, width, height);
-    e.picReal.clearPicture();
-    e.picReal.resize(width, height);
-    e.picReal.setBackColor(e.TransparentColor);
-    e.picContainer.setBackColor(e.TransparentColor);
-    e.lblD = sizeText(e);
+    e.doc.picReal.clearPicture();
+    e.doc.picReal.resize(width, height);
+    e.doc.picReal.setBackColor(e.doc.TransparentColor);
+    e.view.picContainer.setBackColor(e.doc.TransparentColor);
+    e.doc.lblD = sizeText(e);
     fitShape3(e);
     MyPaint(e);
     RecordStep(e);
 }
 
 std::vector<Colour> imagePixels(const Editor& e) {
-    return e.picReal.pixels();
+    return e.doc.picReal.pixels();
 }
 
 } // namespace pv::test

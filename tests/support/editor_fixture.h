@@ -22,7 +22,8 @@ struct EditorFixture {
 
     ScriptedDialogs dialogs;
     MemorySettings settings;
-    Editor editor{dialogs, settings};
+    MemoryClipboard clipboard;
+    Editor editor{dialogs, settings, clipboard};
 };
 
 // The image as rows of colours, for comparing whole images in a test.

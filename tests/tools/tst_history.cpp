@@ -19,9 +19,9 @@ namespace {
 
 // One pencil dab on pixel (x, y) in the left colour: one recorded step.
 void dab(Editor& e, int x, int y, Colour c) {
-    e.PicMseColor = c;
-    picContainer_MouseDown(e, 1, 0, x * e.CellWidth + 2, y * e.CellHeight + 2);
-    picContainer_MouseUp(e, 1, 0, x * e.CellWidth + 2, y * e.CellHeight + 2);
+    e.tool.PicMseColor = c;
+    picContainer_MouseDown(e, 1, 0, x * e.doc.CellWidth + 2, y * e.doc.CellHeight + 2);
+    picContainer_MouseUp(e, 1, 0, x * e.doc.CellWidth + 2, y * e.doc.CellHeight + 2);
 }
 
 using Pictures = std::vector<std::vector<Colour>>;
@@ -47,40 +47,40 @@ class TestHistory : public QObject {
 void TestHistory::undoRedoStacks() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
-    const auto A = e.picReal.pixels();
+    const auto A = e.doc.picReal.pixels();
     dab(e, 1, 1, RGB(255, 0, 0));
-    const auto B = e.picReal.pixels();
+    const auto B = e.doc.picReal.pixels();
     dab(e, 2, 2, RGB(0, 255, 0));
-    const auto C = e.picReal.pixels();
+    const auto C = e.doc.picReal.pixels();
 
     editUndo(e);
     editUndo(e);
-    QCOMPARE(e.picReal.pixels(), A);
+    QCOMPARE(e.doc.picReal.pixels(), A);
     QCOMPARE(pictures(e.history.RedoSteps), (Pictures{C, B}));
-    QCOMPARE(e.picContainer.pixel(15, 15), RGB(197, 197, 197)); // canvas redrawn
+    QCOMPARE(e.view.picContainer.pixel(15, 15), RGB(197, 197, 197)); // canvas redrawn
 
     dab(e, 3, 3, RGB(0, 0, 255));
-    const auto D = e.picReal.pixels();
+    const auto D = e.doc.picReal.pixels();
     QCOMPARE(pictures(e.history.UndoSteps), (Pictures{A, D}));
     QCOMPARE(pictures(e.history.RedoSteps), (Pictures{C, B}));
 
     editRedo(e);
-    QCOMPARE(e.picReal.pixels(), B);
+    QCOMPARE(e.doc.picReal.pixels(), B);
     QCOMPARE(pictures(e.history.UndoSteps), (Pictures{A, D, B}));
     editRedo(e);
-    QCOMPARE(e.picReal.pixels(), C);
+    QCOMPARE(e.doc.picReal.pixels(), C);
     QVERIFY(e.history.RedoSteps.empty());
     editRedo(e); // nothing left: no change
-    QCOMPARE(e.picReal.pixels(), C);
+    QCOMPARE(e.doc.picReal.pixels(), C);
 }
 
 void TestHistory::availability() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     auto check = [&](bool undo, bool redo) {
-        QCOMPARE(e.cmdUndoVisible, undo);
+        QCOMPARE(e.view.cmdUndoVisible, undo);
         QCOMPARE(e.isSkinButtonEnabled("Undo"), undo);
-        QCOMPARE(e.cmdRedoVisible, redo);
+        QCOMPARE(e.view.cmdRedoVisible, redo);
         QCOMPARE(e.isSkinButtonEnabled("Redo"), redo);
     };
     check(false, false);
@@ -88,41 +88,41 @@ void TestHistory::availability() {
     check(true, false);
     editUndo(e);
     check(false, true);
-    const bool modified = e.Modified;
+    const bool modified = e.file.Modified;
     editUndo(e); // nothing to undo: a no-op
     check(false, true);
     editRedo(e);
     check(true, false);
-    QCOMPARE(e.Modified, modified); // undo and redo never touch it
+    QCOMPARE(e.file.Modified, modified); // undo and redo never touch it
 }
 
 void TestHistory::undoAcrossSizeChange() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     dab(e, 31, 31, RGB(0, 0, 255));
-    const auto big = e.picReal.pixels();
+    const auto big = e.doc.picReal.pixels();
     setIconSize(e, 16, 16);
     RESIZE_PIX(e);
     RecordStep(e);
     MyPaint(e);
-    const auto small = e.picReal.pixels();
+    const auto small = e.doc.picReal.pixels();
     QCOMPARE(small.size(), std::size_t(256));
 
     editUndo(e);
-    QCOMPARE(int(e.IconWidth), 32);
-    QCOMPARE(int(e.CellWidth), 10);
-    QCOMPARE(int(e.CellHeight), 10);
-    QCOMPARE(e.picReal.width(), 32);
-    QCOMPARE(e.picReal.pixels(), big);
-    QCOMPARE(e.picContainer.pixel(315, 315), RGB(0, 0, 255));
+    QCOMPARE(int(e.doc.IconWidth), 32);
+    QCOMPARE(int(e.doc.CellWidth), 10);
+    QCOMPARE(int(e.doc.CellHeight), 10);
+    QCOMPARE(e.doc.picReal.width(), 32);
+    QCOMPARE(e.doc.picReal.pixels(), big);
+    QCOMPARE(e.view.picContainer.pixel(315, 315), RGB(0, 0, 255));
 
     editRedo(e);
-    QCOMPARE(int(e.IconHeight), 16);
-    QCOMPARE(int(e.CellWidth), 20);
-    QCOMPARE(e.picReal.pixels(), small);
+    QCOMPARE(int(e.doc.IconHeight), 16);
+    QCOMPARE(int(e.doc.CellWidth), 20);
+    QCOMPARE(e.doc.picReal.pixels(), small);
     // The tools follow the new cell size.
     dab(e, 15, 15, RGB(0, 255, 0));
-    QCOMPARE(e.picReal.pixel(15, 15), RGB(0, 255, 0));
+    QCOMPARE(e.doc.picReal.pixel(15, 15), RGB(0, 255, 0));
 }
 
 void TestHistory::entryPointsAndFocus() {
@@ -155,7 +155,7 @@ void TestHistory::longHistoryStaysLinear() {
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
     QCOMPARE(e.history.RedoSteps.size(), std::size_t(steps));
     RedoStep(e);
-    QCOMPARE(e.picReal.pixel(0, 0), RGB(0, 0, 1));
+    QCOMPARE(e.doc.picReal.pixel(0, 0), RGB(0, 0, 1));
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
 }
 

@@ -31,9 +31,9 @@ void drag(Editor& e, QPoint from, QPoint to, int button = 1, int releaseButton =
 // The pixels that differ from the blank image, as a set of points.
 QList<QPoint> drawnPixels(const Editor& e) {
     QList<QPoint> out;
-    for (int y = 0; y < e.picReal.height(); ++y)
-        for (int x = 0; x < e.picReal.width(); ++x)
-            if (e.picReal.pixel(x, y) != Transparent) out.append({x, y});
+    for (int y = 0; y < e.doc.picReal.height(); ++y)
+        for (int x = 0; x < e.doc.picReal.width(); ++x)
+            if (e.doc.picReal.pixel(x, y) != Transparent) out.append({x, y});
     return out;
 }
 
@@ -71,46 +71,46 @@ class TestShapes : public QObject {
 void TestShapes::previews() {
     EditorFixture f(cmdLine_Click);
     Editor& e = f.editor;
-    e.BrushWidth = 1;
+    e.tool.BrushWidth = 1;
     picContainer_MouseDown(e, 1, 0, 100, 100);
-    QCOMPARE(e.Line2.borderWidth, 30); // brush of 3 pixels, 10 screen pixels each
+    QCOMPARE(e.view.Line2.borderWidth, 30); // brush of 3 pixels, 10 screen pixels each
     picContainer_MouseMove(e, 2, 0, 42.5, 130);
-    QVERIFY(e.Line2.visible);
-    QCOMPARE(QLineF(e.Line2.x1, e.Line2.y1, e.Line2.x2, e.Line2.y2), QLineF(100, 100, 42.5, 130));
-    QCOMPARE(e.Line2.borderColor, Yellow);
+    QVERIFY(e.view.Line2.visible);
+    QCOMPARE(QLineF(e.view.Line2.x1, e.view.Line2.y1, e.view.Line2.x2, e.view.Line2.y2), QLineF(100, 100, 42.5, 130));
+    QCOMPARE(e.view.Line2.borderColor, Yellow);
     // A tool change leaves the drag running: the next move still previews the line.
     cmdRect_Click(e);
     picContainer_MouseMove(e, 1, 0, 50, 50);
-    QCOMPARE(e.Line2.x2, 50.0);
-    QVERIFY(!e.Shape1.visible);
-    e.lineOKDraw = false;
+    QCOMPARE(e.view.Line2.x2, 50.0);
+    QVERIFY(!e.view.Shape1.visible);
+    e.tool.lineOKDraw = false;
 
     picContainer_MouseDown(e, 1, 0, 100, 100);
     picContainer_MouseMove(e, 1, 0, 40, 130); // left and down of the press
-    QVERIFY(e.Shape1.visible);
-    QCOMPARE(QRectF(e.Shape1.left, e.Shape1.top, e.Shape1.width, e.Shape1.height),
+    QVERIFY(e.view.Shape1.visible);
+    QCOMPARE(QRectF(e.view.Shape1.left, e.view.Shape1.top, e.view.Shape1.width, e.view.Shape1.height),
              QRectF(40, 100, 60, 30));
-    QCOMPARE(e.Shape1.borderColor, Red);
+    QCOMPARE(e.view.Shape1.borderColor, Red);
 
     cmdCircleDraw_Click(e);
     picContainer_MouseDown(e, 1, 0, 100, 100);
     picContainer_MouseMove(e, 2, 0, 160, 70); // centred on the press point
-    QCOMPARE(QRectF(e.Shape1.left, e.Shape1.top, e.Shape1.width, e.Shape1.height),
+    QCOMPARE(QRectF(e.view.Shape1.left, e.view.Shape1.top, e.view.Shape1.width, e.view.Shape1.height),
              QRectF(70, 85, 60, 30));
-    QCOMPARE(e.Shape1.fillColor, Yellow);
+    QCOMPARE(e.view.Shape1.fillColor, Yellow);
 }
 
 void TestShapes::lineBand() {
     EditorFixture f(cmdLine_Click);
     Editor& e = f.editor;
-    e.BrushWidth = 1;
+    e.tool.BrushWidth = 1;
     drag(e, {2, 3}, {10, 3});
     const auto pixels = drawnPixels(e);
     QCOMPARE(pixels.size(), 11 * 3);
     QCOMPARE(bounds(pixels), QRect(QPoint(1, 2), QPoint(11, 4)));
-    QVERIFY(!e.lineOKDraw && !e.Line2.visible);
+    QVERIFY(!e.tool.lineOKDraw && !e.view.Line2.visible);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
-    QCOMPARE(e.picContainer.pixel(15, 25), Red); // canvas redrawn
+    QCOMPARE(e.view.picContainer.pixel(15, 25), Red); // canvas redrawn
 }
 
 void TestShapes::lineOnOnePixel_data() {
@@ -125,7 +125,7 @@ void TestShapes::lineOnOnePixel() {
     QFETCH(int, side);
     EditorFixture f(cmdLine_Click);
     Editor& e = f.editor;
-    e.BrushWidth = std::int16_t(brushWidth);
+    e.tool.BrushWidth = std::int16_t(brushWidth);
     drag(e, {8, 8}, {8, 8});
     QCOMPARE(drawnPixels(e).size(), side * side);
     QCOMPARE(bounds(drawnPixels(e)).center(), QPoint(8, 8));
@@ -135,9 +135,9 @@ void TestShapes::lineReleasedWithOtherButton() {
     EditorFixture f(cmdLine_Click);
     Editor& e = f.editor;
     drag(e, {1, 1}, {5, 1}, 1, 2);
-    QCOMPARE(e.Line2.borderColor, Red); // the preview followed the left button
-    QCOMPARE(e.picReal.pixel(3, 1), Yellow);
-    QCOMPARE(e.picReal.pixel(5, 1), Yellow);
+    QCOMPARE(e.view.Line2.borderColor, Red); // the preview followed the left button
+    QCOMPARE(e.doc.picReal.pixel(3, 1), Yellow);
+    QCOMPARE(e.doc.picReal.pixel(5, 1), Yellow);
 }
 
 void TestShapes::rectangleEitherWay_data() {
@@ -152,22 +152,22 @@ void TestShapes::rectangleEitherWay() {
     QFETCH(int, tool);
     QFETCH(int, brushWidth);
     EditorFixture down(armRect[tool]), up(armRect[tool]);
-    down.editor.BrushWidth = up.editor.BrushWidth = std::int16_t(brushWidth);
+    down.editor.tool.BrushWidth = up.editor.tool.BrushWidth = std::int16_t(brushWidth);
     drag(down.editor, {4, 5}, {12, 9});
     drag(up.editor, {12, 9}, {4, 5});
-    QCOMPARE(up.editor.picReal.pixels(), down.editor.picReal.pixels());
+    QCOMPARE(up.editor.doc.picReal.pixels(), down.editor.doc.picReal.pixels());
     // Both corners included.
-    QCOMPARE(down.editor.picReal.pixel(4, 5), Red);
-    QCOMPARE(down.editor.picReal.pixel(12, 9), Red);
-    QCOMPARE(down.editor.picReal.pixel(8, 7) == Red, tool == 1);
-    QVERIFY(!down.editor.Shape1.visible && !down.editor.rectOKDraw);
+    QCOMPARE(down.editor.doc.picReal.pixel(4, 5), Red);
+    QCOMPARE(down.editor.doc.picReal.pixel(12, 9), Red);
+    QCOMPARE(down.editor.doc.picReal.pixel(8, 7) == Red, tool == 1);
+    QVERIFY(!down.editor.view.Shape1.visible && !down.editor.tool.rectOKDraw);
     QCOMPARE(down.editor.history.UndoSteps.size(), std::size_t(2));
 }
 
 void TestShapes::rectangleOutlineThickness() {
     EditorFixture f(cmdRect_Click);
     Editor& e = f.editor;
-    e.BrushWidth = 2;
+    e.tool.BrushWidth = 2;
     drag(e, {10, 10}, {20, 20});
     // 25 shifted outlines: 5 pixels thick, from 8 to 22, hollow from 13 to 17.
     QCOMPARE(bounds(drawnPixels(e)), QRect(QPoint(8, 8), QPoint(22, 22)));
@@ -177,11 +177,11 @@ void TestShapes::rectangleOutlineThickness() {
 void TestShapes::filledRectIgnoresBrush() {
     EditorFixture f(cmdFillBox_Click);
     Editor& e = f.editor;
-    e.BrushWidth = 4;
+    e.tool.BrushWidth = 4;
     drag(e, {2, 2}, {5, 5}, 2);
     QCOMPARE(drawnPixels(e).size(), 16);
     QCOMPARE(bounds(drawnPixels(e)), QRect(2, 2, 4, 4));
-    QCOMPARE(e.picReal.pixel(3, 3), Yellow);
+    QCOMPARE(e.doc.picReal.pixel(3, 3), Yellow);
 }
 
 void TestShapes::ellipse_data() {
@@ -205,18 +205,18 @@ void TestShapes::ellipse() {
     Editor& e = f.editor;
     picContainer_MouseDown(e, 1, 0, centre(10), centre(10));
     picContainer_MouseMove(e, 1, 0, centre(10) + preview.width(), centre(10) + preview.height());
-    QCOMPARE(e.Shape1.width, preview.width());
+    QCOMPARE(e.view.Shape1.width, preview.width());
     // The release position does not matter: the preview's size does.
     picContainer_MouseUp(e, 2, 0, 0, 0);
     const auto pixels = drawnPixels(e);
     QCOMPARE(bounds(pixels), extent);
     QCOMPARE(pixels.size(), count);
     for (const QPoint& p : pixels)
-        QCOMPARE(e.picReal.pixel(p.x(), p.y()), Yellow);
-    QVERIFY(!e.Shape1.visible && !e.circleOKDraw);
+        QCOMPARE(e.doc.picReal.pixel(p.x(), p.y()), Yellow);
+    QVERIFY(!e.view.Shape1.visible && !e.tool.circleOKDraw);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
     const QPoint left = pixels.front(); // canvas redrawn
-    QCOMPARE(e.picContainer.pixel(left.x() * 10 + 5, left.y() * 10 + 5), Yellow);
+    QCOMPARE(e.view.picContainer.pixel(left.x() * 10 + 5, left.y() * 10 + 5), Yellow);
 }
 
 void TestShapes::ellipseWithoutMoveTakesLastPreview() {
@@ -246,12 +246,12 @@ void TestShapes::ellipseWithoutAnyCopy() {
     Editor& e = f.editor;
     picContainer_MouseDown(e, 1, 0, centre(10), centre(10));
     picContainer_MouseMove(e, 1, 0, centre(10) + 4, centre(10) + 40);
-    QVERIFY(e.Shape1.visible);
+    QVERIFY(e.view.Shape1.visible);
     picContainer_MouseUp(e, 1, 0, 0, 0);
     QVERIFY(drawnPixels(e).isEmpty());
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
-    QVERIFY(!e.Shape1.visible && !e.circleOKDraw);
-    QVERIFY(!e.cmdUndoVisible);
+    QVERIFY(!e.view.Shape1.visible && !e.tool.circleOKDraw);
+    QVERIFY(!e.view.cmdUndoVisible);
 }
 
 // With a brush wider than the preview some shifted copies exist (negative
@@ -259,14 +259,14 @@ void TestShapes::ellipseWithoutAnyCopy() {
 void TestShapes::ellipseSmallerThanBrush() {
     EditorFixture f(cmdCircleDraw_Click);
     Editor& e = f.editor;
-    e.BrushWidth = 1;
+    e.tool.BrushWidth = 1;
     picContainer_MouseDown(e, 1, 0, centre(10), centre(10));
     picContainer_MouseMove(e, 1, 0, centre(10) + 4, centre(10) + 10);
     picContainer_MouseUp(e, 1, 0, 0, 0);
     // w = 0: the copies of w + j = -1 and +1 have radius 0, a single pixel.
     QCOMPARE(drawnPixels(e), QList<QPoint>{QPoint(10, 10)});
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
-    QCOMPARE(e.picContainer.pixel(105, 105), Red);
+    QCOMPARE(e.view.picContainer.pixel(105, 105), Red);
 }
 
 QTEST_GUILESS_MAIN(TestShapes)

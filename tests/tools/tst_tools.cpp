@@ -22,40 +22,40 @@ double centre(int pixel) {
 }
 
 int changedPixels(const Editor& e, Colour background = Transparent) {
-    return int(std::count_if(e.picReal.pixels().begin(), e.picReal.pixels().end(),
+    return int(std::count_if(e.doc.picReal.pixels().begin(), e.doc.picReal.pixels().end(),
                              [&](Colour c) { return c != background; }));
 }
 
 struct ToolRow {
     void (*click)(Editor&);
     const char* name;
-    bool Editor::*flag;
+    bool ToolFlags::*flag;
     bool eraser, brushBox, hasPreview, oval, solid;
     int cursor;
     bool focusesCanvas;
 };
 
 const ToolRow toolRows[] = {
-    {cmdPencil_Click, "Pencil", &Editor::pixelDraw, false, true, false, false, false, 0, true},
-    {cmdErase_Click, "Eraser", &Editor::pixelDraw, true, true, false, false, false, 1, true},
-    {cmdLine_Click, "Line", &Editor::lineDraw, false, true, false, false, false, 0, true},
-    {cmdFlood_Click, "Flood", &Editor::floodDraw, false, false, false, false, false, 0, true},
-    {cmdRect_Click, "Rect", &Editor::rectDraw, false, true, true, false, false, 2, true},
-    {cmdFillBox_Click, "FilledRect", &Editor::fillBoxDraw, false, false, true, false, true, 2,
+    {cmdPencil_Click, "Pencil", &ToolFlags::pixelDraw, false, true, false, false, false, 0, true},
+    {cmdErase_Click, "Eraser", &ToolFlags::pixelDraw, true, true, false, false, false, 1, true},
+    {cmdLine_Click, "Line", &ToolFlags::lineDraw, false, true, false, false, false, 0, true},
+    {cmdFlood_Click, "Flood", &ToolFlags::floodDraw, false, false, false, false, false, 0, true},
+    {cmdRect_Click, "Rect", &ToolFlags::rectDraw, false, true, true, false, false, 2, true},
+    {cmdFillBox_Click, "FilledRect", &ToolFlags::fillBoxDraw, false, false, true, false, true, 2,
      true},
-    {cmdCircleDraw_Click, "Ellipse", &Editor::circleDraw, false, true, true, true, false, 2, true},
-    {cmdFillCircleDraw_Click, "FilledEllipse", &Editor::fillCircleDraw, false, false, true, true,
+    {cmdCircleDraw_Click, "Ellipse", &ToolFlags::circleDraw, false, true, true, true, false, 2, true},
+    {cmdFillCircleDraw_Click, "FilledEllipse", &ToolFlags::fillCircleDraw, false, false, true, true,
      true, 2, true},
-    {cmdText_Click, "Text", &Editor::textDraw, false, false, false, false, false, 4, true},
-    {cmdPicker_Click, "Picker", &Editor::pickColor, false, false, false, false, false, 0, false},
-    {cmdChanger_Click, "Changer", &Editor::ChangeColor, false, false, false, false, false, 0, true},
+    {cmdText_Click, "Text", &ToolFlags::textDraw, false, false, false, false, false, 4, true},
+    {cmdPicker_Click, "Picker", &ToolFlags::pickColor, false, false, false, false, false, 0, false},
+    {cmdChanger_Click, "Changer", &ToolFlags::ChangeColor, false, false, false, false, false, 0, true},
 };
 
-bool Editor::*const toolFlags[] = {
-    &Editor::pixelDraw,   &Editor::eraseIt,    &Editor::lineDraw,       &Editor::rectDraw,
-    &Editor::fillBoxDraw, &Editor::circleDraw, &Editor::fillCircleDraw, &Editor::floodDraw,
-    &Editor::textDraw,    &Editor::pickColor,  &Editor::ChangeColor,    &Editor::selRegion,
-    &Editor::okToMove};
+bool ToolFlags::*const toolFlags[] = {
+    &ToolFlags::pixelDraw,   &ToolFlags::eraseIt,    &ToolFlags::lineDraw,       &ToolFlags::rectDraw,
+    &ToolFlags::fillBoxDraw, &ToolFlags::circleDraw, &ToolFlags::fillCircleDraw, &ToolFlags::floodDraw,
+    &ToolFlags::textDraw,    &ToolFlags::pickColor,  &ToolFlags::ChangeColor,    &ToolFlags::selRegion,
+    &ToolFlags::okToMove};
 
 void press(Editor& e, int button, double x, double y) {
     picContainer_MouseDown(e, button, 0, x, y);
@@ -117,47 +117,47 @@ void TestTools::toolButtons() {
     Editor& e = f.editor;
     // Everything set beforehand: only the tool's own flags may survive.
     for (auto flag : toolFlags)
-        e.*flag = true;
-    e.canDraw = e.lineOKDraw = e.rectOKDraw = e.circleOKDraw = true;
-    e.Timer1Enabled = e.shRect.visible = e.picMove.visible = true;
-    e.regionDrag = e.moveDrag = true;
-    e.frameBWVisible = !t.brushBox;
-    e.Shape1.oval = !t.oval;
-    e.Shape1.solid = !t.solid;
-    e.picReal.fillStyle = t.solid ? FillStyle::Transparent : FillStyle::Solid;
+        e.tool.*flag = true;
+    e.tool.canDraw = e.tool.lineOKDraw = e.tool.rectOKDraw = e.tool.circleOKDraw = true;
+    e.view.Timer1Enabled = e.view.shRect.visible = e.view.picMove.visible = true;
+    e.tool.regionDrag = e.tool.moveDrag = true;
+    e.view.frameBWVisible = !t.brushBox;
+    e.view.Shape1.oval = !t.oval;
+    e.view.Shape1.solid = !t.solid;
+    e.doc.picReal.fillStyle = t.solid ? FillStyle::Transparent : FillStyle::Solid;
     QSignalSpy focus(&e, &Editor::canvasFocusRequested);
 
     t.click(e);
 
     for (auto flag : toolFlags) {
-        const bool expected = flag == t.flag || (flag == &Editor::eraseIt && t.eraser);
-        QCOMPARE(e.*flag, expected);
+        const bool expected = flag == t.flag || (flag == &ToolFlags::eraseIt && t.eraser);
+        QCOMPARE(e.tool.*flag, expected);
     }
     // Drags in progress are not the tool button's business.
-    QVERIFY(e.canDraw && e.lineOKDraw && e.rectOKDraw && e.circleOKDraw);
-    QVERIFY(!e.Timer1Enabled && !e.shRect.visible && !e.picMove.visible);
-    QVERIFY(!e.regionDrag && !e.moveDrag);
-    QCOMPARE(e.frameBWVisible, t.brushBox);
-    QCOMPARE(e.canvasCursor, t.cursor);
-    QCOMPARE(e.armedTool, QString::fromLatin1(t.name));
+    QVERIFY(e.tool.canDraw && e.tool.lineOKDraw && e.tool.rectOKDraw && e.tool.circleOKDraw);
+    QVERIFY(!e.view.Timer1Enabled && !e.view.shRect.visible && !e.view.picMove.visible);
+    QVERIFY(!e.tool.regionDrag && !e.tool.moveDrag);
+    QCOMPARE(e.view.frameBWVisible, t.brushBox);
+    QCOMPARE(e.view.canvasCursor, t.cursor);
+    QCOMPARE(e.view.armedTool, QString::fromLatin1(t.name));
     QCOMPARE(focus.count(), t.focusesCanvas ? 1 : 0);
     if (t.hasPreview) {
-        QCOMPARE(e.Shape1.oval, t.oval);
-        QCOMPARE(e.Shape1.solid, t.solid);
-        QCOMPARE(e.picReal.fillStyle, t.solid ? FillStyle::Solid : FillStyle::Transparent);
+        QCOMPARE(e.view.Shape1.oval, t.oval);
+        QCOMPARE(e.view.Shape1.solid, t.solid);
+        QCOMPARE(e.doc.picReal.fillStyle, t.solid ? FillStyle::Solid : FillStyle::Transparent);
     } else {
         // Untouched by tools without a preview.
-        QCOMPARE(e.Shape1.oval, !t.oval);
-        QCOMPARE(e.picReal.fillStyle, t.solid ? FillStyle::Transparent : FillStyle::Solid);
+        QCOMPARE(e.view.Shape1.oval, !t.oval);
+        QCOMPARE(e.doc.picReal.fillStyle, t.solid ? FillStyle::Transparent : FillStyle::Solid);
     }
 }
 
 void TestTools::eraserThenPencil() {
     EditorFixture f(cmdErase_Click);
     cmdPencil_Click(f.editor);
-    QVERIFY(f.editor.pixelDraw);
-    QVERIFY(!f.editor.eraseIt);
-    QVERIFY(f.editor.frameBWVisible);
+    QVERIFY(f.editor.tool.pixelDraw);
+    QVERIFY(!f.editor.tool.eraseIt);
+    QVERIFY(f.editor.view.frameBWVisible);
 }
 
 void TestTools::regionTool_data() {
@@ -170,14 +170,14 @@ void TestTools::regionTool() {
     QFETCH(bool, brushBoxBefore);
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
-    e.frameBWVisible = brushBoxBefore;
-    e.okToMove = e.moveDrag = true;
+    e.view.frameBWVisible = brushBoxBefore;
+    e.tool.okToMove = e.tool.moveDrag = true;
     cmdRegion_Click(e);
-    QCOMPARE(e.frameBWVisible, brushBoxBefore);
-    QVERIFY(e.selRegion && e.Timer1Enabled);
-    QVERIFY(!e.pixelDraw && !e.okToMove && !e.moveDrag);
-    QCOMPARE(e.canvasCursor, int(CursorCross));
-    QCOMPARE(e.armedTool, QStringLiteral("Region"));
+    QCOMPARE(e.view.frameBWVisible, brushBoxBefore);
+    QVERIFY(e.tool.selRegion && e.view.Timer1Enabled);
+    QVERIFY(!e.tool.pixelDraw && !e.tool.okToMove && !e.tool.moveDrag);
+    QCOMPARE(e.view.canvasCursor, int(CursorCross));
+    QCOMPARE(e.view.armedTool, QStringLiteral("Region"));
     for (const char* b : {"Cut", "Copy", "Delete"})
         QVERIFY(!e.isSkinButtonEnabled(b));
 }
@@ -196,9 +196,9 @@ void TestTools::brushList() {
     QFETCH(QString, text);
     QFETCH(int, brushWidth);
     EditorFixture f;
-    f.editor.BrushWidth = 1;
+    f.editor.tool.BrushWidth = 1;
     cmbBW_Click(f.editor, text);
-    QCOMPARE(int(f.editor.BrushWidth), brushWidth);
+    QCOMPARE(int(f.editor.tool.BrushWidth), brushWidth);
 }
 
 void TestTools::pixelUnder_data() {
@@ -239,38 +239,38 @@ void TestTools::pencilPressAndReadout() {
     QFETCH(QString, position);
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
-    e.MessageTable = QVector<QString>(40, QString());
-    e.MessageTable[28] = QStringLiteral("Cell");
+    e.lang.MessageTable = QVector<QString>(40, QString());
+    e.lang.MessageTable[28] = QStringLiteral("Cell");
     press(e, 1, x, 5);
-    QCOMPARE(e.picReal.pixel(pixel, 0), Red);
+    QCOMPARE(e.doc.picReal.pixel(pixel, 0), Red);
     QCOMPARE(changedPixels(e), 1);
-    QVERIFY(e.canDraw && e.Modified);
+    QVERIFY(e.tool.canDraw && e.file.Modified);
     move(e, 1, x, 5);
-    QCOMPARE(e.lblMsePos, position);
+    QCOMPARE(e.view.lblMsePos, position);
 }
 
 void TestTools::colourReadoutOutsideAndOnGrid() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
-    e.MessageTable = QVector<QString>(40, QString());
-    e.MessageTable[38] = QStringLiteral("Value=");
+    e.lang.MessageTable = QVector<QString>(40, QString());
+    e.lang.MessageTable[38] = QStringLiteral("Value=");
     move(e, 0, 15, 15);
-    QCOMPARE(e.lblRGB, QStringLiteral("R=197\r\nG=197\r\nB=197\r\nValue=12961221"));
+    QCOMPARE(e.view.lblRGB, QStringLiteral("R=197\r\nG=197\r\nB=197\r\nValue=12961221"));
     move(e, 0, 20, 15); // a grid line shows the grid colour
-    QCOMPARE(e.lblRGB, QStringLiteral("R=64\r\nG=64\r\nB=0\r\nValue=16448"));
+    QCOMPARE(e.view.lblRGB, QStringLiteral("R=64\r\nG=64\r\nB=0\r\nValue=16448"));
     move(e, 1, -30, 15);
-    QCOMPARE(e.lblRGB, QStringLiteral("R=-1\r\nG=0\r\nB=0\r\nValue=-1"));
+    QCOMPARE(e.view.lblRGB, QStringLiteral("R=-1\r\nG=0\r\nB=0\r\nValue=-1"));
 }
 
 void TestTools::brushAtCorner() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
-    e.BrushWidth = 2;
+    e.tool.BrushWidth = 2;
     press(e, 1, 3, 3);
     QCOMPARE(changedPixels(e), 9);
     for (int y = 0; y <= 2; ++y)
         for (int x = 0; x <= 2; ++x)
-            QCOMPARE(e.picReal.pixel(x, y), Red);
+            QCOMPARE(e.doc.picReal.pixel(x, y), Red);
 }
 
 void TestTools::dragOffCanvas_data() {
@@ -287,10 +287,10 @@ void TestTools::dragOffCanvas() {
     Editor& e = f.editor;
     press(e, 1, centre(3), centre(7));
     move(e, 1, x, centre(7));
-    QCOMPARE(e.picReal.pixel(0, 7) == Red, paintsColumn0);
+    QCOMPARE(e.doc.picReal.pixel(0, 7) == Red, paintsColumn0);
     QCOMPARE(changedPixels(e), paintsColumn0 ? 2 : 1);
     // The canvas cell of column -1 lies outside the canvas: nothing shows.
-    QCOMPARE(e.picContainer.pixel(0, 75), GridOlive);
+    QCOMPARE(e.view.picContainer.pixel(0, 75), GridOlive);
 }
 
 void TestTools::fastMovesLeaveDabs() {
@@ -300,33 +300,33 @@ void TestTools::fastMovesLeaveDabs() {
     move(e, 1, centre(10), centre(5));
     move(e, 1, centre(20), centre(25));
     QCOMPARE(changedPixels(e), 3);
-    QCOMPARE(e.picReal.pixel(10, 5), Red);
-    QCOMPARE(e.picReal.pixel(20, 25), Red);
+    QCOMPARE(e.doc.picReal.pixel(10, 5), Red);
+    QCOMPARE(e.doc.picReal.pixel(20, 25), Red);
 }
 
 void TestTools::strokePaintsCellInsidesAndRecordsOnce() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
-    e.BrushWidth = 1;
+    e.tool.BrushWidth = 1;
     const auto steps = e.history.UndoSteps.size();
     press(e, 1, centre(5), centre(5));
     move(e, 1, centre(6), centre(5));
     QCOMPARE(e.history.UndoSteps.size(), steps);
     // Cell (5, 5) spans units 50..60: inside painted, grid lines kept.
-    QCOMPARE(e.picContainer.pixel(55, 55), Red);
-    QCOMPARE(e.picContainer.pixel(51, 59), Red);
-    QCOMPARE(e.picContainer.pixel(50, 55), GridOlive);
-    QCOMPARE(e.picContainer.pixel(55, 60), GridOlive);
-    QCOMPARE(e.picContainer.pixel(85, 55), Transparent); // column 8 untouched
+    QCOMPARE(e.view.picContainer.pixel(55, 55), Red);
+    QCOMPARE(e.view.picContainer.pixel(51, 59), Red);
+    QCOMPARE(e.view.picContainer.pixel(50, 55), GridOlive);
+    QCOMPARE(e.view.picContainer.pixel(55, 60), GridOlive);
+    QCOMPARE(e.view.picContainer.pixel(85, 55), Transparent); // column 8 untouched
     QCOMPARE(changedPixels(e), 12);                      // 3 x 4 pixels
 
     release(e, 1, centre(6), centre(5));
-    QVERIFY(!e.canDraw);
+    QVERIFY(!e.tool.canDraw);
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QCOMPARE(e.history.UndoSteps.back().picture, e.picReal.pixels());
+    QCOMPARE(e.history.UndoSteps.back().picture, e.doc.picReal.pixels());
     // The full redraw shows what the cell painting showed.
-    QCOMPARE(e.picContainer.pixel(55, 55), Red);
-    QCOMPARE(e.picContainer.pixel(50, 55), GridOlive);
+    QCOMPARE(e.view.picContainer.pixel(55, 55), Red);
+    QCOMPARE(e.view.picContainer.pixel(50, 55), GridOlive);
 }
 
 void TestTools::strokeColours_data() {
@@ -350,12 +350,12 @@ void TestTools::strokeColours() {
     QFETCH(Colour, moveColour);
     EditorFixture f(eraser ? cmdErase_Click : cmdPencil_Click);
     Editor& e = f.editor;
-    e.picReal.setPixel(1, 1, Blue);
-    e.picReal.setPixel(2, 1, Blue);
+    e.doc.picReal.setPixel(1, 1, Blue);
+    e.doc.picReal.setPixel(2, 1, Blue);
     press(e, pressButton, centre(1), centre(1));
     move(e, moveButtons, centre(2), centre(1));
-    QCOMPARE(e.picReal.pixel(1, 1), pressColour);
-    QCOMPARE(e.picReal.pixel(2, 1), moveColour);
+    QCOMPARE(e.doc.picReal.pixel(1, 1), pressColour);
+    QCOMPARE(e.doc.picReal.pixel(2, 1), moveColour);
 }
 
 void TestTools::releaseWithoutPressRecords() {
@@ -388,17 +388,17 @@ void TestTools::picker() {
     QFETCH(Colour, right);
     EditorFixture f(cmdPicker_Click);
     Editor& e = f.editor;
-    e.picReal.setPixel(1, 1, Blue);
-    e.picReal.setPixel(0, 0, RGB(0, 255, 0));
+    e.doc.picReal.setPixel(1, 1, Blue);
+    e.doc.picReal.setPixel(0, 0, RGB(0, 255, 0));
     MyPaint(e);
-    const auto image = e.picReal.pixels();
+    const auto image = e.doc.picReal.pixels();
     press(e, button, x, y);
     move(e, button, x + 30, y);
     release(e, button, x + 30, y);
-    QCOMPARE(e.PicMseColor, left);
-    QCOMPARE(e.PicMseColorR, right);
-    QVERIFY(e.pickColor);
-    QCOMPARE(e.picReal.pixels(), image);
+    QCOMPARE(e.tool.PicMseColor, left);
+    QCOMPARE(e.tool.PicMseColorR, right);
+    QVERIFY(e.tool.pickColor);
+    QCOMPARE(e.doc.picReal.pixels(), image);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
 }
 
@@ -420,26 +420,26 @@ void TestTools::changer() {
     QFETCH(int, changed);
     EditorFixture f(cmdChanger_Click);
     Editor& e = f.editor;
-    e.PicMseColor = left;
-    e.picReal.setPixel(3, 3, Blue);
-    e.picReal.setPixel(20, 20, Blue);
-    e.picReal.setPixel(7, 7, GridOlive);
+    e.tool.PicMseColor = left;
+    e.doc.picReal.setPixel(3, 3, Blue);
+    e.doc.picReal.setPixel(20, 20, Blue);
+    e.doc.picReal.setPixel(7, 7, GridOlive);
     MyPaint(e);
-    const auto before = e.picReal.pixels();
+    const auto before = e.doc.picReal.pixels();
     press(e, 1, x, centre(3));
-    QVERIFY(e.Modified);
+    QVERIFY(e.file.Modified);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1)); // the step comes at the release
     release(e, 1, x, centre(3));
     int differing = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == e.picReal.pixels()[i]) continue;
+        if (before[i] == e.doc.picReal.pixels()[i]) continue;
         ++differing;
         QCOMPARE(before[i], target);
-        QCOMPARE(e.picReal.pixels()[i], left);
+        QCOMPARE(e.doc.picReal.pixels()[i], left);
     }
     QCOMPARE(differing, changed);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
-    QCOMPARE(e.picContainer.pixel(35, 35), e.picReal.pixel(3, 3)); // redrawn
+    QCOMPARE(e.view.picContainer.pixel(35, 35), e.doc.picReal.pixel(3, 3)); // redrawn
 }
 
 void TestTools::fill_data() {
@@ -460,18 +460,18 @@ void TestTools::fill() {
     EditorFixture f(cmdFlood_Click);
     Editor& e = f.editor;
     for (int i = 0; i <= 2; ++i)
-        e.picReal.setPixel(i, 2 - i, Blue);
-    e.picReal.setPixel(31, 31, RGB(197, 197, 196)); // near but not equal: a wall of its own
-    const auto before = e.picReal.pixels();
+        e.doc.picReal.setPixel(i, 2 - i, Blue);
+    e.doc.picReal.setPixel(31, 31, RGB(197, 197, 196)); // near but not equal: a wall of its own
+    const auto before = e.doc.picReal.pixels();
     press(e, button, x, 5);
     release(e, button, x, 5);
     const Colour c = button == 1 ? Red : Yellow;
-    QCOMPARE(int(std::count(e.picReal.pixels().begin(), e.picReal.pixels().end(), c)), filled);
+    QCOMPARE(int(std::count(e.doc.picReal.pixels().begin(), e.doc.picReal.pixels().end(), c)), filled);
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (before[i] != Transparent) QCOMPARE(e.picReal.pixels()[i], before[i]);
+        if (before[i] != Transparent) QCOMPARE(e.doc.picReal.pixels()[i], before[i]);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2)); // also when nothing changed
-    QCOMPARE(e.picContainer.pixel(5, 5), e.picReal.pixel(0, 0));
-    QVERIFY(e.Modified);
+    QCOMPARE(e.view.picContainer.pixel(5, 5), e.doc.picReal.pixel(0, 0));
+    QVERIFY(e.file.Modified);
 }
 
 void TestTools::textPlacement_data() {
@@ -487,14 +487,14 @@ void TestTools::textPlacement() {
     QPointF asked(-1, -1);
     f.dialogs.onPlaceText = [&](double x, double y) {
         asked = {x, y};
-        if (draws) e.picReal.setPixel(int(x), int(y), e.picReal.foreColor);
+        if (draws) e.doc.picReal.setPixel(int(x), int(y), e.doc.picReal.foreColor);
     };
     press(e, 2, 39.5, 41); // round(39.5) = 40: pixel 4
     QCOMPARE(asked, QPointF(4, 4));
-    QCOMPARE(e.picReal.foreColor, Yellow);
+    QCOMPARE(e.doc.picReal.foreColor, Yellow);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
     QCOMPARE(e.history.UndoSteps.back().picture == e.history.UndoSteps.front().picture, !draws);
-    QCOMPARE(e.picContainer.pixel(45, 45), draws ? Yellow : Transparent);
+    QCOMPARE(e.view.picContainer.pixel(45, 45), draws ? Yellow : Transparent);
     release(e, 2, 39.5, 41);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
 }
@@ -503,13 +503,12 @@ void TestTools::windowBackgroundMove() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     move(e, 0, 15, 15);
-    QVERIFY(!e.lblRGB.isEmpty() && !e.lblMsePos.isEmpty());
-    bool clipboard = true;
-    e.clipboardHasImage = [&] { return clipboard; };
+    QVERIFY(!e.view.lblRGB.isEmpty() && !e.view.lblMsePos.isEmpty());
+    f.clipboard.setPicture(QImage(2, 2, QImage::Format_RGB32));
     Form1_MouseMove(e);
-    QVERIFY(e.lblRGB.isEmpty() && e.lblMsePos.isEmpty());
+    QVERIFY(e.view.lblRGB.isEmpty() && e.view.lblMsePos.isEmpty());
     QVERIFY(e.isSkinButtonEnabled("Paste"));
-    clipboard = false;
+    f.clipboard.clear();
     Form1_MouseMove(e);
     QVERIFY(!e.isSkinButtonEnabled("Paste"));
 }
