@@ -88,6 +88,16 @@ struct ViewState {
     QString Label5;
 };
 
+// The region selection and the pasted picture. A selection exists while
+// view.shRect is visible; its pixels are columns xDelLo..xdelHi and rows
+// yDelLo..ydelHi, both ends included.
+struct SelectionState {
+    int xDelLo = 0, xdelHi = -1, yDelLo = 0, ydelHi = -1;
+    Surface picCB;       // the pasted picture at actual size
+    Surface picCBmask;   // white where picCB is transparent, black elsewhere
+    Surface picCBsprite; // black where picCB is transparent, its colour elsewhere
+};
+
 // The file behind the document.
 struct FileState {
     QString lblPath;       // document path
@@ -121,6 +131,7 @@ public:
     DocState doc;
     ToolFlags tool;
     ViewState view;
+    SelectionState sel;
     FileState file;
     LanguageState lang;
     History history;
