@@ -2,6 +2,7 @@
 
 #include "app/app_paths.h"
 #include "app/form1.h"
+#include "app/form_kit.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_dialogs.h"
 #include "app/settings_qt.h"
@@ -42,11 +43,13 @@ int main(int argc, char** argv) {
 
     pv::loadSkin(app, pv::skinFilePath());
     pv::QtSettingsStore settings;
-    pv::QtDialogs dialogs;
     pv::QtClipboard clipboard;
+    pv::FormKit kit;
+    pv::QtDialogs dialogs(kit);
     pv::Editor editor(dialogs, settings, clipboard);
-    pv::Form1 form(editor, dialogs);
-    form.installForms(dialogs);
+    kit.messages = &editor.lang;
+    pv::Form1 form(editor, dialogs, kit);
+    dialogs.setOwner(&form);
     if (!form.startUp(app.arguments().mid(1))) return 1;
     // For the start-up benchmark: end as soon as the shown window has painted.
     if (qEnvironmentVariableIsSet("PIXELVANE_QUIT_WHEN_SHOWN"))

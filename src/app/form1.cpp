@@ -49,8 +49,8 @@ template <class W> W* place(W* w, QWidget* parent, int x, int y, int width, int 
 }
 } // namespace
 
-Form1::Form1(Editor& editor, Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), m_editor(editor), m_dialogs(dialogs) {
+Form1::Form1(Editor& editor, Dialogs& dialogs, FormKit& kit, QWidget* parent)
+    : QMainWindow(parent), m_editor(editor), m_dialogs(dialogs), m_kit(kit) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setAcceptDrops(true);

@@ -2,6 +2,7 @@
 // The main window: lays out the controls at their fixed positions, turns Qt
 // events into the editor's commands, and shows what the editor state says.
 
+#include "app/form_kit.h"
 #include "app/language_pack.h"
 #include "document/editor.h"
 
@@ -29,10 +30,7 @@ struct CommandHooks;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(Editor& editor, Dialogs& dialogs, QWidget* parent = nullptr);
-
-    // Plugs the modal forms of the file commands into the real dialogs.
-    void installForms(QtDialogs& dialogs);
+    Form1(Editor& editor, Dialogs& dialogs, FormKit& kit, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The start-up steps after the single-instance test; false when the
@@ -73,9 +71,8 @@ private:
 
     Editor& m_editor;
     Dialogs& m_dialogs;
-    class Form2* m_form2 = nullptr;
+    FormKit& m_kit;
     std::unique_ptr<CommandHooks> m_hooks;
-    IniFile m_language;
     QList<LanguageEntry> m_languages;
 
     QWidget* m_client = nullptr;

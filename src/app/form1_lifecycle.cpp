@@ -97,12 +97,12 @@ void Form1::Load_Language() {
 
 void Form1::applyLanguage() {
     Editor& e = m_editor;
-    m_language = IniFile(e.lang.LanguageFile);
-    ApplyLanguage(this, m_language);
-    e.lang.MessageTable = LoadMessages(m_language);
+    m_kit.language = IniFile(e.lang.LanguageFile);
+    ApplyLanguage(this, m_kit.language);
+    e.lang.MessageTable = LoadMessages(m_kit.language);
     for (QToolButton* b : m_skinButtons)
         if (b->objectName() != QLatin1String("Help"))
-            b->setToolTip(GetToolTipText(b->objectName(), m_language));
+            b->setToolTip(GetToolTipText(b->objectName(), m_kit.language));
     // Texts that show the document, not the language, come back from the state.
     e.doc.lblD = sizeText(e);
     if (e.file.lblPath.isEmpty()) e.file.lblPath = e.lang.msg(10);
@@ -178,22 +178,5 @@ void Form1::closeEvent(QCloseEvent* event) {
 } // namespace pv
 
 namespace pv {
-
-void Form1::installForms(QtDialogs& dialogs) {
-    dialogs.setOwner(this);
-    auto language = [this](QWidget* w) { ApplyLanguage(w, m_language); };
-    auto skin = [](const QString& style, QWidget* w) { SetSkinStyle(style, w); };
-    m_form2 = new Form2(this);
-    m_form2->applyLanguage = language;
-    m_form2->setSkinStyle = skin;
-    dialogs.saveDepthForm = [this] { return m_form2->ask(); };
-    dialogs.hotspotForm = [this, language, skin](const QString& temp, const QString& target) {
-        HotspotHooks hooks;
-        hooks.message = [this](int i) { return m_editor.lang.msg(i); };
-        hooks.applyLanguage = language;
-        hooks.setSkinStyle = skin;
-        return runForm3(this, temp, target, hooks);
-    };
-}
 
 } // namespace pv

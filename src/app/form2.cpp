@@ -1,5 +1,7 @@
 #include "app/form2.h"
 
+#include "app/form_kit.h"
+
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,7 +12,7 @@ constexpr int Depths[4] = {1, 4, 8, 24};
 constexpr int DefaultOption = 2; // 8 bits
 } // namespace
 
-Form2::Form2(QWidget* parent) : QDialog(parent) {
+Form2::Form2(const FormKit& kit, QWidget* parent) : QDialog(parent), m_kit(kit) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Save As"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -65,13 +67,8 @@ std::optional<int> Form2::ask() {
 }
 
 void Form2::showEvent(QShowEvent* event) {
-    if (applyLanguage) applyLanguage(this);
-    if (setSkinStyle) {
-        setSkinStyle(QStringLiteral("smallForm"), this);
-        setSkinStyle(QStringLiteral("Frame"), findChild<QWidget*>(QStringLiteral("Frame1")));
-        for (const char* name : {"cmdOK", "cmdCancel"})
-            setSkinStyle(QStringLiteral("Button"), findChild<QWidget*>(QLatin1String(name)));
-    }
+    m_kit.dress(this, QStringLiteral("smallForm"),
+                {{"Frame", {"Frame1"}}, {"Button", {"cmdOK", "cmdCancel"}}});
     QDialog::showEvent(event);
 }
 

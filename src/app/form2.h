@@ -4,22 +4,19 @@
 // the next one again at 8 bits.
 
 #include <QDialog>
-#include <functional>
 #include <optional>
 
 class QRadioButton;
 
 namespace pv {
 
+class FormKit;
+
 class Form2 : public QDialog {
     Q_OBJECT
   public:
-    explicit Form2(QWidget* parent = nullptr);
-
-    // Run each time the dialog is shown: the language file's texts, and the
-    // skin style names ("smallForm", "Frame", "Button") given to its widgets.
-    std::function<void(QWidget*)> applyLanguage;
-    std::function<void(const QString&, QWidget*)> setSkinStyle;
+    // Texts and skin come from `kit` each time the dialog is shown.
+    explicit Form2(const FormKit& kit, QWidget* parent = nullptr);
 
     // Shows the dialog modally: 1, 4, 8 or 24, or nothing when cancelled.
     std::optional<int> ask();
@@ -30,6 +27,7 @@ class Form2 : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    const FormKit& m_kit;
     QRadioButton* m_options[4] = {};
 };
 

@@ -1,13 +1,12 @@
 #include "app/form3.h"
 
-#include "formats/ico_reader.h"
+#include "app/form_kit.h"
+#include "files/document_file.h"
 #include "files/save_commands.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -82,8 +81,9 @@ void paint(QWidget* w, QPalette::ColorRole role, QColor c) {
 }
 } // namespace
 
-Form3::Form3(const QString& tempIcon, const QString& target, HotspotHooks hooks, QWidget* parent)
-    : QDialog(parent), m_tempIcon(tempIcon), m_target(target), m_hooks(std::move(hooks)) {
+Form3::Form3(const QString& tempIcon, const QString& target, const FormKit& kit, Dialogs& dialogs,
+             QWidget* parent)
+    : QDialog(parent), m_tempIcon(tempIcon), m_target(target), m_kit(kit), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Set Cursor Hotspots"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -140,23 +140,11 @@ bool Form3::load(QString* error) {
 void Form3::setHotspotAt(QPoint p) {
     QString error;
     if (!m_writer.writeCursor(m_target, p.x(), p.y(), &error)) {
-        say(QStringLiteral("Error # %1 - %2").arg(ErrPathFileAccess).arg(error));
+        say(commandErrorText(ErrPathFileAccess, error));
         return;
     }
-    // The pointer is what the file now holds.
-    QFile file(m_target);
-    const DecodedIcon cursor =
-        decodeIcon(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), 0x00FF00FF);
-    QPixmap pixmap = QPixmap::fromImage(m_writer.picture());
-    if (cursor.ok()) {
-        QImage im = cursor.image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < im.height(); ++y)
-            for (int x = 0; x < im.width(); ++x)
-                if ((im.pixel(x, y) & 0xFFFFFF) == 0xFF00FF) im.setPixel(x, y, 0);
-        pixmap = QPixmap::fromImage(im);
-    }
-    const QPoint spot = cursor.ok() ? cursor.hotspot : m_writer.hotspot();
-    m_pad->setCursor(QCursor(pixmap, spot.x(), spot.y()));
+    const QPoint spot = m_writer.hotspot();
+    m_pad->setCursor(QCursor(QPixmap::fromImage(m_writer.pointerPicture()), spot.x(), spot.y()));
     m_hotspotSet = true;
 }
 
@@ -165,14 +153,8 @@ QImage Form3::testPad() const {
 }
 
 void Form3::showEvent(QShowEvent* event) {
-    if (m_hooks.setSkinStyle) {
-        m_hooks.setSkinStyle(QStringLiteral("smallForm"), this);
-        for (const char* name : {"cmdOK", "cmdCancel"})
-            m_hooks.setSkinStyle(QStringLiteral("Button"), findChild<QWidget*>(name));
-        for (const char* name : {"lblX", "lblY", "Label2", "Label3"})
-            m_hooks.setSkinStyle(QStringLiteral("Label"), findChild<QWidget*>(name));
-    }
-    if (m_hooks.applyLanguage) m_hooks.applyLanguage(this);
+    m_kit.dress(this, QStringLiteral("smallForm"),
+                {{"Button", {"cmdOK", "cmdCancel"}}, {"Label", {"lblX", "lblY", "Label2", "Label3"}}});
     QDialog::showEvent(event);
 }
 
@@ -187,26 +169,20 @@ void Form3::okClicked() {
         accept();
         return;
     }
-    say(m_hooks.message ? m_hooks.message(29) : QString());
+    say(m_kit.msg(29));
 }
 
 void Form3::say(const QString& text) {
-    if (m_hooks.showMessage)
-        m_hooks.showMessage(text);
-    else
-        QMessageBox::information(this, QStringLiteral("Pixelvane"), text);
+    m_dialogs.message(text, Editor::AppName, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
 }
 
 bool runForm3(QWidget* parent, const QString& tempIcon, const QString& target,
-              const HotspotHooks& hooks) {
-    Form3 dialog(tempIcon, target, hooks, parent);
+              const FormKit& kit, Dialogs& dialogs) {
+    Form3 dialog(tempIcon, target, kit, dialogs, parent);
     QString error;
     if (!dialog.load(&error)) {
-        const QString text = QStringLiteral("Error # %1 - %2").arg(ErrPathFileAccess).arg(error);
-        if (hooks.showMessage)
-            hooks.showMessage(text);
-        else
-            QMessageBox::information(parent, QStringLiteral("Pixelvane"), text);
+        dialogs.message(commandErrorText(ErrPathFileAccess, error), Editor::AppName,
+                        Dialogs::Buttons::Ok, Dialogs::Icon::Information);
         return false;
     }
     return dialog.exec() == QDialog::Accepted;

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -15,19 +14,14 @@ class QPushButton;
 
 namespace pv {
 
-// What the dialog needs from the application, as hooks so that it needs no
-// header of the application layer.
-struct HotspotHooks {
-    std::function<QString(int)> message;                        // message text by number
-    std::function<void(QWidget*)> applyLanguage;                // texts of the language file
-    std::function<void(const QString&, QWidget*)> setSkinStyle; // skin style by name
-    std::function<void(const QString&)> showMessage;            // default: a message box
-};
+class Dialogs;
+class FormKit;
 
 class Form3 : public QDialog {
     Q_OBJECT
   public:
-    Form3(const QString& tempIcon, const QString& target, HotspotHooks hooks,
+    // Messages go through `dialogs`, texts and skin come from `kit`.
+    Form3(const QString& tempIcon, const QString& target, const FormKit& kit, Dialogs& dialogs,
           QWidget* parent = nullptr);
 
     // Reads the scratch icon and shows it; false with a reason when it cannot.
@@ -48,7 +42,8 @@ class Form3 : public QDialog {
 
     QString m_tempIcon;
     QString m_target;
-    HotspotHooks m_hooks;
+    const FormKit& m_kit;
+    Dialogs& m_dialogs;
     HotspotWriter m_writer;
     bool m_hotspotSet = false;
     class IconView* m_icon = nullptr;
@@ -61,6 +56,6 @@ class Form3 : public QDialog {
 // written, false when cancelled (Cancel or the close box) or when the scratch
 // icon cannot be read (the reason is shown first).
 bool runForm3(QWidget* parent, const QString& tempIcon, const QString& target,
-              const HotspotHooks& hooks);
+              const FormKit& kit, Dialogs& dialogs);
 
 } // namespace pv

@@ -1,5 +1,8 @@
 #include "qt_dialogs.h"
 
+#include "app/form2.h"
+#include "app/form3.h"
+#include "app/form_kit.h"
 #include "document/surface.h"
 
 #include <QApplication>
@@ -9,6 +12,9 @@
 #include <QMessageBox>
 
 namespace pv {
+
+QtDialogs::QtDialogs(const FormKit& kit, QWidget* owner) : m_kit(kit), m_owner(owner) {}
+QtDialogs::~QtDialogs() = default;
 
 Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Buttons buttons,
                                    Icon icon) {
@@ -90,17 +96,15 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
 }
 
 std::optional<int> QtDialogs::askSaveDepth() {
-    if (saveDepthForm) return saveDepthForm();
-    return 8;
+    if (!m_form2) m_form2 = std::make_unique<Form2>(m_kit, m_owner);
+    return m_form2->ask();
 }
 
 bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetPath) {
-    return hotspotForm ? hotspotForm(tempIcon, targetPath) : false;
+    return runForm3(m_owner, tempIcon, targetPath, m_kit, *this);
 }
 
-void QtDialogs::placeText(double textX, double textY) {
-    if (textForm) textForm(textX, textY);
-}
+void QtDialogs::placeText(double, double) {}
 
 std::optional<QImage> QtDialogs::importPicture(const QImage& picture, int targetWidth,
                                                int targetHeight) {
@@ -112,7 +116,7 @@ std::optional<QImage> QtDialogs::importPicture(const QImage& picture, int target
             .arg(picture.height())
             .arg(targetWidth)
             .arg(targetHeight);
-    if (message(text, QStringLiteral("Pixelvane"), Buttons::YesNo, Icon::Question) != Answer::Yes)
+    if (message(text, Editor::AppName, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return std::nullopt;
     return picture.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -5,13 +5,19 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
+#include <memory>
 
 namespace pv {
 
+class Form2;
+class FormKit;
+
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* owner = nullptr) : m_owner(owner) {}
+    // The modal windows take their texts and skin from `kit`.
+    explicit QtDialogs(const FormKit& kit, QWidget* owner = nullptr);
+    ~QtDialogs() override;
+    // The window the dialogs are modal to; until it is set, the screen.
     void setOwner(QWidget* owner) { m_owner = owner; }
 
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
@@ -26,19 +32,14 @@ public:
                                         int targetHeight) override;
     void processEvents() override;
 
-    // The modal forms of the file and text commands, plugged in by the main
-    // window so this seam stays free of their headers.
-    std::function<std::optional<int>()> saveDepthForm;
-    std::function<bool(const QString&, const QString&)> hotspotForm;
-    std::function<void(double, double)> textForm;
-    std::function<QString(int)> messageText;
-
     // "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp" -> Qt name filters.
     static QStringList nameFilters(const QString& pipeFilter);
 
 private:
     std::optional<FileChoice> fileDialog(const FileRequest& request, bool save);
+    const FormKit& m_kit;
     QPointer<QWidget> m_owner;
+    std::unique_ptr<Form2> m_form2; // kept between uses: it remembers the depth
 };
 
 } // namespace pv

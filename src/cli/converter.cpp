@@ -4,6 +4,7 @@
 #include "document/surface.h"
 #include "formats/bmp_writer.h"
 #include "formats/ico_codec.h"
+#include "formats/whole_file.h"
 #include "formats/picture_loader.h"
 #include "formats/shell_icon.h"
 

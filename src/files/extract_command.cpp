@@ -1,11 +1,9 @@
 #include "files/extract_command.h"
 
-#include "document/history.h"
 #include "document/recent_files.h"
-#include "files/open_commands.h"
+#include "files/document_file.h"
 #include "files/save_commands.h"
 #include "formats/shell_icon.h"
-#include "tools/tool_state.h"
 
 namespace pv {
 namespace {
@@ -30,14 +28,8 @@ bool extractFileWith(Editor& e, const QString& path, const std::function<void()>
     }
 
     if (beforeCommit) beforeCommit();
-    showDocumentPicture(e, picture);
-    RecordStep(e);
-    e.view.cmdUndoVisible = false;
-    e.EnableSkinButt(QStringLiteral("Undo"), false);
-    setDocumentPath(e, documentPathFor(path));
-    cmdPencil_Click(e);
-    e.file.Modified = false;
-    addRecentFile(e, path); // the source file, not the ".ico" name
+    // The source file goes into the recent files, not the ".ico" name.
+    commitLoadedDocument(e, picture, documentPathFor(path), path, UndoAfterLoad::Hidden);
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "files/hotspot.h"
 
+#include "document/surface.h"
+
 #include "formats/ico_codec.h"
+#include "formats/whole_file.h"
 #include "formats/ico_reader.h"
 
 #include <QFile>
@@ -13,6 +16,18 @@ namespace {
 constexpr qint64 MaxScratchBytes = 1 << 20;
 // Any colour works for the decode: the mask is what makes a pixel clear.
 constexpr Colour ProbeColour = 0x00FF00FF;
+
+// The decoded picture with its masked pixels clear, as a pointer shows it.
+QImage withClearMask(const QImage& decoded) {
+    QImage picture = decoded.convertToFormat(QImage::Format_ARGB32);
+    const QRgb probe = toQRgb(ProbeColour) & 0x00FFFFFF;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if ((line[x] & 0x00FFFFFF) == probe) line[x] = 0;
+    }
+    return picture;
+}
 } // namespace
 
 bool HotspotWriter::load(const QString& tempIcon, QString* error) {
@@ -40,16 +55,9 @@ bool HotspotWriter::load(const QString& tempIcon, QString* error) {
 
     const DecodedIcon decoded = decodeIcon(bytes, ProbeColour);
     if (!decoded.ok()) return fail(QStringLiteral("%1: %2").arg(name, decoded.error));
-    QImage picture = decoded.image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb clear = qRgb(0xFF, 0x00, 0xFF);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            if ((line[x] & 0x00FFFFFF) == (clear & 0x00FFFFFF)) line[x] = 0;
-    }
-
     m_icon = bytes.left(IconDirectoryBytes + qsizetype(entry.bytesInRes));
-    m_picture = picture;
+    m_picture = withClearMask(decoded.image);
+    m_pointer = m_picture;
     m_width = entry.width;
     m_height = entry.height;
     return true;
@@ -73,7 +81,11 @@ bool HotspotWriter::writeCursor(const QString& target, int x, int y, QString* er
         if (error) *error = QStringLiteral("cannot write %1: %2").arg(target, reason);
         return false;
     }
-    m_hotspot = spot;
+    // The pointer is what the file now holds, read back by the same reader
+    // that opens cursors.
+    const DecodedIcon written = decodeIcon(cursor, ProbeColour);
+    m_pointer = written.ok() ? withClearMask(written.image) : m_picture;
+    m_hotspot = written.ok() ? written.hotspot : spot;
     return true;
 }
 

@@ -26,12 +26,15 @@ class HotspotWriter {
     // hotspot is kept inside the icon; the whole file is replaced, so it is
     // exactly 22 + dwBytesInRes bytes long. False with a reason on failure.
     bool writeCursor(const QString& target, int x, int y, QString* error = nullptr);
-    // The hotspot last written (after clamping).
+    // The hotspot last written (after clamping), and the cursor's picture as
+    // the written file holds it (masked pixels clear): what the pointer shows.
     QPoint hotspot() const { return m_hotspot; }
+    QImage pointerPicture() const { return m_pointer; }
 
   private:
     QByteArray m_icon; // directory and block, nothing after it
     QImage m_picture;
+    QImage m_pointer;
     int m_width = 0;
     int m_height = 0;
     QPoint m_hotspot;

@@ -1,14 +1,11 @@
 #include "files/open_commands.h"
 
-#include "document/canvas.h"
-#include "document/history.h"
 #include "document/recent_files.h"
+#include "files/document_file.h"
 #include "files/extract_command.h"
-#include "formats/ico_reader.h"
-#include "files/paths.h"
-#include "formats/picture_loader.h"
 #include "files/save_commands.h"
-#include "tools/tool_state.h"
+#include "formats/ico_reader.h"
+#include "formats/picture_loader.h"
 
 #include <QFile>
 
@@ -55,36 +52,6 @@ bool isPictureName(const QString& path) {
     return names.contains(path.right(3).toLower());
 }
 
-QString documentPathFor(const QString& openedPath) {
-    // The extension is replaced, not the last four characters cut: a name
-    // without an extension would otherwise lose part of its folder.
-    const qsizetype slash = openedPath.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = openedPath.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > slash + 1 ? openedPath.left(dot) : openedPath;
-    return stem + QStringLiteral(".ico");
-}
-
-void showLoadError(Editor& e, const QString& description) {
-    e.dialogs.message(QStringLiteral("Error:") + description, QStringLiteral("Pixelvane"),
-                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
-}
-
-void setDocumentPath(Editor& e, const QString& path) {
-    e.file.lblPath = path;
-    e.file.txtTitle = N4P(path);
-    e.file.caption = e.file.txtTitle + QStringLiteral(" - Pixelvane");
-    e.refresh();
-}
-
-void showDocumentPicture(Editor& e, const QImage& picture) {
-    setIconSize(e, picture.width(), picture.height());
-    RESIZE_PIX(e); // the surfaces, the size text and the preview frame
-    e.doc.picReal.setBackColor(e.doc.TransparentColor);
-    e.doc.picReal.setPicture(picture);
-    MyPaint(e);
-    e.refresh();
-}
-
 bool openFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit) {
     const LoadedPicture loaded = loadPicture(path, e.doc.TransparentColor);
     if (!loaded.ok()) {
@@ -112,25 +79,12 @@ bool openFileWith(Editor& e, const QString& path, const std::function<void()>& b
     // is the size their header gives, and other pictures have no such header.
 
     if (beforeCommit) beforeCommit();
-    showDocumentPicture(e, picture.convertToFormat(QImage::Format_RGB32));
-    setDocumentPath(e, documentPathFor(path));
-    cmdPencil_Click(e);
-    RecordStep(e);
-    e.file.Modified = false;
-    addRecentFile(e, path);
+    commitLoadedDocument(e, picture, documentPathFor(path), path, UndoAfterLoad::FromHistory);
     return true;
 }
 
 bool OPEN_FILE(Editor& e, const QString& path) {
     return openFileWith(e, path, {});
-}
-
-void resetForNewDocument(Editor& e) {
-    ClearHistory(e);
-    e.view.cmdUndoVisible = false;
-    e.EnableSkinButt(QStringLiteral("Undo"), false);
-    e.file.Modified = false;
-    setSwitchesFalse(e);
 }
 
 void mnuOpen_Click(Editor& e) {

@@ -36,24 +36,8 @@ void mnuRecentFiles_Click(Editor& e, int index);
 // characters, without regard to case.
 bool isPictureName(const QString& path);
 
-// --- shared with saving and extraction --------------------------------------
-
-// The document path of an opened file: its name with the extension replaced
-// by ".ico" (a.cur and a.bmp give a.ico; a name without one gets ".ico").
-QString documentPathFor(const QString& openedPath);
-// lblPath, the caption ("name - Pixelvane") and txtTitle.
-void setDocumentPath(Editor& e, const QString& path);
-// A loader's failure: "Error:" and the description, with an OK button.
-void showLoadError(Editor& e, const QString& description);
-// Makes `picture` the document at its own size over the transparent colour
-// and redraws the canvas.
-void showDocumentPicture(Editor& e, const QImage& picture);
-
 // The load of OPEN_FILE; `beforeCommit` runs once the picture is ready and
 // before the document changes (the Open command resets the history there).
 bool openFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit);
-// What the Open and Extract commands do to the old document once the new one
-// is ready: empty history, Undo hidden, Modified false, no tool armed.
-void resetForNewDocument(Editor& e);
 
 } // namespace pv

@@ -4,7 +4,8 @@
 #include "document/recent_files.h"
 #include "formats/bmp_writer.h"
 #include "formats/ico_codec.h"
-#include "files/open_commands.h"
+#include "formats/whole_file.h"
+#include "files/document_file.h"
 #include "files/paths.h"
 #include "formats/picture_loader.h"
 
@@ -14,10 +15,8 @@
 namespace pv {
 namespace {
 
-const QString AppTitle = QStringLiteral("Pixelvane");
-
 void say(Editor& e, const QString& text) {
-    e.dialogs.message(text, AppTitle, Dialogs::Buttons::Ok, Dialogs::Icon::None);
+    e.dialogs.message(text, Editor::AppName, Dialogs::Buttons::Ok, Dialogs::Icon::None);
 }
 
 // The 24-bit copy of the document that the writers encode.
@@ -123,10 +122,6 @@ bool saveCursorAs(Editor& e, const QString& path) {
 }
 
 } // namespace
-
-void showCommandError(Editor& e, int number, const QString& description) {
-    say(e, QStringLiteral("Error # %1 - %2").arg(number).arg(description));
-}
 
 bool mnuSave_Click(Editor& e) {
     Dialogs::FileRequest request;

@@ -32,7 +32,4 @@ bool mnuNormalSave_Click(Editor& e);
 // whether it completed; No gives true; Cancel false.
 bool ConfirmSaveChanges(Editor& e);
 
-// "Error # 75 - cannot write ..." with an OK button.
-void showCommandError(Editor& e, int number, const QString& description);
-
 } // namespace pv

@@ -2,8 +2,8 @@
 
 #include "document/surface.h"
 #include "formats/palettes.h"
+#include "formats/whole_file.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
@@ -153,24 +153,6 @@ QByteArray encodeCursor(const QByteArray& iconFile, int hotspotX, int hotspotY) 
     put16(q + 10, hotspotX & 0xFFFF);
     put16(q + 12, hotspotY & 0xFFFF);
     return out;
-}
-
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 bool WriteIconFile(const QString& path, const QImage& source, Colour transparent, int depth,

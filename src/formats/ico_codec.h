@@ -47,10 +47,6 @@ QByteArray encodeIcon(const QImage& source, Colour transparent, int depth);
 // starts at offset 22.
 QByteArray encodeCursor(const QByteArray& iconFile, int hotspotX, int hotspotY);
 
-// Replaces the file at `path` with `bytes` through a temporary file in the
-// same folder: on failure the old file is left as it was.
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-
 // Encodes and writes; false with a readable reason on an unsupported depth or
 // size, or when the file cannot be written.
 bool WriteIconFile(const QString& path, const QImage& source, Colour transparent, int depth,

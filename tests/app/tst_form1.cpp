@@ -21,10 +21,13 @@ class TestForm1 : public QObject {
     struct Window {
         test::ScriptedDialogs dialogs;
         MemoryClipboard clipboard;
+        FormKit kit;
         Editor editor;
         Form1 form;
         explicit Window(SettingsStore& settings)
-            : editor(dialogs, settings, clipboard), form(editor, dialogs) {}
+            : editor(dialogs, settings, clipboard), form(editor, dialogs, kit) {
+            kit.messages = &editor.lang;
+        }
     };
 
 private slots:

@@ -4,7 +4,9 @@
 
 #include "app/form2.h"
 #include "app/form3.h"
+#include "app/form_kit.h"
 #include "formats/ico_codec.h"
+#include "support/scripted_dialogs.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -32,6 +34,14 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+QStringList shownTexts(const test::ScriptedDialogs& dialogs) {
+    QStringList texts;
+    for (const auto& m : dialogs.messages) texts << m.text;
+    return texts;
+}
+
+QString skinOf(QWidget* w) { return w->property("skinStyle").toString(); }
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -124,23 +134,18 @@ void TestForm3::dialogWiring() {
     QTemporaryDir dir;
     const QString temp = dir.filePath("temp.ico"), target = dir.filePath("c.cur");
     QVERIFY(writeBytes(temp, iconBytes(24, 16)));
-    QStringList shown;
-    QStringList styled;
-    int languageCalls = 0;
-    HotspotHooks hooks;
-    hooks.message = [](int n) { return QStringLiteral("message %1").arg(n); };
-    hooks.showMessage = [&](const QString& text) { shown << text; };
-    hooks.applyLanguage = [&](QWidget*) { ++languageCalls; };
-    hooks.setSkinStyle = [&](const QString& style, QWidget* w) {
-        styled << style + ":" + w->objectName();
-    };
-    Form3 dialog(temp, target, hooks);
+    test::ScriptedDialogs dialogs;
+    LanguageState lang;
+    for (int n = 0; n < 30; ++n) lang.MessageTable << QStringLiteral("message %1").arg(n);
+    FormKit kit;
+    kit.messages = &lang;
+    Form3 dialog(temp, target, kit, dialogs);
     QVERIFY(dialog.load());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(languageCalls, 1);
-    QVERIFY(styled.contains("smallForm:Form3") && styled.contains("Button:cmdOK") &&
-            styled.contains("Label:Label3"));
+    QCOMPARE(skinOf(&dialog), QString("smallForm"));
+    QCOMPARE(skinOf(dialog.findChild<QWidget*>("cmdOK")), QString("Button"));
+    QCOMPARE(skinOf(dialog.findChild<QWidget*>("Label3")), QString("Label"));
 
     auto* ok = dialog.findChild<QPushButton*>("cmdOK");
     auto* icon = dialog.findChild<QWidget*>("picIco");
@@ -149,7 +154,7 @@ void TestForm3::dialogWiring() {
 
     // OK before any click: message 29, the dialog stays.
     QTest::mouseClick(ok, Qt::LeftButton);
-    QCOMPARE(shown, QStringList{"message 29"});
+    QCOMPARE(shownTexts(dialogs), QStringList{"message 29"});
     QVERIFY(dialog.isVisible());
 
     QTest::mouseMove(icon, QPoint(3, 9));
@@ -173,15 +178,17 @@ void TestForm3::dialogWiring() {
 
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(shown.size(), 1);
+    QCOMPARE(dialogs.messages.size(), std::size_t(1));
 }
 
 void TestForm3::cancelAndCloseBox() {
     QTemporaryDir dir;
     const QString temp = dir.filePath("temp.ico");
     QVERIFY(writeBytes(temp, iconBytes(1)));
+    test::ScriptedDialogs dialogs;
+    FormKit kit;
     for (bool closeBox : {false, true}) {
-        Form3 dialog(temp, dir.filePath("c.cur"), {});
+        Form3 dialog(temp, dir.filePath("c.cur"), kit, dialogs);
         QVERIFY(dialog.load());
         dialog.show();
         dialog.setHotspotAt({1, 1});
@@ -193,10 +200,8 @@ void TestForm3::cancelAndCloseBox() {
         QVERIFY(QFile::exists(dir.filePath("c.cur"))); // the last click's file stays
     }
     // A scratch icon that cannot be read: the reason is shown, nothing written.
-    QStringList shown;
-    HotspotHooks hooks;
-    hooks.showMessage = [&](const QString& t) { shown << t; };
-    QVERIFY(!runForm3(nullptr, dir.filePath("none.ico"), dir.filePath("d.cur"), hooks));
+    QVERIFY(!runForm3(nullptr, dir.filePath("none.ico"), dir.filePath("d.cur"), kit, dialogs));
+    const QStringList shown = shownTexts(dialogs);
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.at(0).startsWith("Error # 75 - "));
 }
@@ -215,11 +220,8 @@ void TestForm3::depthDialog_data() {
 void TestForm3::depthDialog() {
     QFETCH(QString, how);
     QFETCH(bool, chosen);
-    Form2 form;
-    QStringList styled;
-    int languageCalls = 0;
-    form.applyLanguage = [&](QWidget*) { ++languageCalls; };
-    form.setSkinStyle = [&](const QString& s, QWidget* w) { styled << s + ":" + w->objectName(); };
+    FormKit kit;
+    Form2 form(kit);
     QCOMPARE(form.depth(), 8);
     QTimer::singleShot(0, &form, [&] {
         form.findChild<QRadioButton*>("opt4Bit")->click();
@@ -232,9 +234,9 @@ void TestForm3::depthDialog() {
     });
     QCOMPARE(form.ask(), chosen ? std::optional<int>(4) : std::nullopt);
     QCOMPARE(form.depth(), chosen ? 4 : 8);
-    QCOMPARE(languageCalls, 1);
-    QCOMPARE(styled,
-             (QStringList{"smallForm:Form2", "Frame:Frame1", "Button:cmdOK", "Button:cmdCancel"}));
+    QCOMPARE(skinOf(&form), QString("smallForm"));
+    QCOMPARE(skinOf(form.findChild<QWidget*>("Frame1")), QString("Frame"));
+    QCOMPARE(skinOf(form.findChild<QWidget*>("cmdCancel")), QString("Button"));
 }
 
 QTEST_MAIN(TestForm3)

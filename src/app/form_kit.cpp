@@ -1,0 +1,22 @@
+#include "app/form_kit.h"
+
+#include "app/language_pack.h"
+#include "app/skin.h"
+
+#include <QWidget>
+
+namespace pv {
+
+void FormKit::dress(
+    QWidget* window, const QString& windowStyle,
+    std::initializer_list<std::pair<const char*, std::initializer_list<const char*>>> childStyles)
+    const {
+    ApplyLanguage(window, language);
+    SetSkinStyle(windowStyle, window);
+    for (const auto& [style, names] : childStyles)
+        for (const char* name : names)
+            if (auto* w = window->findChild<QWidget*>(QLatin1String(name)))
+                SetSkinStyle(QLatin1String(style), w);
+}
+
+} // namespace pv

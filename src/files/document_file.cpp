@@ -1,0 +1,70 @@
+#include "files/document_file.h"
+
+#include "document/canvas.h"
+#include "document/history.h"
+#include "document/recent_files.h"
+#include "files/paths.h"
+#include "tools/tool_state.h"
+
+namespace pv {
+
+QString documentPathFor(const QString& openedPath) {
+    // The extension is replaced, not the last four characters cut: a name
+    // without an extension would otherwise lose part of its folder.
+    const qsizetype slash = openedPath.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = openedPath.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash + 1 ? openedPath.left(dot) : openedPath;
+    return stem + QStringLiteral(".ico");
+}
+
+void setDocumentPath(Editor& e, const QString& path) {
+    e.file.lblPath = path;
+    e.file.txtTitle = N4P(path);
+    e.file.caption = e.file.txtTitle + QStringLiteral(" - ") + Editor::AppName;
+    e.refresh();
+}
+
+void showDocumentPicture(Editor& e, const QImage& picture) {
+    setIconSize(e, picture.width(), picture.height());
+    RESIZE_PIX(e); // the surfaces, the size text and the preview frame
+    e.doc.picReal.setBackColor(e.doc.TransparentColor);
+    e.doc.picReal.setPicture(picture);
+    MyPaint(e);
+    e.refresh();
+}
+
+void resetForNewDocument(Editor& e) {
+    ClearHistory(e);
+    e.view.cmdUndoVisible = false;
+    e.EnableSkinButt(QStringLiteral("Undo"), false);
+    e.file.Modified = false;
+    setSwitchesFalse(e);
+}
+
+void commitLoadedDocument(Editor& e, const QImage& picture, const QString& documentPath,
+                          const QString& sourcePath, UndoAfterLoad undo) {
+    showDocumentPicture(e, picture.convertToFormat(QImage::Format_RGB32));
+    setDocumentPath(e, documentPath);
+    cmdPencil_Click(e);
+    RecordStep(e);
+    e.view.cmdUndoVisible = undo == UndoAfterLoad::FromHistory && e.history.canUndo();
+    e.EnableSkinButt(QStringLiteral("Undo"), e.view.cmdUndoVisible);
+    e.file.Modified = false;
+    addRecentFile(e, sourcePath);
+}
+
+void showLoadError(Editor& e, const QString& description) {
+    e.dialogs.message(QStringLiteral("Error:") + description, Editor::AppName,
+                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
+}
+
+QString commandErrorText(int number, const QString& description) {
+    return QStringLiteral("Error # %1 - %2").arg(number).arg(description);
+}
+
+void showCommandError(Editor& e, int number, const QString& description) {
+    e.dialogs.message(commandErrorText(number, description), Editor::AppName,
+                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
+}
+
+} // namespace pv

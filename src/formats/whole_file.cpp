@@ -1,0 +1,22 @@
+#include "formats/whole_file.h"
+
+#include <QSaveFile>
+
+namespace pv {
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    auto fail = [&] {
+        if (error) *error = file.errorString();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) return fail();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return fail();
+    }
+    if (!file.commit()) return fail();
+    return true;
+}
+
+} // namespace pv
