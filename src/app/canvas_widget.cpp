@@ -1,5 +1,7 @@
 #include "canvas_widget.h"
 
+#include "app/commands.h"
+
 #include "document/canvas.h"
 #include "tools/pointer.h"
 
@@ -22,11 +24,6 @@ int buttonCode(Qt::MouseButton button) {
 int buttonsCode(Qt::MouseButtons buttons) {
     return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
            (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftCode(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) +
-           (m & Qt::AltModifier ? 4 : 0);
 }
 
 CanvasWidget::CanvasWidget(Editor& editor, QWidget* parent) : QWidget(parent), m_editor(editor) {
@@ -90,19 +87,19 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 
 void CanvasWidget::mousePressEvent(QMouseEvent* ev) {
     const QPointF u = toUnits(ev->position());
-    picContainer_MouseDown(m_editor, buttonCode(ev->button()), shiftCode(ev->modifiers()), u.x(), u.y());
+    picContainer_MouseDown(m_editor, buttonCode(ev->button()), shiftState(ev->modifiers()), u.x(), u.y());
     update();
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* ev) {
     const QPointF u = toUnits(ev->position());
-    picContainer_MouseMove(m_editor, buttonsCode(ev->buttons()), shiftCode(ev->modifiers()), u.x(), u.y());
+    picContainer_MouseMove(m_editor, buttonsCode(ev->buttons()), shiftState(ev->modifiers()), u.x(), u.y());
     update();
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* ev) {
     const QPointF u = toUnits(ev->position());
-    picContainer_MouseUp(m_editor, buttonCode(ev->button()), shiftCode(ev->modifiers()), u.x(), u.y());
+    picContainer_MouseUp(m_editor, buttonCode(ev->button()), shiftState(ev->modifiers()), u.x(), u.y());
     update();
 }
 

@@ -67,6 +67,5 @@ private:
 
 int buttonCode(Qt::MouseButton button);
 int buttonsCode(Qt::MouseButtons buttons);
-int shiftCode(Qt::KeyboardModifiers modifiers);
 
 } // namespace pv

@@ -31,15 +31,6 @@ namespace {
 constexpr int ClientWidth = 543;
 constexpr int ClientHeight = 492;
 
-// The tool box holds the canvas tools and the effects; the toolbar the
-// document commands.
-const char* const ToolBoxButtons[] = {"Pencil", "Eraser", "Line",   "Flood",   "Rect",
-                                      "FilledRect", "Ellipse", "FilledEllipse", "Text",
-                                      "Region", "Picker", "Changer", "Inverse", "Gray",
-                                      "Sharp",  "Blur",   "MoveU",  "MoveD",   "MoveL", "MoveR"};
-const char* const ToolBarButtons[] = {"New",   "Open", "Save", "Cut",  "Copy",
-                                      "Paste", "Delete", "Undo", "Redo", "Help"};
-
 template <class W> W* place(W* w, QWidget* parent, int x, int y, int width, int height,
                             const char* name) {
     w->setParent(parent);
@@ -56,7 +47,6 @@ Form1::Form1(Editor& editor, Dialogs& dialogs, FormKit& kit, QWidget* parent)
     setAcceptDrops(true);
     buildControls();
     buildMenus();
-    buildHooks();
     buildToolButtons();
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -67,6 +57,7 @@ Form1::Form1(Editor& editor, Dialogs& dialogs, FormKit& kit, QWidget* parent)
     });
     connect(&m_editor, &Editor::changed, this, &Form1::syncFromEditor);
     connect(&m_editor, &Editor::canvasFocusRequested, this, [this] { picContainer->setFocus(); });
+    connect(&m_editor, &Editor::closeRequested, this, &QWidget::close);
     qApp->installEventFilter(this);
 }
 
@@ -189,30 +180,6 @@ void Form1::buildColourColumn(QWidget* client) {
     lblRGB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void Form1::buildToolButtons() {
-    auto makeButton = [this](QWidget* parent, const char* name, int x, int y) {
-        auto* b = new QToolButton(parent);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setProperty(NoLanguageProperty, true);
-        b->setGeometry(x, y, 34, 34);
-        b->setIcon(toolIcon(b->objectName()));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this,
-                [this, b] { skinButtonClicked(m_editor, b->objectName(), *m_hooks); });
-        m_skinButtons << b;
-        return b;
-    };
-    int i = 0;
-    for (const char* name : ToolBoxButtons) {
-        makeButton(picToolBox, name, 3 + (i % 2) * 38, 4 + (i / 2) * 38)->setCheckable(i < 12);
-        ++i;
-    }
-    i = 0;
-    for (const char* name : ToolBarButtons) makeButton(picToolBar, name, 2 + 36 * i++, 2);
-}
-
 QToolButton* Form1::skinButton(const QString& name) const {
     for (QToolButton* b : m_skinButtons)
         if (b->objectName() == name) return b;
@@ -221,12 +188,7 @@ QToolButton* Form1::skinButton(const QString& name) const {
 
 void Form1::syncFromEditor() {
     const Editor& e = m_editor;
-    for (QToolButton* b : m_skinButtons) {
-        b->setEnabled(e.isSkinButtonEnabled(b->objectName()));
-        if (b->isCheckable()) b->setChecked(b->objectName() == e.view.armedTool);
-    }
-    if (QAction* undo = action(QStringLiteral("MnuEditOpts_0"))) undo->setEnabled(e.history.canUndo());
-    if (QAction* redo = action(QStringLiteral("MnuEditOpts_1"))) redo->setEnabled(e.history.canRedo());
+    syncCommandStates();
     frameBW->setVisible(e.view.frameBWVisible);
     if (cmbBW->currentIndex() != e.tool.BrushWidth) cmbBW->setCurrentIndex(e.tool.BrushWidth);
     lblD->setText(e.doc.lblD);
@@ -269,7 +231,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (w && w->window() == this && (event != m_lastKey || key->key() != m_lastKeyCode)) {
             m_lastKey = event;
             m_lastKeyCode = key->key();
-            HotKeys(m_editor, windowsKeyCode(key->key()), shiftState(key->modifiers()), *m_hooks);
+            HotKeys(m_editor, windowsKeyCode(key->key()), shiftState(key->modifiers()));
+            syncFromEditor();
         }
     } else if (event->type() == QEvent::KeyRelease) {
         m_lastKey = nullptr; // the next press is a new key, even at the same address

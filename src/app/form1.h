@@ -25,7 +25,7 @@ namespace pv {
 class CanvasWidget;
 class PreviewWidget;
 class QtDialogs;
-struct CommandHooks;
+struct Command;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -48,7 +48,6 @@ public:
     Editor& editor() { return m_editor; }
     QAction* action(const QString& objectName) const;
     QToolButton* skinButton(const QString& name) const;
-    const CommandHooks& hooks() const { return *m_hooks; }
 
 public slots:
     void syncFromEditor();
@@ -65,14 +64,14 @@ private:
     void buildColourColumn(QWidget* client);
     void buildMenus();
     void buildToolButtons();
-    void buildHooks();
+    void syncCommandStates();
     void rebuildRecentFiles();
     void openDropped(const QString& path);
 
     Editor& m_editor;
     Dialogs& m_dialogs;
     FormKit& m_kit;
-    std::unique_ptr<CommandHooks> m_hooks;
+    QList<std::pair<QAction*, const Command*>> m_commandActions;
     QList<LanguageEntry> m_languages;
 
     QWidget* m_client = nullptr;

@@ -30,7 +30,6 @@ namespace pv {
 
 bool Form1::startUp(const QStringList& arguments) {
     Editor& e = m_editor;
-    e.file.SaveDepth = 8;
     e.lang.LanguageName = e.settings.read(DialogSection, QStringLiteral("Lang"), QStringLiteral("English"));
     e.lang.LanguageFile = languageFilePath(languagesFolder(), e.lang.LanguageName);
     Load_Language();
@@ -41,17 +40,7 @@ bool Form1::startUp(const QStringList& arguments) {
     SetSkinStyle(QStringLiteral("Button"), cmbBW);
     SetSkinStyle(QStringLiteral("Title"), txtTitle);
 
-    for (const char* name : {"Cut", "Copy", "Paste", "Delete"})
-        e.EnableSkinButt(QString::fromUtf8(name), false);
-
-    pv::setIconSize(e, 32, 32);
-    e.doc.picReal.setScale(32, 32);
-    e.doc.lblD = sizeText(e);
-    e.tool.BrushWidth = 0;
     cmbBW->setCurrentIndex(0);
-    fitShape3(e);
-    e.doc.TransparentColor = RGB(197, 197, 197);
-    LoadRecnetFiles(e);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QString problem = screenProblem(screen->size(), screen->depth());
@@ -62,23 +51,7 @@ bool Form1::startUp(const QStringList& arguments) {
         }
     }
     show();
-
-    e.doc.picReal.setBackColor(e.doc.TransparentColor);
-    e.view.picContainer.setBackColor(e.doc.TransparentColor);
-    MyPaint(e);
-    e.refresh();
-    RecordStep(e);
-
-    if (const auto path = commandLinePath(arguments)) {
-        if (isPictureName(*path))
-            OPEN_FILE(e, *path);
-        else
-            EXTRACT_FILE(e, *path);
-    }
-
-    show();
-    cmdPencil_Click(e);
-    e.file.Modified = false;
+    startUpDocument(e, commandLinePath(arguments));
     syncFromEditor();
     return true;
 }
@@ -154,19 +127,7 @@ void Form1::openDropped(const QString& path) {
     syncFromEditor();
 }
 
-bool Form1::queryUnload() {
-    Editor& e = m_editor;
-    bool close = true;
-    if (e.file.Modified) {
-        const auto answer = m_dialogs.message(e.lang.msg(4), e.lang.msg(5), Dialogs::Buttons::YesNoCancel,
-                                              Dialogs::Icon::Question);
-        // A Save As that did not complete keeps the window and the work.
-        close = answer == Dialogs::Answer::No ||
-                (answer == Dialogs::Answer::Yes && mnuSave_Click(e));
-    }
-    QFile::remove(e.file.tempIconPath);
-    return close;
-}
+bool Form1::queryUnload() { return QueryUnload(m_editor); }
 
 void Form1::closeEvent(QCloseEvent* event) {
     if (queryUnload())
@@ -174,9 +135,5 @@ void Form1::closeEvent(QCloseEvent* event) {
     else
         event->ignore();
 }
-
-} // namespace pv
-
-namespace pv {
 
 } // namespace pv

@@ -1,106 +1,90 @@
-// The menu bar of the main window: every item with its object name, stored
-// caption and shortcut. The language file replaces the captions.
+// The menu bar, the pop-up menu, the toolbar and the tool box of the main
+// window, all built from the command table.
 
 #include "form1.h"
 
+#include "app/artwork.h"
+#include "app/command_table.h"
+#include "app/commands.h"
+
 #include <QMenuBar>
+#include <QToolButton>
 
 namespace pv {
 
-namespace {
-
-struct MenuItem {
-    const char* name;     // object name; "-" for a separator
-    const char* caption;  // as stored, before the language file
-    const char* shortcut; // QKeySequence text, may be empty
-    bool enabled = true;
-};
-
-struct MenuDef {
-    const char* name;
-    const char* caption;
-    std::vector<MenuItem> items;
-};
-
-const std::vector<MenuDef>& menuTable() {
-    static const std::vector<MenuDef> table = {
-        {"mnuFileMenu", "&File",
-         {{"mnuNew", "&New", "Ctrl+N"},
-          {"mnuOpen", "&Open", "Ctrl+O"},
-          {"-", "", ""},
-          {"mnuExtract", "&Extract Icon from a file", "Ctrl+E"},
-          {"-", "", ""},
-          {"mnuNormalSave", "Save", "Ctrl+S"},
-          {"mnuSave", "&Save As", "Ctrl+U"},
-          {"mnuSize", "Icon Size", "Ctrl+I"},
-          {"-", "", ""},
-          {"mnuRecentFiles_0", "Recent Files", ""},
-          {"-", "", ""},
-          {"mnuAssoc", "A&ssociate program with ico files", ""},
-          {"-", "", ""},
-          {"mnuExit", "E&xit", "Ctrl+Q"}}},
-        {"MnuEdit", "E&dit",
-         {{"MnuEditOpts_0", "&Undo", "Ctrl+Z", false},
-          {"MnuEditOpts_1", "&Redo", "Ctrl+Y", false},
-          {"MnuEditOpts_2", "-", ""},
-          {"MnuEditOpts_3", "Cu&t", "Ctrl+X"},
-          {"MnuEditOpts_4", "&Copy", "Ctrl+C"},
-          {"MnuEditOpts_5", "&Paste", "Ctrl+V"},
-          {"MnuEditOpts_6", "-", ""},
-          {"MnuEditOpts_7", "&Delete", "Del"},
-          {"MnuEditOpts_8", "C&lear Clipboard", "Shift+Del"},
-          {"MnuEditOpts_9", "C&ancel Select", "Alt+Backspace"},
-          {"mnuSelectAll", "Select All", "Ctrl+A"}}},
-        {"nmuEffects", "&Effects",
-         {{"mnuHorz", "Flip &Horizonally", "F5"},
-          {"mnuVert", "Flip &Vertically", "F6"},
-          {"mnuRotateLeft", "Rotate +90", "F7"},
-          {"mnuRotateRight", "Rotate -90", "F8"}}},
-        {"mnuAniMenu", "&Animated Cursur",
-         {{"mnuAni", "&Create", "Ctrl+R"}, {"nmuAni", "&View", "Ctrl+W"}}},
-        {"mnuHelp", "&Help", {{"mnuHelpContent", "&Contents", "F1"}, {"mnuHelpAbout", "&About", ""}}},
-    };
-    return table;
-}
-
-} // namespace
-
 void Form1::buildMenus() {
-    for (const MenuDef& def : menuTable()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.caption));
-        menu->setObjectName(QString::fromUtf8(def.name));
-        menu->menuAction()->setObjectName(QString::fromUtf8(def.name));
-        if (QLatin1String(def.name) == QLatin1String("mnuFileMenu")) m_fileMenu = menu;
-        for (const MenuItem& item : def.items) {
-            const QString name = QString::fromUtf8(item.name);
-            const QString caption = QString::fromUtf8(item.caption);
-            if (name == QLatin1String("-")) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* a = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
-            a->setObjectName(name);
-            if (*item.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
-            a->setEnabled(item.enabled);
-            if (name == QLatin1String("mnuRecentFiles_0")) {
-                m_recentAnchor = a;
-                m_recentActions << a;
-            }
-        }
+    QHash<QString, QMenu*> menus;
+    for (const Menu& def : menuTable()) {
+        const QString name = QString::fromUtf8(def.name);
+        // The pop-up menu of the floating selection is never in the bar.
+        QMenu* menu = name == QLatin1String("mnuPopUp")
+                          ? new QMenu(this)
+                          : menuBar()->addMenu(QString::fromUtf8(def.caption));
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        menus.insert(name, menu);
     }
-    // The pop-up menu of the floating selection, never in the bar.
-    auto* popup = new QMenu(this);
-    popup->setObjectName(QStringLiteral("mnuPopUp"));
-    popup->menuAction()->setObjectName(QStringLiteral("mnuPopUp"));
-    const std::pair<const char*, const char*> popItems[] = {
-        {"mnuPopCut", "Cu&t"}, {"mnuPopCopy", "&Copy"}, {"mnuPopPaste", "&Paste"},
-        {"-", ""}, {"mnuPopDelete", "&Delete"}, {"mnuPopCancel", "C&ancel Select"}};
-    for (const auto& [name, caption] : popItems) {
-        if (QLatin1String(name) == QLatin1String("-")) {
-            popup->addSeparator();
+    m_fileMenu = menus.value(QStringLiteral("mnuFileMenu"));
+
+    for (const Command& c : commandTable()) {
+        if (!c.menu) continue;
+        QMenu* menu = menus.value(QString::fromUtf8(c.menu));
+        const QString name = QString::fromUtf8(c.name);
+        const QString caption = QString::fromUtf8(c.caption);
+        if (caption == QLatin1String("-")) {
+            QAction* s = menu->addSeparator();
+            if (name != QLatin1String("-")) s->setObjectName(name); // a member of a control array
             continue;
         }
-        popup->addAction(QString::fromUtf8(caption))->setObjectName(QString::fromUtf8(name));
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(c.shortcut)));
+        if (name == QLatin1String(RecentFilesAnchor)) {
+            m_recentAnchor = a; // the recent files wire themselves
+            m_recentActions << a;
+            continue;
+        }
+        connect(a, &QAction::triggered, this, [this, &c] {
+            runCommand(m_editor, c);
+            syncFromEditor();
+        });
+        m_commandActions.append({a, &c});
+    }
+}
+
+void Form1::buildToolButtons() {
+    for (const Command& c : commandTable()) {
+        if (c.bar == Bar::None) continue;
+        const bool box = c.bar == Bar::ToolBox;
+        auto* b = new QToolButton(box ? picToolBox : picToolBar);
+        b->setObjectName(QString::fromUtf8(c.button));
+        b->setProperty(NoLanguageProperty, true);
+        if (box)
+            b->setGeometry(3 + (c.slot % 2) * 38, 4 + (c.slot / 2) * 38, 34, 34);
+        else
+            b->setGeometry(2 + 36 * c.slot, 2, 34, 34);
+        b->setIcon(toolIcon(b->objectName()));
+        b->setIconSize(QSize(24, 24));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        // The canvas tools stay pressed while armed.
+        b->setCheckable(box && c.slot < FirstEffectSlot);
+        connect(b, &QToolButton::clicked, this, [this, b] {
+            skinButtonClicked(m_editor, b->objectName());
+            syncFromEditor();
+        });
+        m_skinButtons << b;
+    }
+}
+
+// What may run now, from the editor state: menu items and buttons alike.
+void Form1::syncCommandStates() {
+    const Editor& e = m_editor;
+    for (const auto& [a, c] : m_commandActions) a->setEnabled(isCommandEnabled(*c, e));
+    for (QToolButton* b : m_skinButtons) {
+        const Command* c = commandForButton(b->objectName());
+        b->setEnabled(e.isSkinButtonEnabled(b->objectName()) && c && c->run);
+        if (b->isCheckable()) b->setChecked(b->objectName() == e.view.armedTool);
     }
 }
 

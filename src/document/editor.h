@@ -148,10 +148,13 @@ public:
     void refresh() { emit changed(); }
     // "Give the keyboard focus to the canvas".
     void focusCanvas() { emit canvasFocusRequested(); }
+    // Exit: the window closes as its close box would, asking to save first.
+    void requestClose() { emit closeRequested(); }
 
 signals:
     void changed();
     void canvasFocusRequested();
+    void closeRequested();
 };
 
 } // namespace pv

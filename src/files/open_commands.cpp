@@ -1,11 +1,13 @@
 #include "files/open_commands.h"
 
 #include "document/recent_files.h"
+#include "document/startup.h"
 #include "files/document_file.h"
 #include "files/extract_command.h"
 #include "files/save_commands.h"
 #include "formats/ico_reader.h"
 #include "formats/picture_loader.h"
+#include "tools/tool_state.h"
 
 #include <QFile>
 
@@ -109,6 +111,13 @@ void mnuRecentFiles_Click(Editor& e, int index) {
     if (index < 0 || index >= e.file.RecentFileList.size()) return;
     const QString path = e.file.RecentFileList.at(index);
     if (!path.isEmpty()) OPEN_FILE(e, path);
+}
+
+void startUpDocument(Editor& e, const std::optional<QString>& path) {
+    startUpDocument(e);
+    if (path) dropFile(e, *path);
+    cmdPencil_Click(e);
+    e.file.Modified = false;
 }
 
 } // namespace pv

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <functional>
+#include <optional>
 
 namespace pv {
 
@@ -35,6 +36,10 @@ void mnuRecentFiles_Click(Editor& e, int index);
 // "ico", "cur", "bmp", "jpg", "peg" (.jpeg), "gif", "wmf", "png" on the last three
 // characters, without regard to case.
 bool isPictureName(const QString& path);
+
+// Start-up: the blank document, then the file named on the command line if
+// any (opened as a dropped file is), the pencil armed, nothing modified.
+void startUpDocument(Editor& e, const std::optional<QString>& path);
 
 // The load of OPEN_FILE; `beforeCommit` runs once the picture is ready and
 // before the document changes (the Open command resets the history there).

@@ -10,6 +10,7 @@
 #include "formats/picture_loader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace pv {
@@ -187,6 +188,19 @@ bool ConfirmSaveChanges(Editor& e) {
     default:
         return false;
     }
+}
+
+bool QueryUnload(Editor& e) {
+    bool close = true;
+    if (e.file.Modified) {
+        const auto answer = e.dialogs.message(e.lang.msg(4), e.lang.msg(5),
+                                              Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question);
+        // A Save As that did not complete keeps the window and the work.
+        close = answer == Dialogs::Answer::No ||
+                (answer == Dialogs::Answer::Yes && mnuSave_Click(e));
+    }
+    QFile::remove(e.file.tempIconPath);
+    return close;
 }
 
 } // namespace pv

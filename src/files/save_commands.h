@@ -32,4 +32,8 @@ bool mnuNormalSave_Click(Editor& e);
 // whether it completed; No gives true; Cancel false.
 bool ConfirmSaveChanges(Editor& e);
 
+// Closing the editor: unsaved work asks (messages 4 and 5) whether to save;
+// true when the window may close. The scratch icon is removed either way.
+bool QueryUnload(Editor& e);
+
 } // namespace pv

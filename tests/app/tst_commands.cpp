@@ -1,5 +1,6 @@
 // Toolbar clicks and hot keys reaching their commands.
 
+#include "app/command_table.h"
 #include "app/commands.h"
 #include "support/editor_fixture.h"
 #include "tools/pointer.h"
@@ -12,49 +13,8 @@ using pv::test::EditorFixture;
 
 namespace {
 
-// Hooks that write down what ran; every condition reads `enabled`.
-struct RecordingHooks {
-    QStringList ran;
-    QSet<QString> disabled;
-    CommandHooks hooks;
-
-    RecordingHooks() {
-        auto action = [this](const char* name) { return [this, name] { ran << name; }; };
-        auto condition = [this](const char* name) {
-            return [this, name] { return !disabled.contains(name); };
-        };
-        hooks.cmdInverse = action("Inverse");
-        hooks.cmdGray = action("Gray");
-        hooks.cmdSharp = action("Sharp");
-        hooks.cmdBlur = action("Blur");
-        hooks.cmdMoveU = action("MoveU");
-        hooks.cmdMoveD = action("MoveD");
-        hooks.cmdMoveR = action("MoveR");
-        hooks.cmdMoveL = action("MoveL");
-        hooks.mnuNew = action("New");
-        hooks.mnuOpen = action("Open");
-        hooks.mnuNormalSave = action("Save");
-        hooks.mnuHelpContent = action("Help");
-        hooks.editCut = action("Cut");
-        hooks.editCopy = action("Copy");
-        hooks.editPaste = action("Paste");
-        hooks.editDelete = action("Delete");
-        hooks.editCancelSelect = action("CancelSelect");
-        hooks.mnuNewEnabled = condition("New");
-        hooks.mnuOpenEnabled = condition("Open");
-        hooks.mnuSaveEnabled = condition("Save");
-        hooks.editCutEnabled = condition("Cut");
-        hooks.editCopyEnabled = condition("Copy");
-        hooks.editPasteEnabled = condition("Paste");
-        hooks.editDeleteEnabled = condition("Delete");
-    }
-};
-
-// What a key or a click did: the armed tool or the hooks that ran.
-QString outcome(const Editor& e, const RecordingHooks& r) {
-    if (!r.ran.isEmpty()) return r.ran.join(',');
-    return e.view.armedTool == QLatin1String("Start") ? QString() : e.view.armedTool;
-}
+// The row a key or a button reaches, by object name; empty when none.
+QString rowName(const Command* c) { return c ? QString::fromUtf8(c->name) : QString(); }
 
 } // namespace
 
@@ -65,9 +25,11 @@ class TestCommands : public QObject {
     void hotKeys();
     void toolbar_data();
     void toolbar();
+    void keysAndButtonsRunTheirRows();
     void disabledButtonIgnoresClicks();
     void undoRedoButtonsFollowHistory();
-    void emptyHooksDoNothing();
+    void unbuiltCommandsDoNothing();
+    void tableIsConsistent();
     void keyConversion_data();
     void keyConversion();
 };
@@ -77,36 +39,36 @@ void TestCommands::hotKeys_data() {
     QTest::addColumn<int>("shift");
     QTest::addColumn<QString>("result");
     const int Shift = 1, Ctrl = 2, Alt = 4;
-    QTest::newRow("P") << int('P') << 0 << "Pencil";
-    QTest::newRow("Shift+P") << int('P') << Shift << "Picker";
+    QTest::newRow("P") << int('P') << 0 << "cmdPencil";
+    QTest::newRow("Shift+P") << int('P') << Shift << "cmdPicker";
     QTest::newRow("Ctrl+P") << int('P') << Ctrl << "";
     QTest::newRow("Ctrl+Shift+P") << int('P') << Shift + Ctrl << "";
-    QTest::newRow("E") << int('E') << 0 << "Eraser";
+    QTest::newRow("E") << int('E') << 0 << "cmdErase";
     QTest::newRow("Shift+E") << int('E') << Shift << "";
-    QTest::newRow("F") << int('F') << 0 << "Flood";
-    QTest::newRow("R") << int('R') << 0 << "Rect";
-    QTest::newRow("Shift+R") << int('R') << Shift << "FilledRect";
-    QTest::newRow("C") << int('C') << 0 << "Ellipse";
-    QTest::newRow("Shift+C") << int('C') << Shift << "FilledEllipse";
+    QTest::newRow("F") << int('F') << 0 << "cmdFlood";
+    QTest::newRow("R") << int('R') << 0 << "cmdRect";
+    QTest::newRow("Shift+R") << int('R') << Shift << "cmdFillBox";
+    QTest::newRow("C") << int('C') << 0 << "cmdCircleDraw";
+    QTest::newRow("Shift+C") << int('C') << Shift << "cmdFillCircleDraw";
     QTest::newRow("Alt+C") << int('C') << Alt << "";
-    QTest::newRow("L") << int('L') << 0 << "Line";
-    QTest::newRow("T") << int('T') << 0 << "Text";
-    QTest::newRow("G") << int('G') << 0 << "Changer";
-    QTest::newRow("I") << int('I') << 0 << "Region";
-    QTest::newRow("Y") << int('Y') << 0 << "Gray";
-    QTest::newRow("S") << int('S') << 0 << "Inverse";
+    QTest::newRow("L") << int('L') << 0 << "cmdLine";
+    QTest::newRow("T") << int('T') << 0 << "cmdText";
+    QTest::newRow("G") << int('G') << 0 << "cmdChanger";
+    QTest::newRow("I") << int('I') << 0 << "cmdRegion";
+    QTest::newRow("Y") << int('Y') << 0 << "cmdGray";
+    QTest::newRow("S") << int('S') << 0 << "cmdInverse";
     QTest::newRow("Ctrl+S is the menu's") << int('S') << Ctrl << "";
-    QTest::newRow("B") << int('B') << 0 << "Blur";
-    QTest::newRow("H") << int('H') << 0 << "Sharp";
+    QTest::newRow("B") << int('B') << 0 << "cmdBlur";
+    QTest::newRow("H") << int('H') << 0 << "cmdSharp";
     QTest::newRow("Shift+H") << int('H') << Shift << "";
     QTest::newRow("other letter") << int('Q') << 0 << "";
-    QTest::newRow("Escape") << 27 << 0 << "CancelSelect";
-    QTest::newRow("Shift+Escape") << 27 << Shift << "CancelSelect";
-    QTest::newRow("Ctrl+Escape") << 27 << Ctrl << "CancelSelect";
-    QTest::newRow("Ctrl+Right") << 39 << Ctrl << "MoveR";
-    QTest::newRow("Ctrl+Left") << 37 << Ctrl << "MoveL";
-    QTest::newRow("Ctrl+Up") << 38 << Ctrl << "MoveU";
-    QTest::newRow("Ctrl+Down") << 40 << Ctrl << "MoveD";
+    QTest::newRow("Escape") << 27 << 0 << "MnuEditOpts_9";
+    QTest::newRow("Shift+Escape") << 27 << Shift << "MnuEditOpts_9";
+    QTest::newRow("Ctrl+Escape") << 27 << Ctrl << "MnuEditOpts_9";
+    QTest::newRow("Ctrl+Right") << 39 << Ctrl << "cmdMoveR";
+    QTest::newRow("Ctrl+Left") << 37 << Ctrl << "cmdMoveL";
+    QTest::newRow("Ctrl+Up") << 38 << Ctrl << "cmdMoveU";
+    QTest::newRow("Ctrl+Down") << 40 << Ctrl << "cmdMoveD";
     QTest::newRow("Right") << 39 << 0 << "";
     QTest::newRow("Shift+Right") << 39 << Shift << "";
     QTest::newRow("Ctrl+Shift+Right") << 39 << Ctrl + Shift << "";
@@ -116,64 +78,61 @@ void TestCommands::hotKeys() {
     QFETCH(int, key);
     QFETCH(int, shift);
     QFETCH(QString, result);
-    EditorFixture f;
-    f.editor.view.armedTool = QStringLiteral("Start");
-    RecordingHooks r;
-    HotKeys(f.editor, key, shift, r.hooks);
-    QCOMPARE(outcome(f.editor, r), result);
+    QCOMPARE(rowName(commandForHotKey(key, shift)), result);
 }
 
 void TestCommands::toolbar_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("disabledMenu");
-    QTest::addColumn<QString>("result");
-    for (const char* tool : {"Pencil", "Eraser", "Line", "Flood", "FilledRect", "Rect",
-                             "FilledEllipse", "Ellipse", "Text", "Region", "Changer", "Picker"})
-        QTest::newRow(tool) << tool << "" << tool;
-    for (const char* cmd : {"Inverse", "Gray", "Sharp", "Blur", "MoveU", "MoveD", "MoveR", "MoveL",
-                            "New", "Open", "Save", "Cut", "Copy", "Paste", "Delete", "Help"})
-        QTest::newRow(cmd) << cmd << "" << cmd;
-    for (const char* cmd : {"New", "Open", "Save", "Cut", "Copy", "Paste", "Delete"})
-        QTest::newRow(qPrintable(QStringLiteral("%1, menu item disabled").arg(cmd)))
-            << cmd << cmd << "";
-    QTest::newRow("unknown name") << "Zoom"
-                                  << ""
-                                  << "";
-    QTest::newRow("names compare exactly") << "pencil"
-                                           << ""
-                                           << "";
+    QTest::addColumn<QString>("row");
+    const std::pair<const char*, const char*> rows[] = {
+        {"Pencil", "cmdPencil"},      {"Eraser", "cmdErase"},
+        {"Line", "cmdLine"},          {"Flood", "cmdFlood"},
+        {"FilledRect", "cmdFillBox"}, {"Rect", "cmdRect"},
+        {"FilledEllipse", "cmdFillCircleDraw"}, {"Ellipse", "cmdCircleDraw"},
+        {"Text", "cmdText"},          {"Region", "cmdRegion"},
+        {"Changer", "cmdChanger"},    {"Picker", "cmdPicker"},
+        {"Inverse", "cmdInverse"},    {"Gray", "cmdGray"},
+        {"Sharp", "cmdSharp"},        {"Blur", "cmdBlur"},
+        {"MoveU", "cmdMoveU"},        {"MoveD", "cmdMoveD"},
+        {"MoveR", "cmdMoveR"},        {"MoveL", "cmdMoveL"},
+        {"New", "mnuNew"},            {"Open", "mnuOpen"},
+        {"Save", "mnuNormalSave"},    {"Cut", "MnuEditOpts_3"},
+        {"Copy", "MnuEditOpts_4"},    {"Paste", "MnuEditOpts_5"},
+        {"Delete", "MnuEditOpts_7"},  {"Undo", "cmdUndo"},
+        {"Redo", "cmdRedo"},          {"Help", "mnuHelpContent"},
+        {"Zoom", ""},                 {"pencil", ""}, // unknown; names compare exactly
+    };
+    for (const auto& [name, row] : rows) QTest::newRow(name) << name << row;
 }
 
 void TestCommands::toolbar() {
     QFETCH(QString, name);
-    QFETCH(QString, disabledMenu);
-    QFETCH(QString, result);
+    QFETCH(QString, row);
+    QCOMPARE(rowName(commandForButton(name)), row);
+}
+
+void TestCommands::keysAndButtonsRunTheirRows() {
     EditorFixture f;
-    f.editor.view.armedTool = QStringLiteral("Start");
-    RecordingHooks r;
-    r.disabled.insert(disabledMenu);
-    skinButtonClicked(f.editor, name, r.hooks);
-    QCOMPARE(outcome(f.editor, r), result);
+    HotKeys(f.editor, 'R', 1);
+    QCOMPARE(f.editor.view.armedTool, QString("FilledRect"));
+    skinButtonClicked(f.editor, "Line");
+    QCOMPARE(f.editor.view.armedTool, QString("Line"));
 }
 
 void TestCommands::disabledButtonIgnoresClicks() {
     EditorFixture f;
-    RecordingHooks r;
     f.editor.view.armedTool = QStringLiteral("Start");
-    f.editor.EnableSkinButt("Paste", false);
     f.editor.EnableSkinButt("Pencil", false);
-    skinButtonClicked(f.editor, "Paste", r.hooks); // its menu item is enabled
-    skinButtonClicked(f.editor, "Pencil", r.hooks);
-    QCOMPARE(outcome(f.editor, r), QString());
-    f.editor.EnableSkinButt("Paste", true);
-    skinButtonClicked(f.editor, "Paste", r.hooks);
-    QCOMPARE(r.ran, QStringList{"Paste"});
+    skinButtonClicked(f.editor, "Pencil");
+    QCOMPARE(f.editor.view.armedTool, QString("Start"));
+    f.editor.EnableSkinButt("Pencil", true);
+    skinButtonClicked(f.editor, "Pencil");
+    QCOMPARE(f.editor.view.armedTool, QString("Pencil"));
 }
 
 void TestCommands::undoRedoButtonsFollowHistory() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
-    RecordingHooks r;
     const auto blank = e.doc.picReal.pixels();
     picContainer_MouseDown(e, 1, 0, 5, 5);
     picContainer_MouseUp(e, 1, 0, 5, 5);
@@ -181,29 +140,55 @@ void TestCommands::undoRedoButtonsFollowHistory() {
 
     e.view.cmdUndoVisible = false; // as after an extracted icon: hidden whatever the counts
     e.EnableSkinButt("Undo", true);
-    skinButtonClicked(e, "Undo", r.hooks);
+    skinButtonClicked(e, "Undo");
     QCOMPARE(e.doc.picReal.pixels(), drawn);
 
     e.view.cmdUndoVisible = true;
-    skinButtonClicked(e, "Undo", r.hooks);
+    skinButtonClicked(e, "Undo");
     QCOMPARE(e.doc.picReal.pixels(), blank);
     QVERIFY(e.view.cmdRedoVisible);
-    skinButtonClicked(e, "Redo", r.hooks);
+    skinButtonClicked(e, "Redo");
     QCOMPARE(e.doc.picReal.pixels(), drawn);
     QVERIFY(!e.view.cmdRedoVisible);
-    skinButtonClicked(e, "Redo", r.hooks); // the button is disabled now: ignored
+    skinButtonClicked(e, "Redo"); // the button is disabled now: ignored
     QCOMPARE(e.doc.picReal.pixels(), drawn);
 }
 
-void TestCommands::emptyHooksDoNothing() {
+// A command whose feature is missing is shown disabled and never runs.
+void TestCommands::unbuiltCommandsDoNothing() {
     EditorFixture f;
-    const CommandHooks none;
-    for (const char* name : {"Inverse", "New", "Save", "Paste", "Help", "Undo", "Redo"})
-        skinButtonClicked(f.editor, name, none);
-    for (int key : {int('Y'), 27})
-        HotKeys(f.editor, key, 0, none);
-    HotKeys(f.editor, 39, 2, none);
+    for (const Command& c : commandTable())
+        if (!c.run) QVERIFY2(!isCommandEnabled(c, f.editor), c.name);
+    for (const Command& c : commandTable())
+        if (!c.run && c.button) skinButtonClicked(f.editor, c.button);
+    for (const Command& c : commandTable())
+        if (!c.run && c.hotKey.key) HotKeys(f.editor, c.hotKey.key, std::max(0, c.hotKey.shift));
     QCOMPARE(f.editor.history.UndoSteps.size(), std::size_t(1));
+}
+
+// Names, buttons and keys are each unique, and every bar slot is taken once.
+void TestCommands::tableIsConsistent() {
+    QSet<QString> names, buttons, keys, places;
+    for (const Command& c : commandTable()) {
+        const QString name = QString::fromUtf8(c.name);
+        if (name != QLatin1String("-")) {
+            QVERIFY2(!names.contains(name), c.name);
+            names.insert(name);
+        }
+        if (c.button) {
+            QVERIFY2(!buttons.contains(c.button), c.button);
+            buttons.insert(c.button);
+            const QString slot = QStringLiteral("%1/%2").arg(int(c.bar)).arg(c.slot);
+            QVERIFY2(!places.contains(slot), c.button);
+            places.insert(slot);
+        }
+        if (c.hotKey.key) {
+            const QString key = QStringLiteral("%1/%2").arg(c.hotKey.key).arg(c.hotKey.shift);
+            QVERIFY2(!keys.contains(key), c.name);
+            keys.insert(key);
+        }
+    }
+    QCOMPARE(places.size(), 30); // 20 in the tool box, 10 in the toolbar
 }
 
 void TestCommands::keyConversion_data() {

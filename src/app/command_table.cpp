@@ -1,0 +1,167 @@
+#include "app/command_table.h"
+
+#include "files/extract_command.h"
+#include "files/open_commands.h"
+#include "files/save_commands.h"
+#include "tools/tool_state.h"
+#include "tools/undo_commands.h"
+
+#include <QString>
+#include <array>
+
+namespace pv {
+namespace {
+
+constexpr int Shift = 1, Ctrl = 2;
+constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyEscape = 27;
+
+bool canUndo(const Editor& e) { return e.history.canUndo(); }
+bool canRedo(const Editor& e) { return e.history.canRedo(); }
+bool undoShown(const Editor& e) { return e.view.cmdUndoVisible; }
+bool redoShown(const Editor& e) { return e.view.cmdRedoVisible; }
+
+// Row helpers keep the table one line a command.
+constexpr Command item(const char* menu, const char* name, const char* caption,
+                       const char* shortcut, void (*run)(Editor&),
+                       bool (*enabled)(const Editor&) = nullptr) {
+    return {name, menu, caption, shortcut, nullptr, Bar::None, 0, {}, run, enabled};
+}
+constexpr Command separator(const char* menu, const char* name = "-") {
+    return {name, menu, "-", "", nullptr, Bar::None, 0, {}, nullptr, nullptr};
+}
+constexpr Command onBar(Command c, Bar bar, const char* button, int slot) {
+    c.bar = bar;
+    c.button = button;
+    c.slot = slot;
+    return c;
+}
+constexpr Command withKey(Command c, int key, int shift) {
+    c.hotKey = {key, shift};
+    return c;
+}
+constexpr Command tool(const char* name, const char* button, int slot, void (*run)(Editor&),
+                       int key, int shift = 0) {
+    return {name, nullptr, "", "", button, Bar::ToolBox, slot, {key, shift}, run, nullptr};
+}
+constexpr Command effect(const char* name, const char* button, int slot, int key, int shift) {
+    return {name, nullptr, "", "", button, Bar::ToolBox, slot, {key, shift}, nullptr, nullptr};
+}
+
+const Menu menus[] = {
+    {"mnuFileMenu", "&File"},          {"MnuEdit", "E&dit"},
+    {"nmuEffects", "&Effects"},        {"mnuAniMenu", "&Animated Cursur"},
+    {"mnuHelp", "&Help"},              {"mnuPopUp", ""}, // the floating selection's pop-up
+};
+
+const Command commands[] = {
+    // --- File ---------------------------------------------------------------
+    onBar(item("mnuFileMenu", "mnuNew", "&New", "Ctrl+N", nullptr), Bar::ToolBar, "New", 0),
+    onBar(item("mnuFileMenu", "mnuOpen", "&Open", "Ctrl+O", mnuOpen_Click), Bar::ToolBar, "Open", 1),
+    separator("mnuFileMenu"),
+    item("mnuFileMenu", "mnuExtract", "&Extract Icon from a file", "Ctrl+E", mnuExtract_Click),
+    separator("mnuFileMenu"),
+    // The toolbar's Save saves, but only while Save As is offered.
+    onBar(item("mnuFileMenu", "mnuNormalSave", "Save", "Ctrl+S",
+               [](Editor& e) { mnuNormalSave_Click(e); }),
+          Bar::ToolBar, "Save", 2),
+    item("mnuFileMenu", "mnuSave", "&Save As", "Ctrl+U", [](Editor& e) { mnuSave_Click(e); }),
+    item("mnuFileMenu", "mnuSize", "Icon Size", "Ctrl+I", nullptr),
+    separator("mnuFileMenu"),
+    item("mnuFileMenu", RecentFilesAnchor, "Recent Files", "",
+         [](Editor& e) { mnuRecentFiles_Click(e, 0); }),
+    separator("mnuFileMenu"),
+    item("mnuFileMenu", "mnuAssoc", "A&ssociate program with ico files", "", nullptr),
+    separator("mnuFileMenu"),
+    item("mnuFileMenu", "mnuExit", "E&xit", "Ctrl+Q", [](Editor& e) { e.requestClose(); }),
+
+    // --- Edit ---------------------------------------------------------------
+    item("MnuEdit", "MnuEditOpts_0", "&Undo", "Ctrl+Z", editUndo, canUndo),
+    item("MnuEdit", "MnuEditOpts_1", "&Redo", "Ctrl+Y", editRedo, canRedo),
+    separator("MnuEdit", "MnuEditOpts_2"),
+    onBar(item("MnuEdit", "MnuEditOpts_3", "Cu&t", "Ctrl+X", nullptr), Bar::ToolBar, "Cut", 3),
+    onBar(item("MnuEdit", "MnuEditOpts_4", "&Copy", "Ctrl+C", nullptr), Bar::ToolBar, "Copy", 4),
+    onBar(item("MnuEdit", "MnuEditOpts_5", "&Paste", "Ctrl+V", nullptr), Bar::ToolBar, "Paste", 5),
+    separator("MnuEdit", "MnuEditOpts_6"),
+    onBar(item("MnuEdit", "MnuEditOpts_7", "&Delete", "Del", nullptr), Bar::ToolBar, "Delete", 6),
+    item("MnuEdit", "MnuEditOpts_8", "C&lear Clipboard", "Shift+Del", nullptr),
+    withKey(item("MnuEdit", "MnuEditOpts_9", "C&ancel Select", "Alt+Backspace", nullptr),
+            KeyEscape, AnyShift),
+    item("MnuEdit", "mnuSelectAll", "Select All", "Ctrl+A", nullptr),
+    // The toolbar's Undo and Redo are the hidden buttons: they follow what
+    // the buttons show, which an extracted icon hides whatever the history.
+    {"cmdUndo", nullptr, "", "", "Undo", Bar::ToolBar, 7, {}, editUndo, undoShown},
+    {"cmdRedo", nullptr, "", "", "Redo", Bar::ToolBar, 8, {}, editRedo, redoShown},
+
+    // --- Effects ------------------------------------------------------------
+    item("nmuEffects", "mnuHorz", "Flip &Horizonally", "F5", nullptr),
+    item("nmuEffects", "mnuVert", "Flip &Vertically", "F6", nullptr),
+    item("nmuEffects", "mnuRotateLeft", "Rotate +90", "F7", nullptr),
+    item("nmuEffects", "mnuRotateRight", "Rotate -90", "F8", nullptr),
+
+    // --- Animated cursors and help -------------------------------------------
+    item("mnuAniMenu", "mnuAni", "&Create", "Ctrl+R", nullptr),
+    item("mnuAniMenu", "nmuAni", "&View", "Ctrl+W", nullptr),
+    onBar(item("mnuHelp", "mnuHelpContent", "&Contents", "F1", nullptr), Bar::ToolBar, "Help", 9),
+    item("mnuHelp", "mnuHelpAbout", "&About", "", nullptr),
+
+    // --- Pop-up menu of the floating selection --------------------------------
+    item("mnuPopUp", "mnuPopCut", "Cu&t", "", nullptr),
+    item("mnuPopUp", "mnuPopCopy", "&Copy", "", nullptr),
+    item("mnuPopUp", "mnuPopPaste", "&Paste", "", nullptr),
+    separator("mnuPopUp"),
+    item("mnuPopUp", "mnuPopDelete", "&Delete", "", nullptr),
+    item("mnuPopUp", "mnuPopCancel", "C&ancel Select", "", nullptr),
+
+    // --- Tool box: canvas tools, then effects and shifts ------------------------
+    tool("cmdPencil", "Pencil", 0, cmdPencil_Click, 'P'),
+    tool("cmdErase", "Eraser", 1, cmdErase_Click, 'E'),
+    tool("cmdLine", "Line", 2, cmdLine_Click, 'L'),
+    tool("cmdFlood", "Flood", 3, cmdFlood_Click, 'F'),
+    tool("cmdRect", "Rect", 4, cmdRect_Click, 'R'),
+    tool("cmdFillBox", "FilledRect", 5, cmdFillBox_Click, 'R', Shift),
+    tool("cmdCircleDraw", "Ellipse", 6, cmdCircleDraw_Click, 'C'),
+    tool("cmdFillCircleDraw", "FilledEllipse", 7, cmdFillCircleDraw_Click, 'C', Shift),
+    tool("cmdText", "Text", 8, cmdText_Click, 'T'),
+    tool("cmdRegion", "Region", 9, cmdRegion_Click, 'I'),
+    tool("cmdPicker", "Picker", 10, cmdPicker_Click, 'P', Shift),
+    tool("cmdChanger", "Changer", 11, cmdChanger_Click, 'G'),
+    effect("cmdInverse", "Inverse", 12, 'S', 0),
+    effect("cmdGray", "Gray", 13, 'Y', 0),
+    effect("cmdSharp", "Sharp", 14, 'H', 0),
+    effect("cmdBlur", "Blur", 15, 'B', 0),
+    effect("cmdMoveU", "MoveU", 16, KeyUp, Ctrl),
+    effect("cmdMoveD", "MoveD", 17, KeyDown, Ctrl),
+    effect("cmdMoveL", "MoveL", 18, KeyLeft, Ctrl),
+    effect("cmdMoveR", "MoveR", 19, KeyRight, Ctrl),
+};
+
+} // namespace
+
+std::span<const Command> commandTable() { return commands; }
+std::span<const Menu> menuTable() { return menus; }
+
+bool isCommandEnabled(const Command& c, const Editor& e) {
+    return c.run && (!c.enabled || c.enabled(e));
+}
+
+const Command* commandForButton(const QString& button) {
+    for (const Command& c : commands)
+        if (c.button && button == QLatin1String(c.button)) return &c;
+    return nullptr;
+}
+
+const Command* commandForHotKey(int keyCode, int shift) {
+    for (const Command& c : commands)
+        if (c.hotKey.key && c.hotKey.key == keyCode &&
+            (c.hotKey.shift == AnyShift || c.hotKey.shift == shift))
+            return &c;
+    return nullptr;
+}
+
+const Command* commandNamed(const QString& objectName) {
+    for (const Command& c : commands)
+        if (objectName == QLatin1String(c.name)) return &c;
+    return nullptr;
+}
+
+} // namespace pv
