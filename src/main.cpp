@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     if (pv::isConverterCommand(argc, argv)) return runConverterProcess(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pixelvane"));
-    QApplication::setOrganizationName(QStringLiteral("Pixelvane"));
+    QApplication::setApplicationName(pv::Editor::AppName);
+    QApplication::setOrganizationName(pv::Editor::AppName);
 
     // A second start ends silently; its path is not handed over.
     const auto instanceLock = pv::acquireSingleInstance();

@@ -156,11 +156,6 @@ QStringList LoadMessages(const IniFile& file) {
     return table;
 }
 
-QString messageText(const QStringList& table, int index) {
-    if (index < 0 || index >= table.size()) return QString::fromLatin1(MissingMessageText);
-    return table.at(index);
-}
-
 QString GetToolTipText(const QString& name, const IniFile& file) {
     return file.read(QStringLiteral("ToolTips"), name, name);
 }

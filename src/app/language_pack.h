@@ -8,6 +8,7 @@
 // the dynamic property NoLanguageProperty set to true keep their texts.
 
 #include "app/ini_reader.h"
+#include "document/editor.h" // MissingMessageText
 
 #include <QImage>
 #include <QList>
@@ -18,8 +19,6 @@ class QWidget;
 
 namespace pv {
 
-// The text of a message that the language file does not provide.
-inline constexpr char MissingMessageText[] = "Defalut";
 // Set to true on a widget or action whose text the program writes itself.
 inline constexpr char NoLanguageProperty[] = "pvNoLanguage";
 // Highest message number a language file can ask for (16-bit count).
@@ -36,9 +35,6 @@ void ApplyLanguage(QWidget* window, const IniFile& file);
 // even ("2.5" -> 2, "3.5" -> 4, "12abc" -> 12, no number -> 0). A negative
 // count gives an empty table; a count above MaxMessageNumber is clamped to it.
 QStringList LoadMessages(const IniFile& file);
-
-// Entry `index` of the table, "Defalut" for a number outside it.
-QString messageText(const QStringList& table, int index);
 
 // The tool tip of a toolbar button: key `name` of section "ToolTips", or the
 // name itself.

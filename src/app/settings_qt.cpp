@@ -1,10 +1,11 @@
 #include "settings_qt.h"
 
+#include "document/editor.h"
+
 namespace pv {
 
 QtSettingsStore::QtSettingsStore()
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pixelvane"),
-                 QStringLiteral("Pixelvane")) {}
+    : m_settings(QSettings::NativeFormat, QSettings::UserScope, Editor::AppName, Editor::AppName) {}
 
 QString QtSettingsStore::read(const QString& section, const QString& key,
                               const QString& defaultValue) const {

@@ -1,5 +1,7 @@
 #include "startup_rules.h"
 
+#include "document/editor.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -40,7 +42,7 @@ std::unique_ptr<QLockFile> acquireSingleInstance(const QString& lockName) {
 }
 
 QString screenProblem(QSize screenSize, int bitsPerPixel) {
-    const QString app = QStringLiteral("Pixelvane");
+    const QString app = Editor::AppName;
     if (screenSize.width() < 640 || screenSize.height() < 480)
         return app + QStringLiteral(" requires a screen resolution of at least 640 x 480 pixels.") +
                QStringLiteral("\r\n\r\n") +

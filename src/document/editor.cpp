@@ -24,7 +24,7 @@ Editor::Editor(Dialogs& d, SettingsStore& s, Clipboard& c, QObject* parent)
 }
 
 QString LanguageState::msg(int index) const {
-    if (index < 0 || index >= MessageTable.size()) return QStringLiteral("Defalut");
+    if (index < 0 || index >= MessageTable.size()) return QString::fromLatin1(MissingMessageText);
     return MessageTable.at(index);
 }
 

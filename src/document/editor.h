@@ -109,6 +109,9 @@ struct FileState {
     QStringList RecentFileList = QStringList(6, QString()); // as last read from the store, newest first
 };
 
+// The text of a message that the language file does not provide.
+inline constexpr char MissingMessageText[] = "Defalut";
+
 // The loaded language file's messages.
 struct LanguageState {
     QStringList MessageTable;

@@ -261,10 +261,10 @@ class TestLanguage : public QObject {
     void messagesWithoutAFile() {
         const QStringList table = LoadMessages(IniFile(QStringLiteral("/nonexistent/x.ini")));
         QCOMPARE(table, QStringList({MissingMessageText}));
-        QCOMPARE(messageText(table, 0), QString(MissingMessageText));
-        QCOMPARE(messageText(table, 10), QString(MissingMessageText));
-        QCOMPARE(messageText(table, -1), QString(MissingMessageText));
-        QCOMPARE(messageText({"a", "b"}, 1), QString("b"));
+        QCOMPARE(LanguageState{table}.msg(0), QString(MissingMessageText));
+        QCOMPARE(LanguageState{table}.msg(10), QString(MissingMessageText));
+        QCOMPARE(LanguageState{table}.msg(-1), QString(MissingMessageText));
+        QCOMPARE(LanguageState{{"a", "b"}}.msg(1), QString("b"));
     }
 
     void applyLanguage() {
