@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -49,6 +50,10 @@ public:
     // of the target size, or nullopt when refused.
     virtual std::optional<QImage> importPicture(const QImage& picture, int targetWidth,
                                                 int targetHeight) = 0;
+    // The icon-size dialog: the size it accepted (its own checks passed), or
+    // nullopt when cancelled. Until the application plugs the dialog in, it
+    // answers as cancelled.
+    virtual std::optional<QSize> askIconSize() { return std::nullopt; }
 
     // "Let pending window events run".
     virtual void processEvents() {}

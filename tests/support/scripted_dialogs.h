@@ -26,12 +26,14 @@ public:
     std::deque<std::optional<int>> depths;            // default: 8
     std::deque<std::optional<QPoint>> hotspots;       // default: cancelled
     std::deque<std::optional<QImage>> imports;        // default: refused
+    std::deque<std::optional<QSize>> iconSizes;       // default: cancelled
     std::function<void(double, double)> onPlaceText;  // default: nothing drawn
 
     // Record.
     std::vector<Message> messages;
     std::vector<FileRequest> fileRequests;
     int processEventsCalls = 0;
+    int iconSizeRequests = 0;
     // The hotspot answer is written by this callback (the real dialog writes
     // the cursor file itself); set it in a test that saves cursors.
     std::function<bool(const QString&, const QString&, QPoint)> writeCursor;
@@ -63,6 +65,10 @@ public:
     }
     std::optional<QImage> importPicture(const QImage&, int, int) override {
         return take(imports, std::optional<QImage>());
+    }
+    std::optional<QSize> askIconSize() override {
+        ++iconSizeRequests;
+        return take(iconSizes, std::optional<QSize>());
     }
     void processEvents() override { ++processEventsCalls; }
 

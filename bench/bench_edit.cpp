@@ -1,0 +1,79 @@
+// Speed of the whole-image edits on the largest image (64 x 64): each
+// transform and each colour filter as the user runs it, that is the pixel
+// rule, the history step and the full canvas redraw.
+
+#include "document/canvas.h"
+#include "document/history.h"
+#include "document/settings_store.h"
+#include "edit/filters.h"
+#include "edit/transforms.h"
+#include "tools/tool_state.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace pv;
+
+namespace {
+
+// Dialogs are never asked by the commands measured here.
+class NoDialogs : public Dialogs {
+  public:
+    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    std::optional<FileChoice> openFile(const FileRequest&) override { return {}; }
+    std::optional<FileChoice> saveFile(const FileRequest&) override { return {}; }
+    std::optional<Colour> chooseColour(Colour) override { return {}; }
+    std::optional<QFont> chooseFont(const QFont& f) override { return f; }
+    std::optional<int> askSaveDepth() override { return {}; }
+    bool setCursorHotspot(const QString&, const QString&) override { return false; }
+    void placeText(double, double) override {}
+    std::optional<QImage> importPicture(const QImage&, int, int) override { return {}; }
+};
+
+struct Bench {
+    NoDialogs dialogs;
+    MemorySettings settings;
+    MemoryClipboard clipboard;
+    Editor e{dialogs, settings, clipboard};
+
+    Bench() {
+        setIconSize(e, 64, 64);
+        e.doc.picReal.resize(64, 64);
+        e.doc.picReal.setBackColor(e.doc.TransparentColor);
+        e.view.picContainer.setBackColor(e.doc.TransparentColor);
+        // A picture with no even blocks and some transparent pixels.
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                e.doc.picReal.setPixel(x, y, (x * y) % 11 == 0 ? e.doc.TransparentColor
+                                                               : RGB(4 * x, 4 * y, (x + y) % 256));
+        MyPaint(e);
+        RecordStep(e);
+        cmdPencil_Click(e);
+    }
+};
+
+void runCommand(benchmark::State& state, void (*command)(Editor&)) {
+    Bench b;
+    for (auto _ : state) {
+        command(b.e);
+        // Keeps the history from growing over many iterations.
+        b.e.history.UndoSteps.pop_back();
+        benchmark::DoNotOptimize(b.e.doc.picReal.pixels().data());
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(runCommand, FlipHorizontally, mnuHorz_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, FlipVertically, mnuVert_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, RotateLeft, mnuRotateLeft_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, RotateRight, mnuRotateRight_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, ShiftUp, cmdMoveU_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, ShiftDown, cmdMoveD_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, ShiftLeft, cmdMoveL_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, ShiftRight, cmdMoveR_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, GrayLevel, cmdGray_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, Inverse, cmdInverse_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, Blur, cmdBlur_Click)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCommand, Sharp, cmdSharp_Click)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
