@@ -99,14 +99,25 @@ void drawPastedPreview(Editor& e, int x0, int y0) {
     const int tx0 = std::max(0, -px), tx1 = std::min(pw, c.width() - px);
     const int ty0 = std::max(0, -py), ty1 = std::min(ph, c.height() - py);
     if (tx0 >= tx1 || ty0 >= ty1) return;
-    std::vector<int> column(std::size_t(tx1 - tx0));
+    const std::size_t n = std::size_t(tx1 - tx0);
+    std::vector<int> column(n);
     for (int tx = tx0; tx < tx1; ++tx) column[std::size_t(tx - tx0)] = int(std::int64_t(tx) * w / pw);
+    // One source row serves several canvas rows: look its pixels up once.
+    std::vector<Colour> masks(n), sprites(n);
+    int rowShown = -1;
     for (int ty = ty0; ty < ty1; ++ty) {
         const int sy = int(std::int64_t(ty) * h / ph);
-        for (int tx = tx0; tx < tx1; ++tx) {
-            const int sx = column[std::size_t(tx - tx0)];
-            const Colour under = c.pixel(px + tx, py + ty);
-            c.setPixel(px + tx, py + ty, (under & mask.pixel(sx, sy)) | sprite.pixel(sx, sy));
+        if (sy != rowShown) {
+            for (std::size_t i = 0; i < n; ++i) {
+                masks[i] = mask.pixel(column[i], sy);
+                sprites[i] = sprite.pixel(column[i], sy);
+            }
+            rowShown = sy;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (masks[i] == White && sprites[i] == Black) continue; // the canvas shows through
+            const int x = px + tx0 + int(i), y = py + ty;
+            c.setPixel(x, y, (c.pixel(x, y) & masks[i]) | sprites[i]);
         }
     }
 }
