@@ -9,6 +9,7 @@
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace pv {

@@ -132,7 +132,7 @@ void regionRelease(Editor& e, int, double, double) {
 }
 
 bool selectionExists(const Editor& e) {
-    return e.view.shRect.visible && e.view.picMove.visible && !e.tool.regionDrag && !e.tool.okToMove;
+    return e.view.shRect.visible && !e.tool.regionDrag && !e.tool.okToMove;
 }
 
 bool picMoveHit(const Editor& e, double x, double y) {

@@ -13,9 +13,9 @@ void regionPress(Editor& e, int button, double x, double y);
 void regionMove(Editor& e, int button, double x, double y);
 void regionRelease(Editor& e, int button, double x, double y);
 
-// Whether a selection made with the region tool is there to cut, copy, delete
-// or cancel: the frame is shown over picMove and no new drag is under way.
-// The frame around a floating pasted picture is no selection.
+// Whether a selection made with the region tool is there to cut, copy, delete,
+// cancel or filter: its frame is shown and no new drag is under way. The frame
+// around a floating pasted picture is no selection (its pixel fields are stale).
 bool selectionExists(const Editor& e);
 
 // picMove covers the selection, so a press there is its own and never

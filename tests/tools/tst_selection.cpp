@@ -64,6 +64,7 @@ class TestSelection : public QObject {
     void tooSmall_data();
     void tooSmall();
     void newSelectionReplacesOld();
+    void selectionOutlivesHiddenPicMove();
     void pressOnPicMove_data();
     void pressOnPicMove();
 
@@ -215,6 +216,17 @@ void TestSelection::newSelectionReplacesOld() {
     QCOMPARE(QRectF(e.view.picMove.left, e.view.picMove.top, e.view.picMove.width, e.view.picMove.height),
              QRectF(150, 150, 60, 40));
     QVERIFY(!picMoveHit(e, 40, 40));
+}
+
+// Filters hide picMove and keep the frame: the selection is still there to
+// cut, and presses on it reach the canvas again.
+void TestSelection::selectionOutlivesHiddenPicMove() {
+    EditorFixture f(cmdRegion_Click);
+    Editor& e = f.editor;
+    select(e, {35, 35}, {72, 58});
+    e.view.picMove.visible = false;
+    QVERIFY(selectionExists(e));
+    QVERIFY(!picMoveHit(e, 50, 45));
 }
 
 void TestSelection::pressOnPicMove_data() {
