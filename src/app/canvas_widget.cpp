@@ -4,11 +4,14 @@
 
 #include "document/canvas.h"
 #include "tools/pointer.h"
+#include "tools/selection.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+#include <utility>
 
 namespace pv {
 
@@ -33,6 +36,9 @@ CanvasWidget::CanvasWidget(Editor& editor, QWidget* parent) : QWidget(parent), m
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&editor, &Editor::popUpMenuRequested, this, [this](double x, double y) {
+        emit popUpMenuRequested(mapToGlobal(toPixels({x, y}).toPoint()));
+    });
 }
 
 QPointF CanvasWidget::toUnits(QPointF pixel) const {
@@ -63,41 +69,63 @@ void CanvasWidget::paintOverlay(QPainter& p, const Overlay& o, bool line) {
         p.drawRect(r);
 }
 
+QRect CanvasWidget::pixelRect(const Overlay& o) const {
+    const QPointF a = toPixels({o.left, o.top}), b = toPixels({o.left + o.width, o.top + o.height});
+    const QPoint tl(int(std::floor(a.x() + 1e-9)), int(std::floor(a.y() + 1e-9)));
+    const QPoint br(int(std::floor(b.x() + 1e-9)), int(std::floor(b.y() + 1e-9)));
+    return QRect(tl, br - QPoint(1, 1));
+}
+
+void CanvasWidget::paintSelection(QPainter& p) {
+    const ViewState& v = m_editor.view;
+    if (v.picMove.visible && v.picMovePicture.width() > 0) {
+        // A copy of the canvas under the selection, at its own pixel size.
+        const QRect r = pixelRect(v.picMove);
+        p.drawImage(r.topLeft(), v.picMovePicture.toImage());
+    }
+    const QRect frame = pixelRect(v.shRect);
+    if (!v.shRect.visible || frame.width() < 1 || frame.height() < 1) return;
+    // The frame inverts what lies under it, so it shows on any colour; the
+    // timer switches it between dotted and dash-dot.
+    p.save();
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPen pen(Qt::white, 0, v.shRect.dotted ? Qt::DotLine : Qt::DashDotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    // A stroked QRect covers one pixel more than its size.
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
 void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, m_editor.view.picContainer.toImage());
-    if (m_editor.view.picMove.visible && m_editor.view.picMovePicture.width() > 0) {
-        const Overlay& m = m_editor.view.picMove;
-        const QRectF r(toPixels({m.left, m.top}), toPixels({m.left + m.width, m.top + m.height}));
-        p.drawImage(r, m_editor.view.picMovePicture.toImage());
-    }
+    paintSelection(p);
     paintOverlay(p, m_editor.view.Shape1, false);
     paintOverlay(p, m_editor.view.Line2, true);
-    if (m_editor.view.shRect.visible) {
-        // The selection frame inverts what lies under it, dotted or dash-dot.
-        const Overlay& s = m_editor.view.shRect;
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        QPen pen(Qt::white);
-        pen.setStyle(s.dotted ? Qt::DotLine : Qt::DashDotLine);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(toPixels({s.left, s.top}), toPixels({s.left + s.width, s.top + s.height})));
-    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* ev) {
     const QPointF u = toUnits(ev->position());
-    picContainer_MouseDown(m_editor, buttonCode(ev->button()), shiftState(ev->modifiers()), u.x(), u.y());
+    const int button = buttonCode(ev->button()), shift = shiftState(ev->modifiers());
+    // picMove lies over the selection: presses there never reach the canvas.
+    m_pressOnPicMove = picMoveHit(m_editor, u.x(), u.y());
+    if (m_pressOnPicMove)
+        picMove_MouseDown(m_editor, button, shift, u.x(), u.y());
+    else
+        picContainer_MouseDown(m_editor, button, shift, u.x(), u.y());
     update();
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* ev) {
+    if (m_pressOnPicMove && ev->buttons() != Qt::NoButton) return;
     const QPointF u = toUnits(ev->position());
     picContainer_MouseMove(m_editor, buttonsCode(ev->buttons()), shiftState(ev->modifiers()), u.x(), u.y());
     update();
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* ev) {
+    if (std::exchange(m_pressOnPicMove, false)) return;
     const QPointF u = toUnits(ev->position());
     picContainer_MouseUp(m_editor, buttonCode(ev->button()), shiftState(ev->modifiers()), u.x(), u.y());
     update();

@@ -20,6 +20,8 @@ public:
 
 signals:
     void fileDropped(const QString& path);
+    // A right press on the floating selection: mnuPopUp belongs here (screen position).
+    void popUpMenuRequested(const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -31,7 +33,12 @@ protected:
 
 private:
     void paintOverlay(class QPainter& p, const Overlay& o, bool line);
+    void paintSelection(class QPainter& p);
+    // The screen pixels an overlay covers: left and top included, right and
+    // bottom excluded, as the shape's own size counts them.
+    QRect pixelRect(const Overlay& o) const;
     Editor& m_editor;
+    bool m_pressOnPicMove = false; // that press, its moves and its release are picMove's
 };
 
 // The document at actual size (the preview picReal).

@@ -1,8 +1,14 @@
 #include "app/command_table.h"
 
+#include "edit/clipboard_commands.h"
+#include "edit/filters.h"
+#include "edit/icon_size.h"
+#include "edit/new_image.h"
+#include "edit/transforms.h"
 #include "files/extract_command.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
+#include "tools/selection.h"
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
 
@@ -43,8 +49,9 @@ constexpr Command tool(const char* name, const char* button, int slot, void (*ru
                        int key, int shift = 0) {
     return {name, nullptr, "", "", button, Bar::ToolBox, slot, {key, shift}, run, nullptr};
 }
-constexpr Command effect(const char* name, const char* button, int slot, int key, int shift) {
-    return {name, nullptr, "", "", button, Bar::ToolBox, slot, {key, shift}, nullptr, nullptr};
+constexpr Command effect(const char* name, const char* button, int slot, void (*run)(Editor&),
+                         int key, int shift) {
+    return {name, nullptr, "", "", button, Bar::ToolBox, slot, {key, shift}, run, nullptr};
 }
 
 const Menu menus[] = {
@@ -55,7 +62,9 @@ const Menu menus[] = {
 
 const Command commands[] = {
     // --- File ---------------------------------------------------------------
-    onBar(item("mnuFileMenu", "mnuNew", "&New", "Ctrl+N", nullptr), Bar::ToolBar, "New", 0),
+    onBar(item("mnuFileMenu", "mnuNew", "&New", "Ctrl+N",
+               [](Editor& e) { mnuNew_Click(e, ConfirmSaveChanges); }),
+          Bar::ToolBar, "New", 0),
     onBar(item("mnuFileMenu", "mnuOpen", "&Open", "Ctrl+O", mnuOpen_Click), Bar::ToolBar, "Open", 1),
     separator("mnuFileMenu"),
     item("mnuFileMenu", "mnuExtract", "&Extract Icon from a file", "Ctrl+E", mnuExtract_Click),
@@ -65,7 +74,7 @@ const Command commands[] = {
                [](Editor& e) { mnuNormalSave_Click(e); }),
           Bar::ToolBar, "Save", 2),
     item("mnuFileMenu", "mnuSave", "&Save As", "Ctrl+U", [](Editor& e) { mnuSave_Click(e); }),
-    item("mnuFileMenu", "mnuSize", "Icon Size", "Ctrl+I", nullptr),
+    item("mnuFileMenu", "mnuSize", "Icon Size", "Ctrl+I", mnuSize_Click),
     separator("mnuFileMenu"),
     item("mnuFileMenu", RecentFilesAnchor, "Recent Files", "",
          [](Editor& e) { mnuRecentFiles_Click(e, 0); }),
@@ -78,25 +87,31 @@ const Command commands[] = {
     item("MnuEdit", "MnuEditOpts_0", "&Undo", "Ctrl+Z", editUndo, canUndo),
     item("MnuEdit", "MnuEditOpts_1", "&Redo", "Ctrl+Y", editRedo, canRedo),
     separator("MnuEdit", "MnuEditOpts_2"),
-    onBar(item("MnuEdit", "MnuEditOpts_3", "Cu&t", "Ctrl+X", nullptr), Bar::ToolBar, "Cut", 3),
-    onBar(item("MnuEdit", "MnuEditOpts_4", "&Copy", "Ctrl+C", nullptr), Bar::ToolBar, "Copy", 4),
-    onBar(item("MnuEdit", "MnuEditOpts_5", "&Paste", "Ctrl+V", nullptr), Bar::ToolBar, "Paste", 5),
+    onBar(item("MnuEdit", "MnuEditOpts_3", "Cu&t", "Ctrl+X", editCut, selectionExists),
+          Bar::ToolBar, "Cut", 3),
+    onBar(item("MnuEdit", "MnuEditOpts_4", "&Copy", "Ctrl+C", editCopy, selectionExists),
+          Bar::ToolBar, "Copy", 4),
+    onBar(item("MnuEdit", "MnuEditOpts_5", "&Paste", "Ctrl+V", editPaste, clipboardHoldsPicture),
+          Bar::ToolBar, "Paste", 5),
     separator("MnuEdit", "MnuEditOpts_6"),
-    onBar(item("MnuEdit", "MnuEditOpts_7", "&Delete", "Del", nullptr), Bar::ToolBar, "Delete", 6),
-    item("MnuEdit", "MnuEditOpts_8", "C&lear Clipboard", "Shift+Del", nullptr),
-    withKey(item("MnuEdit", "MnuEditOpts_9", "C&ancel Select", "Alt+Backspace", nullptr),
+    onBar(item("MnuEdit", "MnuEditOpts_7", "&Delete", "Del", editDelete, selectionExists),
+          Bar::ToolBar, "Delete", 6),
+    item("MnuEdit", "MnuEditOpts_8", "C&lear Clipboard", "Shift+Del", editClearClipboard,
+         clipboardHoldsPicture),
+    withKey(item("MnuEdit", "MnuEditOpts_9", "C&ancel Select", "Alt+Backspace", editCancelSelect,
+                 selectionExists),
             KeyEscape, AnyShift),
-    item("MnuEdit", "mnuSelectAll", "Select All", "Ctrl+A", nullptr),
+    item("MnuEdit", "mnuSelectAll", "Select All", "Ctrl+A", mnuSelectAll_Click),
     // The toolbar's Undo and Redo are the hidden buttons: they follow what
     // the buttons show, which an extracted icon hides whatever the history.
     {"cmdUndo", nullptr, "", "", "Undo", Bar::ToolBar, 7, {}, editUndo, undoShown},
     {"cmdRedo", nullptr, "", "", "Redo", Bar::ToolBar, 8, {}, editRedo, redoShown},
 
     // --- Effects ------------------------------------------------------------
-    item("nmuEffects", "mnuHorz", "Flip &Horizonally", "F5", nullptr),
-    item("nmuEffects", "mnuVert", "Flip &Vertically", "F6", nullptr),
-    item("nmuEffects", "mnuRotateLeft", "Rotate +90", "F7", nullptr),
-    item("nmuEffects", "mnuRotateRight", "Rotate -90", "F8", nullptr),
+    item("nmuEffects", "mnuHorz", "Flip &Horizonally", "F5", mnuHorz_Click),
+    item("nmuEffects", "mnuVert", "Flip &Vertically", "F6", mnuVert_Click),
+    item("nmuEffects", "mnuRotateLeft", "Rotate +90", "F7", mnuRotateLeft_Click),
+    item("nmuEffects", "mnuRotateRight", "Rotate -90", "F8", mnuRotateRight_Click),
 
     // --- Animated cursors and help -------------------------------------------
     item("mnuAniMenu", "mnuAni", "&Create", "Ctrl+R", nullptr),
@@ -105,12 +120,12 @@ const Command commands[] = {
     item("mnuHelp", "mnuHelpAbout", "&About", "", nullptr),
 
     // --- Pop-up menu of the floating selection --------------------------------
-    item("mnuPopUp", "mnuPopCut", "Cu&t", "", nullptr),
-    item("mnuPopUp", "mnuPopCopy", "&Copy", "", nullptr),
-    item("mnuPopUp", "mnuPopPaste", "&Paste", "", nullptr),
+    item("mnuPopUp", "mnuPopCut", "Cu&t", "", editCut),
+    item("mnuPopUp", "mnuPopCopy", "&Copy", "", editCopy),
+    item("mnuPopUp", "mnuPopPaste", "&Paste", "", PasteFromClipboard),
     separator("mnuPopUp"),
-    item("mnuPopUp", "mnuPopDelete", "&Delete", "", nullptr),
-    item("mnuPopUp", "mnuPopCancel", "C&ancel Select", "", nullptr),
+    item("mnuPopUp", "mnuPopDelete", "&Delete", "", editDelete),
+    item("mnuPopUp", "mnuPopCancel", "C&ancel Select", "", cmdRegion_Click),
 
     // --- Tool box: canvas tools, then effects and shifts ------------------------
     tool("cmdPencil", "Pencil", 0, cmdPencil_Click, 'P'),
@@ -125,14 +140,14 @@ const Command commands[] = {
     tool("cmdRegion", "Region", 9, cmdRegion_Click, 'I'),
     tool("cmdPicker", "Picker", 10, cmdPicker_Click, 'P', Shift),
     tool("cmdChanger", "Changer", 11, cmdChanger_Click, 'G'),
-    effect("cmdInverse", "Inverse", 12, 'S', 0),
-    effect("cmdGray", "Gray", 13, 'Y', 0),
-    effect("cmdSharp", "Sharp", 14, 'H', 0),
-    effect("cmdBlur", "Blur", 15, 'B', 0),
-    effect("cmdMoveU", "MoveU", 16, KeyUp, Ctrl),
-    effect("cmdMoveD", "MoveD", 17, KeyDown, Ctrl),
-    effect("cmdMoveL", "MoveL", 18, KeyLeft, Ctrl),
-    effect("cmdMoveR", "MoveR", 19, KeyRight, Ctrl),
+    effect("cmdInverse", "Inverse", 12, cmdInverse_Click, 'S', 0),
+    effect("cmdGray", "Gray", 13, cmdGray_Click, 'Y', 0),
+    effect("cmdSharp", "Sharp", 14, cmdSharp_Click, 'H', 0),
+    effect("cmdBlur", "Blur", 15, cmdBlur_Click, 'B', 0),
+    effect("cmdMoveU", "MoveU", 16, cmdMoveU_Click, KeyUp, Ctrl),
+    effect("cmdMoveD", "MoveD", 17, cmdMoveD_Click, KeyDown, Ctrl),
+    effect("cmdMoveL", "MoveL", 18, cmdMoveL_Click, KeyLeft, Ctrl),
+    effect("cmdMoveR", "MoveR", 19, cmdMoveR_Click, KeyRight, Ctrl),
 };
 
 } // namespace

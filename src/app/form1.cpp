@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "edit/clipboard_commands.h"
+
 #include "app/artwork.h"
 #include "app/canvas_widget.h"
 #include "app/commands.h"
@@ -19,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -58,6 +61,14 @@ Form1::Form1(Editor& editor, Dialogs& dialogs, FormKit& kit, QWidget* parent)
     connect(&m_editor, &Editor::changed, this, &Form1::syncFromEditor);
     connect(&m_editor, &Editor::canvasFocusRequested, this, [this] { picContainer->setFocus(); });
     connect(&m_editor, &Editor::closeRequested, this, &QWidget::close);
+    connect(picContainer, &CanvasWidget::popUpMenuRequested, this, [this](const QPoint& at) {
+        if (auto* popup = findChild<QMenu*>(QStringLiteral("mnuPopUp"))) popup->exec(at);
+    });
+    // The Edit rules follow the clipboard, whichever program changed it.
+    connect(&m_editor.clipboard, &Clipboard::changed, this, [this] {
+        updateEditButtons(m_editor);
+        syncFromEditor();
+    });
     qApp->installEventFilter(this);
 }
 

@@ -5,13 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include "app/form_kit.h"
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace pv {
 
-frmSize::frmSize(QWidget* parent) : QDialog(parent) {
+frmSize::frmSize(const FormKit& kit, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_kit(kit), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("frmSize"));
     setWindowTitle(QStringLiteral("Icon Size"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -84,12 +85,8 @@ void frmSize::okClicked() {
         accept();
         return;
     }
-    const QString text = messageText ? messageText(verdict.message) : QString();
-    if (showMessage)
-        showMessage(text);
-    else
-        QMessageBox(QMessageBox::NoIcon, QStringLiteral("Pixelvane"), text, QMessageBox::Ok, this)
-            .exec();
+    m_dialogs.message(m_kit.msg(verdict.message), Editor::AppName, Dialogs::Buttons::Ok,
+                      Dialogs::Icon::None);
 }
 
 std::optional<QSize> frmSize::ask() {
@@ -99,17 +96,11 @@ std::optional<QSize> frmSize::ask() {
 }
 
 void frmSize::showEvent(QShowEvent* event) {
-    if (applyLanguage) applyLanguage(this);
-    if (setSkinStyle) {
-        setSkinStyle(QStringLiteral("smallForm"), this);
-        setSkinStyle(QStringLiteral("Frame"), findChild<QWidget*>(QStringLiteral("Frame1")));
-        for (const char* name : {"cmdOK", "cmdCancel"})
-            setSkinStyle(QStringLiteral("Button"), findChild<QWidget*>(QLatin1String(name)));
-        for (const char* name : {"Label1", "Label2"})
-            setSkinStyle(QStringLiteral("Label"), findChild<QWidget*>(QLatin1String(name)));
-        for (QRadioButton* option : m_options)
-            setSkinStyle(QStringLiteral("Radio"), option);
-    }
+    m_kit.dress(this, QStringLiteral("smallForm"),
+                {{"Frame", {"Frame1"}},
+                 {"Button", {"cmdOK", "cmdCancel"}},
+                 {"Label", {"Label1", "Label2"}},
+                 {"Radio", {"optSize_0", "optSize_1", "optSize_2", "optSize_3", "optSize_4", "optSize_5"}}});
     QDialog::showEvent(event);
 }
 

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QSize>
-#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -15,19 +14,14 @@ class QRadioButton;
 
 namespace pv {
 
+class Dialogs;
+class FormKit;
+
 class frmSize : public QDialog {
     Q_OBJECT
   public:
-    explicit frmSize(QWidget* parent = nullptr);
-
-    // Run each time the dialog is shown: the language file's texts, and the
-    // skin style names given to its widgets.
-    std::function<void(QWidget*)> applyLanguage;
-    std::function<void(const QString&, QWidget*)> setSkinStyle;
-    // Message text by number, for a refused custom size.
-    std::function<QString(int)> messageText;
-    // Shows that message; default: a message box over the dialog.
-    std::function<void(const QString&)> showMessage;
+    // Texts and skin from `kit`; a refused custom size is told through `dialogs`.
+    frmSize(const FormKit& kit, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Shows the dialog modally: the accepted size, or nothing when cancelled.
     std::optional<QSize> ask();
@@ -40,6 +34,8 @@ class frmSize : public QDialog {
     void optionClicked(int index);
     void okClicked();
 
+    const FormKit& m_kit;
+    Dialogs& m_dialogs;
     IconSizeChoice m_choice;
     QSize m_accepted;
     QRadioButton* m_options[6] = {};

@@ -10,6 +10,7 @@ public:
     explicit QtClipboard(QObject* parent = nullptr);
     bool hasPicture() const override;
     QImage picture() const override;
+    QSize pictureSize() const override;
     void setPicture(const QImage& picture) override;
     void clear() override;
 };

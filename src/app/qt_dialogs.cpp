@@ -3,6 +3,7 @@
 #include "app/form2.h"
 #include "app/form3.h"
 #include "app/form_kit.h"
+#include "app/frm_size.h"
 #include "document/surface.h"
 
 #include <QApplication>
@@ -98,6 +99,11 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
 std::optional<int> QtDialogs::askSaveDepth() {
     if (!m_form2) m_form2 = std::make_unique<Form2>(m_kit, m_owner);
     return m_form2->ask();
+}
+
+std::optional<QSize> QtDialogs::askIconSize() {
+    if (!m_frmSize) m_frmSize = std::make_unique<frmSize>(m_kit, *this, m_owner);
+    return m_frmSize->ask();
 }
 
 bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetPath) {

@@ -10,6 +10,7 @@
 namespace pv {
 
 class Form2;
+class frmSize;
 class FormKit;
 
 class QtDialogs : public Dialogs {
@@ -26,6 +27,7 @@ public:
     std::optional<Colour> chooseColour(Colour initial) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::optional<int> askSaveDepth() override;
+    std::optional<QSize> askIconSize() override;
     bool setCursorHotspot(const QString& tempIcon, const QString& targetPath) override;
     void placeText(double textX, double textY) override;
     std::optional<QImage> importPicture(const QImage& picture, int targetWidth,
@@ -39,7 +41,9 @@ private:
     std::optional<FileChoice> fileDialog(const FileRequest& request, bool save);
     const FormKit& m_kit;
     QPointer<QWidget> m_owner;
-    std::unique_ptr<Form2> m_form2; // kept between uses: it remembers the depth
+    // Kept between uses: they remember the user's last choice.
+    std::unique_ptr<Form2> m_form2;
+    std::unique_ptr<frmSize> m_frmSize;
 };
 
 } // namespace pv

@@ -13,6 +13,9 @@ public:
     using QObject::QObject;
     virtual bool hasPicture() const = 0;
     virtual QImage picture() const = 0; // null when there is none
+    // The picture's size, read without decoding it where that is possible,
+    // so a huge picture can be refused before it is allocated.
+    virtual QSize pictureSize() const { return picture().size(); }
     virtual void setPicture(const QImage& picture) = 0;
     virtual void clear() = 0;
 

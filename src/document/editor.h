@@ -93,6 +93,15 @@ struct ViewState {
 // yDelLo..ydelHi, both ends included.
 struct SelectionState {
     int xDelLo = 0, xdelHi = -1, yDelLo = 0, ydelHi = -1;
+    QRect picClip;             // the same rectangle as Copy takes it, in image pixels
+    // The region drag in canvas units: the first cell's corner, and the
+    // rectangle's corner on the anchor side (Lo) and on the pointer side (Hi).
+    int anchorX = 0, anchorY = 0;
+    int XLo = 0, YLo = 0, XHi = 0, YHi = 0;
+    // Dragging a pasted picture: pointer minus the frame's corner at the
+    // press, and the pixel under the pointer at the last press or move.
+    std::int16_t grabX = 0, grabY = 0;
+    std::int16_t prevX = 0, prevY = 0;
     Surface picCB;       // the pasted picture at actual size
     Surface picCBmask;   // white where picCB is transparent, black elsewhere
     Surface picCBsprite; // black where picCB is transparent, its colour elsewhere
@@ -158,6 +167,9 @@ signals:
     void changed();
     void canvasFocusRequested();
     void closeRequested();
+    // A right press on the floating selection: show mnuPopUp at this point
+    // (canvas units).
+    void popUpMenuRequested(double x, double y);
 };
 
 } // namespace pv

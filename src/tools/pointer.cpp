@@ -3,7 +3,8 @@
 #include "document/canvas.h"
 #include "document/history.h"
 #include "readouts.h"
-#include "selection_hooks.h"
+#include "pasted_picture.h"
+#include "selection.h"
 #include "shapes.h"
 
 #include <algorithm>

@@ -39,6 +39,9 @@ template <class SetFlags> void armTool(Editor& e, const ToolSetup& t, SetFlags s
 } // namespace
 
 void setSwitchesFalse(Editor& e) {
+    // A pasted picture never dropped leaves the canvas as it found it, unless
+    // a full redraw has already taken it away with the canvas's stored copy.
+    if (e.tool.okToMove && e.view.picContainer.hasPicture()) e.view.picContainer.clearDrawing();
     e.tool.pixelDraw = e.tool.eraseIt = false;
     e.tool.lineDraw = e.tool.rectDraw = e.tool.fillBoxDraw = false;
     e.tool.circleDraw = e.tool.fillCircleDraw = false;

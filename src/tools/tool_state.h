@@ -18,7 +18,8 @@ enum CanvasCursor {
 };
 
 // Clears every tool flag, stops the crawl, hides the selection frame and the
-// floating selection. The drag flags of a stroke or shape in progress stay.
+// floating selection, and takes a pasted picture not yet dropped off the
+// canvas. The drag flags of a stroke or shape in progress stay.
 void setSwitchesFalse(Editor& e);
 
 void cmdPencil_Click(Editor& e);

@@ -3,6 +3,8 @@
 // after Cancel, and the language file's texts that leave the typed sizes.
 
 #include "app/frm_size.h"
+#include "app/form_kit.h"
+#include "support/scripted_dialogs.h"
 #include "app/ini_reader.h"
 #include "app/language_pack.h"
 
@@ -44,10 +46,12 @@ class TestFrmSize : public QObject {
 };
 
 void TestFrmSize::refusedThenAccepted() {
-    frmSize dialog;
-    QStringList shown;
-    dialog.messageText = [](int n) { return QStringLiteral("message %1").arg(n); };
-    dialog.showMessage = [&](const QString& text) { shown << text; };
+    test::ScriptedDialogs dialogs;
+    LanguageState lang;
+    for (int n = 0; n < 40; ++n) lang.MessageTable << QStringLiteral("message %1").arg(n);
+    FormKit kit;
+    kit.messages = &lang;
+    frmSize dialog(kit, dialogs);
     auto* w = child<QLineEdit>(dialog, "lblW");
     auto* h = child<QLineEdit>(dialog, "lblH");
     QVERIFY(child<QRadioButton>(dialog, "optSize_2")->isChecked());
@@ -64,13 +68,16 @@ void TestFrmSize::refusedThenAccepted() {
         h->setText(QStringLiteral("7"));
         child<QPushButton>(dialog, "cmdOK")->click();
     });
-    QCOMPARE(shown, QStringList{QStringLiteral("message 37")});
+    QCOMPARE(dialogs.messages.size(), std::size_t(1));
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("message 37"));
     QCOMPARE(size, std::optional<QSize>(QSize(12, 7)));
     QVERIFY(!dialog.isVisible());
 }
 
 void TestFrmSize::cancelKeepsTheChoice() {
-    frmSize dialog;
+    test::ScriptedDialogs dialogs;
+    FormKit kit;
+    frmSize dialog(kit, dialogs);
     auto size = askWith(dialog, [&] {
         child<QRadioButton>(dialog, "optSize_0")->click();
         child<QPushButton>(dialog, "cmdOK")->click();
@@ -90,18 +97,15 @@ void TestFrmSize::languageLeavesTheTypedSizes() {
     const IniFile ini = IniFile::fromBytes("[frmSize]\nfrmSize=Symbolgroesse\nFrame1=Groesse\n"
                                            "optSize_5=Benutzerdefiniert\nLabel1=Breite:\n"
                                            "lblW=32\nlblH=32\ncmdOK=OK\n");
-    frmSize dialog;
-    dialog.applyLanguage = [&](QWidget* w) { ApplyLanguage(w, ini); };
-    QStringList styled;
-    dialog.setSkinStyle = [&](const QString& style, QWidget* w) {
-        styled << style + QLatin1Char(':') + (w ? w->objectName() : QString());
-    };
+    test::ScriptedDialogs dialogs;
+    FormKit kit;
+    kit.language = ini;
+    frmSize dialog(kit, dialogs);
     askWith(dialog, [&] {
         child<QRadioButton>(dialog, "optSize_5")->click();
         child<QLineEdit>(dialog, "lblW")->setText(QStringLiteral("48"));
         dialog.reject();
     });
-    styled.clear();
     askWith(dialog, [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Symbolgroesse"));
         QCOMPARE(child<QGroupBox>(dialog, "Frame1")->title(), QStringLiteral("Groesse"));
@@ -109,10 +113,14 @@ void TestFrmSize::languageLeavesTheTypedSizes() {
         QCOMPARE(child<QLineEdit>(dialog, "lblW")->text(), QStringLiteral("48"));
         dialog.reject();
     });
-    QVERIFY(styled.contains(QStringLiteral("smallForm:frmSize")));
-    QVERIFY(styled.contains(QStringLiteral("Radio:optSize_3")));
-    QVERIFY(styled.contains(QStringLiteral("Label:Label2")));
-    QVERIFY(styled.contains(QStringLiteral("Button:cmdCancel")));
+    auto skin = [&](const char* name) {
+        QWidget* w = name ? dialog.findChild<QWidget*>(name) : &dialog;
+        return w->property("skinStyle").toString();
+    };
+    QCOMPARE(skin(nullptr), QStringLiteral("smallForm"));
+    QCOMPARE(skin("optSize_3"), QStringLiteral("Radio"));
+    QCOMPARE(skin("Label2"), QStringLiteral("Label"));
+    QCOMPARE(skin("cmdCancel"), QStringLiteral("Button"));
 }
 
 QTEST_MAIN(TestFrmSize)

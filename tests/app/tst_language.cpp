@@ -264,7 +264,7 @@ class TestLanguage : public QObject {
         QCOMPARE(LanguageState{table}.msg(0), QString(MissingMessageText));
         QCOMPARE(LanguageState{table}.msg(10), QString(MissingMessageText));
         QCOMPARE(LanguageState{table}.msg(-1), QString(MissingMessageText));
-        QCOMPARE(LanguageState{{"a", "b"}}.msg(1), QString("b"));
+        QCOMPARE((LanguageState{{"a", "b"}}.msg(1)), QString("b"));
     }
 
     void applyLanguage() {

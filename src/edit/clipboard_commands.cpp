@@ -1,0 +1,168 @@
+#include "clipboard_commands.h"
+
+#include "document/canvas.h"
+#include "document/history.h"
+#include "formats/picture_loader.h"
+#include "tools/pasted_picture.h"
+#include "tools/pointer.h"
+#include "tools/selection.h"
+#include "tools/tool_state.h"
+#include "tools/undo_commands.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace pv {
+
+namespace {
+
+void say(Editor& e, const QString& text) {
+    e.dialogs.message(text, Editor::AppName, Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+}
+
+void copySelectionToClipboard(Editor& e) {
+    e.EnableSkinButt(QStringLiteral("Paste"), true);
+    const QImage image = e.doc.picReal.toImage();
+    e.clipboard.setPicture(image.copy(e.sel.picClip.intersected(image.rect())));
+}
+
+void clearSelectedPixels(Editor& e) {
+    const SelectionState& s = e.sel;
+    for (int y = s.yDelLo; y <= s.ydelHi; ++y)
+        for (int x = s.xDelLo; x <= s.xdelHi; ++x) e.doc.picReal.setPixel(x, y, e.doc.TransparentColor);
+}
+
+// Cut and Delete end alike: the image redrawn and recorded, the tool re-armed.
+void finishClearing(Editor& e) {
+    MyPaint(e);
+    RecordStep(e);
+    e.refresh();
+    cmdRegion_Click(e);
+}
+
+struct Incoming {
+    bool refused = false;
+    std::optional<QImage> picture; // none: nothing on the clipboard
+};
+
+// The clipboard's picture at actual size, transparent where it was (mostly)
+// transparent, and no larger than the image.
+Incoming clipboardPicture(Editor& e) {
+    if (!e.clipboard.hasPicture()) return {};
+    const QString tooLarge = QStringLiteral(
+        "The picture on the clipboard is too large to paste (%1 x %2 pixels; at most %3 x %3).");
+    const QSize size = e.clipboard.pictureSize();
+    if (size.width() > MaxClipboardSide || size.height() > MaxClipboardSide) {
+        say(e, tooLarge.arg(size.width()).arg(size.height()).arg(MaxClipboardSide));
+        return {true, {}};
+    }
+    const QImage raw = e.clipboard.picture();
+    if (raw.isNull()) {
+        say(e, QStringLiteral("The picture on the clipboard cannot be read."));
+        return {true, {}};
+    }
+    if (raw.width() > MaxClipboardSide || raw.height() > MaxClipboardSide) {
+        say(e, tooLarge.arg(raw.width()).arg(raw.height()).arg(MaxClipboardSide));
+        return {true, {}};
+    }
+    const int w = e.doc.IconWidth, h = e.doc.IconHeight;
+    QImage picture = flattenOnto(raw, e.doc.TransparentColor);
+    if (picture.width() > w || picture.height() > h) {
+        const std::optional<QImage> fitted = e.dialogs.importPicture(picture, w, h);
+        if (!fitted || fitted->isNull()) return {true, {}};
+        picture = flattenOnto(*fitted, e.doc.TransparentColor);
+        if (picture.width() > w || picture.height() > h)
+            picture = picture.copy(0, 0, std::min(w, picture.width()), std::min(h, picture.height()));
+    }
+    return {false, picture};
+}
+
+} // namespace
+
+bool clipboardHoldsPicture(const Editor& e) {
+    return e.clipboard.hasPicture();
+}
+
+void editCopy(Editor& e) {
+    if (!selectionExists(e)) return;
+    copySelectionToClipboard(e);
+    cmdRegion_Click(e);
+    RecordStep(e); // the image is unchanged; the step equals the one below
+}
+
+void editCut(Editor& e) {
+    if (!selectionExists(e)) return;
+    copySelectionToClipboard(e);
+    clearSelectedPixels(e);
+    e.file.Modified = true;
+    finishClearing(e);
+}
+
+void editDelete(Editor& e) {
+    if (!selectionExists(e)) return;
+    e.file.Modified = true;
+    clearSelectedPixels(e);
+    finishClearing(e);
+}
+
+void editPaste(Editor& e) {
+    if (!clipboardHoldsPicture(e)) return;
+    PasteFromClipboard(e);
+}
+
+void editClearClipboard(Editor& e) {
+    if (!clipboardHoldsPicture(e)) return;
+    e.clipboard.clear();
+    e.EnableSkinButt(QStringLiteral("Paste"), false);
+}
+
+void editCancelSelect(Editor& e) {
+    if (!selectionExists(e)) return;
+    e.view.shRect.visible = false;
+    e.view.picMove.visible = false;
+    updateEditButtons(e);
+    e.refresh();
+}
+
+void mnuSelectAll_Click(Editor& e) {
+    cmdRegion_Click(e);
+    // Far beyond the bottom-right corner: the canvas's outer size in window
+    // units (1/15 pixel), plus 10. The region clamps it to the canvas.
+    constexpr double beyond = CanvasPixels * 15 + 10;
+    picContainer_MouseDown(e, 1, 0, 1, 1);
+    picContainer_MouseMove(e, 1, 0, beyond, beyond);
+    picContainer_MouseUp(e, 1, 0, beyond, beyond);
+}
+
+void MnuEditOpts_Click(Editor& e, int index) {
+    switch (index) {
+    case 0: editUndo(e); break;
+    case 1: editRedo(e); break;
+    case 3: editCut(e); break;
+    case 4: editCopy(e); break;
+    case 5: editPaste(e); break;
+    case 7: editDelete(e); break;
+    case 8: editClearClipboard(e); break;
+    case 9: editCancelSelect(e); break;
+    default: break;
+    }
+}
+
+void PasteFromClipboard(Editor& e) {
+    // Everything that can refuse comes first, so a refusal changes nothing.
+    const Incoming incoming = clipboardPicture(e);
+    if (incoming.refused) return;
+    floatPastedPicture(e, incoming.picture);
+}
+
+void updateEditButtons(Editor& e) {
+    const bool selected = selectionExists(e);
+    e.EnableSkinButt(QStringLiteral("Undo"), e.history.canUndo());
+    e.EnableSkinButt(QStringLiteral("Redo"), e.history.canRedo());
+    e.EnableSkinButt(QStringLiteral("Cut"), selected);
+    e.EnableSkinButt(QStringLiteral("Copy"), selected);
+    e.EnableSkinButt(QStringLiteral("Paste"), clipboardHoldsPicture(e));
+    e.EnableSkinButt(QStringLiteral("Delete"), selected);
+}
+
+} // namespace pv

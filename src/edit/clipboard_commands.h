@@ -1,0 +1,41 @@
+#pragma once
+// The Edit menu's selection and clipboard commands. Each checks its rule when
+// it runs, so a shortcut or toolbar button whose item would be disabled does
+// nothing. The rules:
+//   selectionExists (tools/selection.h): Cut, Copy, Delete, Cancel Select
+//   clipboardHoldsPicture:               Paste, Clear Clipboard
+//   Select All:                          always
+
+#include "document/editor.h"
+
+namespace pv {
+
+// Larger clipboard pictures are refused before they are read.
+constexpr int MaxClipboardSide = 16384;
+
+bool clipboardHoldsPicture(const Editor& e);
+
+void editCut(Editor& e);            // Edit menu item 3
+void editCopy(Editor& e);           // item 4
+void editPaste(Editor& e);          // item 5
+void editDelete(Editor& e);         // item 7
+void editClearClipboard(Editor& e); // item 8
+void editCancelSelect(Editor& e);   // item 9: hides the selection, the tool stays armed
+void mnuSelectAll_Click(Editor& e);
+
+// Click of MnuEditOpts by index (0 Undo, 1 Redo, 3 Cut, 4 Copy, 5 Paste,
+// 7 Delete, 8 Clear Clipboard, 9 Cancel Select); others do nothing.
+void MnuEditOpts_Click(Editor& e, int index);
+
+// Paste itself, without the clipboard rule (the pop-up's Paste): the
+// clipboard's picture floats over the canvas at its top-left, fitted through
+// the import step when it is larger than the image; without a picture there
+// the previous paste's picture floats again. A refused or cancelled paste
+// changes nothing.
+void PasteFromClipboard(Editor& e);
+
+// The toolbar buttons Undo, Redo, Cut, Copy, Paste and Delete from the rules:
+// when the Edit menu opens and whenever the selection or the clipboard changes.
+void updateEditButtons(Editor& e);
+
+} // namespace pv

@@ -1,0 +1,150 @@
+#include "selection.h"
+
+#include "pointer.h"
+#include "tool_state.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace pv {
+
+namespace {
+
+void say(Editor& e, int index) {
+    e.dialogs.message(e.lang.msg(index), Editor::AppName, Dialogs::Buttons::Ok, Dialogs::Icon::None);
+}
+
+// Both corners as the pointer lies from the anchor; on the anchor's own row
+// or column (exactly) they stay as they were.
+void placeCorners(Editor& e, double x, double y) {
+    SelectionState& s = e.sel;
+    const int cw = e.doc.CellWidth, ch = e.doc.CellHeight;
+    const QPoint p = pixelUnderPointer(e, x, y);
+    const bool left = x < s.anchorX, right = x > s.anchorX;
+    const bool up = y < s.anchorY, down = y > s.anchorY;
+    if (!(left || right) || !(up || down)) return;
+    // So that the anchor cell and the cell under the pointer both lie inside.
+    s.XLo = left ? s.anchorX + cw : s.anchorX;
+    s.XHi = left ? cw * p.x() : cw * (p.x() + 1);
+    s.YLo = up ? s.anchorY + ch : s.anchorY;
+    s.YHi = up ? ch * p.y() : ch * (p.y() + 1);
+}
+
+// The move keeps the corners one unit inside the canvas's far edges.
+void clampCorners(Editor& e) {
+    SelectionState& s = e.sel;
+    const int w = int(e.view.picContainer.scaleWidth()), h = int(e.view.picContainer.scaleHeight());
+    auto clamp = [](int& v, int last) {
+        if (v < 0) v = 0;
+        if (v > last) v = last;
+    };
+    clamp(s.XHi, w - 1);
+    clamp(s.YHi, h - 1);
+    clamp(s.XLo, w - 1);
+    clamp(s.YLo, h - 1);
+}
+
+void placeFrame(Editor& e) {
+    const SelectionState& s = e.sel;
+    Overlay& r = e.view.shRect;
+    r.width = std::abs(s.XHi - s.XLo);
+    r.height = std::abs(s.YHi - s.YLo);
+    r.visible = true;
+    if (s.XHi == s.XLo || s.YHi == s.YLo) return; // position as it was
+    r.left = std::min(s.XLo, s.XHi);
+    r.top = std::min(s.YLo, s.YHi);
+}
+
+// picMove shows the canvas under the selection, grid included.
+void copyCanvasToPicMove(Editor& e, const QRect& units) {
+    const Surface& c = e.view.picContainer;
+    const int x1 = std::max(0, c.toPixelX(units.left()));
+    const int y1 = std::max(0, c.toPixelY(units.top()));
+    const int x2 = std::min(c.width(), c.toPixelX(units.left() + units.width()));
+    const int y2 = std::min(c.height(), c.toPixelY(units.top() + units.height()));
+    Surface& m = e.view.picMovePicture;
+    m = Surface(std::max(0, x2 - x1), std::max(0, y2 - y1), c.backColor());
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) m.setPixel(x - x1, y - y1, c.pixel(x, y));
+}
+
+} // namespace
+
+void regionPress(Editor& e, int, double x, double y) {
+    SelectionState& s = e.sel;
+    e.tool.regionDrag = true;
+    const QPoint p = pixelUnderPointer(e, x, y);
+    s.anchorX = e.doc.CellWidth * p.x();
+    s.anchorY = e.doc.CellHeight * p.y();
+    s.XLo = s.XHi = s.anchorX;
+    s.YLo = s.YHi = s.anchorY;
+    e.view.shRect.width = 0;
+    e.view.shRect.height = 0;
+}
+
+void regionMove(Editor& e, int, double x, double y) {
+    placeCorners(e, x, y);
+    clampCorners(e);
+    if (e.tool.regionDrag) placeFrame(e);
+}
+
+void regionRelease(Editor& e, int, double, double) {
+    SelectionState& s = e.sel;
+    Overlay& r = e.view.shRect;
+    if (e.tool.regionDrag) {
+        e.doc.picReal.keepDrawing();
+        e.view.picContainer.keepDrawing();
+        e.dialogs.processEvents();
+        const double cw = e.doc.CellWidth, ch = e.doc.CellHeight;
+        const QRect units(toInt16(r.left), toInt16(r.top), toInt16(r.width), toInt16(r.height));
+        // The move stopped one unit short of the far edges; the last cell is whole again.
+        if (s.XHi > e.doc.IconWidth * cw - cw) s.XHi = int(e.doc.IconWidth * cw);
+        if (s.YHi > e.doc.IconHeight * ch - ch) s.YHi = int(e.doc.IconHeight * ch);
+        s.picClip = QRect(toInt16(r.left / cw), toInt16(r.top / ch),
+                          toInt16(std::abs(s.XHi / cw - s.XLo / cw)),
+                          toInt16(std::abs(s.YHi / ch - s.YLo / ch)));
+        if (r.width < 2 || r.height < 2) {
+            say(e, 23);
+            cmdRegion_Click(e);
+            return;
+        }
+        Overlay& m = e.view.picMove;
+        m.left = r.left;
+        m.top = r.top;
+        m.width = r.width;
+        m.height = r.height;
+        copyCanvasToPicMove(e, units);
+        m.visible = true;
+        s.xDelLo = toInt16(r.left / cw);
+        s.xdelHi = toInt16((r.left + r.width) / cw) - 1;
+        s.yDelLo = toInt16(r.top / ch);
+        s.ydelHi = toInt16((r.top + r.height) / ch) - 1;
+    }
+    e.tool.regionDrag = false;
+    // The crawling frame lies just outside picMove.
+    r.left -= 1;
+    r.top -= 1;
+    r.width += 2;
+    r.height += 2;
+    const bool selected = selectionExists(e);
+    for (const char* name : {"Cut", "Copy", "Delete"}) e.EnableSkinButt(QString::fromLatin1(name), selected);
+    e.refresh();
+}
+
+bool selectionExists(const Editor& e) {
+    return e.view.shRect.visible && !e.tool.regionDrag && !e.tool.okToMove;
+}
+
+bool picMoveHit(const Editor& e, double x, double y) {
+    const Overlay& m = e.view.picMove;
+    return m.visible && x >= m.left && x < m.left + m.width && y >= m.top && y < m.top + m.height;
+}
+
+void picMove_MouseDown(Editor& e, int button, int, double x, double y) {
+    if (button == 2)
+        emit e.popUpMenuRequested(x, y);
+    else
+        say(e, 26);
+}
+
+} // namespace pv
