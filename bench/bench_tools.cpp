@@ -22,11 +22,11 @@ class NoDialogs : public Dialogs {
     std::optional<FileChoice> openFile(const FileRequest&) override { return {}; }
     std::optional<FileChoice> saveFile(const FileRequest&) override { return {}; }
     std::optional<Colour> chooseColour(Colour) override { return {}; }
-    std::optional<QFont> chooseFont(const QFont& f) override { return f; }
+    std::optional<FontChoice> chooseFont(const FontChoice&) override { return {}; }
     std::optional<int> askSaveDepth() override { return {}; }
     bool setCursorHotspot(const QString&, const QString&) override { return false; }
-    void placeText(double, double) override {}
-    std::optional<QImage> importPicture(const QImage&, int, int) override { return {}; }
+    std::optional<PlacedText> placeText(Colour) override { return {}; }
+    std::optional<ImportResult> importPicture(const ImportRequest&) override { return {}; }
 };
 
 struct Bench {
