@@ -12,6 +12,8 @@
 #include "files/extract_command.h"
 #include "app/form2.h"
 #include "app/form3.h"
+#include "app/form4.h"
+#include "app/frm_import.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
 #include "tools/tool_state.h"
@@ -193,6 +195,17 @@ void Form1::installForms(QtDialogs& dialogs) {
         hooks.applyLanguage = language;
         hooks.setSkinStyle = skin;
         return runForm3(this, temp, target, hooks);
+    };
+    auto* form4 = new Form4(dialogs, this); // kept: it shows the last text and font again
+    form4->applyLanguage = language;
+    form4->setSkinStyle = skin;
+    dialogs.textForm = [form4](Colour colour) { return form4->ask(colour); };
+    dialogs.importForm = [this, language, skin](const Dialogs::ImportRequest& request) {
+        ImportHooks hooks;
+        hooks.message = [this](int i) { return m_editor.lang.msg(i); };
+        hooks.applyLanguage = language;
+        hooks.setSkinStyle = skin;
+        return FrmImport::ask(this, request, hooks);
     };
 }
 

@@ -1,11 +1,11 @@
 #include "qt_dialogs.h"
 
+#include "app/font_dialog.h"
 #include "document/surface.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 
 namespace pv {
@@ -82,11 +82,8 @@ std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
     return RGB(chosen.red(), chosen.green(), chosen.blue());
 }
 
-std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, m_owner);
-    if (!ok) return std::nullopt;
-    return font;
+std::optional<Dialogs::FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
+    return askFont(m_owner, initial);
 }
 
 std::optional<int> QtDialogs::askSaveDepth() {
@@ -98,23 +95,12 @@ bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetP
     return hotspotForm ? hotspotForm(tempIcon, targetPath) : false;
 }
 
-void QtDialogs::placeText(double textX, double textY) {
-    if (textForm) textForm(textX, textY);
+std::optional<Dialogs::PlacedText> QtDialogs::placeText(Colour colour) {
+    return textForm ? textForm(colour) : std::nullopt;
 }
 
-std::optional<QImage> QtDialogs::importPicture(const QImage& picture, int targetWidth,
-                                               int targetHeight) {
-    // Until the import windows exist, offer to fit the whole picture.
-    const QString text =
-        QStringLiteral("The picture is %1 x %2 pixels, larger than an icon.\n\n"
-                       "Fit the whole picture, stretched, into %3 x %4 pixels?")
-            .arg(picture.width())
-            .arg(picture.height())
-            .arg(targetWidth)
-            .arg(targetHeight);
-    if (message(text, QStringLiteral("Pixelvane"), Buttons::YesNo, Icon::Question) != Answer::Yes)
-        return std::nullopt;
-    return picture.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+std::optional<Dialogs::ImportResult> QtDialogs::importPicture(const ImportRequest& request) {
+    return importForm ? importForm(request) : std::nullopt;
 }
 
 void QtDialogs::processEvents() { QCoreApplication::processEvents(); }

@@ -18,19 +18,19 @@ public:
     std::optional<FileChoice> openFile(const FileRequest& request) override;
     std::optional<FileChoice> saveFile(const FileRequest& request) override;
     std::optional<Colour> chooseColour(Colour initial) override;
-    std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askSaveDepth() override;
     bool setCursorHotspot(const QString& tempIcon, const QString& targetPath) override;
-    void placeText(double textX, double textY) override;
-    std::optional<QImage> importPicture(const QImage& picture, int targetWidth,
-                                        int targetHeight) override;
+    std::optional<PlacedText> placeText(Colour colour) override;
+    std::optional<ImportResult> importPicture(const ImportRequest& request) override;
     void processEvents() override;
 
     // The modal forms of the file and text commands, plugged in by the main
     // window so this seam stays free of their headers.
     std::function<std::optional<int>()> saveDepthForm;
     std::function<bool(const QString&, const QString&)> hotspotForm;
-    std::function<void(double, double)> textForm;
+    std::function<std::optional<PlacedText>(Colour)> textForm;
+    std::function<std::optional<ImportResult>(const ImportRequest&)> importForm;
     std::function<QString(int)> messageText;
 
     // "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp" -> Qt name filters.
