@@ -10,6 +10,8 @@
 namespace pv {
 namespace {
 
+constexpr int FineFactor = 4;
+
 // The area as an image that shares the picture's pixels: no copy of a large
 // picture before it is scaled down.
 QImage areaOf(const QImage& picture, const QRect& r) {
@@ -136,7 +138,11 @@ QSize ImportRules::aspectSizeFor(QSize clip, QSize box) {
 void ImportRules::drawPreviews(const QRect& clip) {
     m_clip = clip;
     const QSize box = boxSizeFor(clip.size(), m_iconWidth, m_iconHeight);
-    const QImage area = areaOf(m_picture, clip);
+    // One pass over the area, however large it is, to four times the box;
+    // both previews come from that, which keeps a release on a photo quick.
+    const QSize fine(std::min(clip.width(), FineFactor * box.width()),
+                     std::min(clip.height(), FineFactor * box.height()));
+    const QImage area = smoothScaled(areaOf(m_picture, clip), fine);
     m_fill = smoothScaled(area, box);
     m_ratio = filled(box, m_transparent);
     drawAt(m_ratio, smoothScaled(area, aspectSizeFor(clip.size(), box)));

@@ -63,15 +63,16 @@ void TestConvertArea::fitted_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("strip"); // first transparent row
     QTest::newRow("whole, stretched") << QStringList() << QRect() << false << QSize(64, 64) << 64;
-    QTest::newRow("whole, --aspect") << QStringList{"--aspect"} << QRect() << true << QSize(64, 64) << 43;
+    QTest::newRow("whole, --aspect")
+        << QStringList{"--aspect"} << QRect() << true << QSize(64, 64) << 43;
     QTest::newRow("--area 10,10,100,50 --aspect")
         << QStringList{"--area", "10,10,100,50", "--aspect"} << QRect(10, 10, 100, 50) << true
         << QSize(64, 64) << 32;
     QTest::newRow("--area 0,0,40,20: smaller than the image")
-        << QStringList{"--area", "0,0,40,20"} << QRect(0, 0, 40, 20) << false << QSize(64, 64) << 20;
-    QTest::newRow("--size 16,16 --area")
-        << QStringList{"--size", "16,16", "--area", "5,5,200,100"} << QRect(5, 5, 200, 100) << false
-        << QSize(16, 16) << 16;
+        << QStringList{"--area", "0,0,40,20"} << QRect(0, 0, 40, 20) << false << QSize(64, 64)
+        << 20;
+    QTest::newRow("--size 16,16 --area") << QStringList{"--size", "16,16", "--area", "5,5,200,100"}
+                                         << QRect(5, 5, 200, 100) << false << QSize(16, 16) << 16;
 }
 
 void TestConvertArea::fitted() {
@@ -83,8 +84,8 @@ void TestConvertArea::fitted() {
     QTemporaryDir dir;
     const QImage source = photo(300, 200);
     QVERIFY(source.save(dir.filePath("s.png")));
-    const Run r = convert(QStringList{"--convert", dir.filePath("s.png"), dir.filePath("t.bmp")} +
-                          options);
+    const Run r =
+        convert(QStringList{"--convert", dir.filePath("s.png"), dir.filePath("t.bmp")} + options);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     const QImage out = QImage(dir.filePath("t.bmp")).convertToFormat(QImage::Format_RGB32);
@@ -107,14 +108,17 @@ void TestConvertArea::refused_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("where");
-    QTest::newRow("outside the picture") << QSize(300, 200) << QStringList{"--area", "250,10,60,20"}
-                                         << 1 << "--area";
-    QTest::newRow("too narrow") << QSize(300, 200) << QStringList{"--area", "0,0,1,20"} << 2 << "--area";
-    QTest::newRow("not four numbers") << QSize(300, 200) << QStringList{"--area", "1,2,3"} << 2 << "--area";
-    QTest::newRow("negative") << QSize(300, 200) << QStringList{"--area", "-1,0,20,20"} << 2 << "--area";
+    QTest::newRow("outside the picture")
+        << QSize(300, 200) << QStringList{"--area", "250,10,60,20"} << 1 << "--area";
+    QTest::newRow("too narrow") << QSize(300, 200) << QStringList{"--area", "0,0,1,20"} << 2
+                                << "--area";
+    QTest::newRow("not four numbers")
+        << QSize(300, 200) << QStringList{"--area", "1,2,3"} << 2 << "--area";
+    QTest::newRow("negative") << QSize(300, 200) << QStringList{"--area", "-1,0,20,20"} << 2
+                              << "--area";
     QTest::newRow("a small picture") << QSize(40, 40) << QStringList{"--aspect"} << 2 << "--aspect";
-    QTest::newRow("with --extract") << QSize(300, 200) << QStringList{"--area", "0,0,20,20"} << 2
-                                    << "--area";
+    QTest::newRow("with --extract")
+        << QSize(300, 200) << QStringList{"--area", "0,0,20,20"} << 2 << "--area";
 }
 
 void TestConvertArea::refused() {
@@ -124,9 +128,10 @@ void TestConvertArea::refused() {
     QFETCH(QString, where);
     QTemporaryDir dir;
     QVERIFY(photo(source.width(), source.height()).save(dir.filePath("s.png")));
-    const QString mode = QTest::currentDataTag() == QLatin1String("with --extract") ? "--extract"
-                                                                                     : "--convert";
-    const Run r = convert(QStringList{mode, dir.filePath("s.png"), dir.filePath("t.ico")} + options);
+    const QString mode =
+        QTest::currentDataTag() == QLatin1String("with --extract") ? "--extract" : "--convert";
+    const Run r =
+        convert(QStringList{mode, dir.filePath("s.png"), dir.filePath("t.ico")} + options);
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.startsWith("pixelvane: " + where + ": "), qPrintable(r.err));
     QCOMPARE(r.err.count('\n'), 1);
