@@ -30,6 +30,7 @@ std::optional<Dialogs::FontChoice> askFont(QWidget* owner, const Dialogs::FontCh
     auto* fonts = new QFontDialog(initial.font, &dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts->setWindowFlags(Qt::Widget);
+    fonts->setSizeGripEnabled(false);
     layout->addWidget(fonts);
 
     Colour colour = initial.colour;

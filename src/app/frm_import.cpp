@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace pv {
 
@@ -28,7 +29,8 @@ class PictureView : public QWidget {
         setCursor(Qt::CrossCursor);
         resize(rules.pictureSize());
     }
-    std::function<void()> selected; // new previews were drawn
+    std::function<void()> selected;            // new previews were drawn
+    std::function<void(QWheelEvent*)> wheeled; // scrolls the picture
 
   protected:
     void paintEvent(QPaintEvent* event) override {
@@ -51,6 +53,9 @@ class PictureView : public QWidget {
         if (m_rules.dragging()) update();
     }
     void mouseReleaseEvent(QMouseEvent*) override { after(m_rules.mouseUp()); }
+    void wheelEvent(QWheelEvent* event) override {
+        if (wheeled) wheeled(event);
+    }
     void mouseDoubleClickEvent(QMouseEvent*) override {
         m_rules.doubleClick();
         after(true);
@@ -129,6 +134,7 @@ void FrmImport::buildSelector() {
     m_inner = new PictureView(m_rules, m_viewport);
     m_inner->setObjectName(QStringLiteral("picInner"));
     m_inner->selected = [this] { showPreviews(); };
+    m_inner->wheeled = [this](QWheelEvent* e) { wheelScroll(e); };
     m_vbar = place<QScrollBar>(m_scroll, "vbarScroller", {}, Qt::Vertical);
     m_hbar = place<QScrollBar>(m_scroll, "hbarScroller", {}, Qt::Horizontal);
     connect(m_vbar, &QScrollBar::valueChanged, this, &FrmImport::scrolled);
@@ -217,6 +223,15 @@ void FrmImport::scrolled() {
     const int x = m_hbar->isVisibleTo(m_scroll) ? -m_hbar->value() : m_picturePos.x();
     const int y = m_vbar->isVisibleTo(m_scroll) ? -m_vbar->value() : m_picturePos.y();
     m_inner->move(x, y);
+}
+
+// The wheel scrolls down and up, across with Shift or a sideways wheel.
+void FrmImport::wheelScroll(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const bool across = delta.x() != 0 || event->modifiers().testFlag(Qt::ShiftModifier);
+    QScrollBar* bar = across ? m_hbar : m_vbar;
+    const int steps = (delta.x() != 0 ? delta.x() : delta.y()) / 120;
+    if (bar->isVisibleTo(m_scroll)) bar->setValue(bar->value() - steps * bar->singleStep());
 }
 
 void FrmImport::showPreviews() {

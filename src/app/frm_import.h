@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QRadioButton;
 class QScrollBar;
+class QWheelEvent;
 
 namespace pv {
 
@@ -67,6 +68,7 @@ class FrmImport : public QDialog {
     void buildPanel();
     void layoutSelector();
     void scrolled();
+    void wheelScroll(QWheelEvent* event);
     void showPreviews();
     void finish(bool accepted);
     void say(const QString& text);

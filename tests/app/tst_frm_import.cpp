@@ -217,6 +217,13 @@ void TestFrmImport::scrollsALargePicture() {
     QCOMPARE(large.picInner()->pos(), QPoint(-700, -400));
     dragOn(large.picInner(), {720, 420}, {800, 480});
     QCOMPARE(large.rules().clip(), QRect(720, 420, 80, 60));
+
+    // One notch of the wheel down: one small step of the vertical bar.
+    QWheelEvent notch(QPointF(750, 450), large.picInner()->mapToGlobal(QPointF(750, 450)), {},
+                      {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(large.picInner(), &notch);
+    QCOMPARE(v->value(), 400 + v->singleStep());
+    QCOMPARE(large.picInner()->y(), -v->value());
 }
 
 void TestFrmImport::languageTexts() {
