@@ -184,6 +184,7 @@ QWidget* FrmImport::picInner() const {
 
 void FrmImport::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    if (!m_scroll || !m_select) return; // not built yet
     m_scroll->setGeometry(0, 0, width(), height() - PanelHeight);
     m_select->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
     for (const char* name : {"Command1", "Command2"}) {
