@@ -2,6 +2,7 @@
 // the full canvas redraw, at the sizes a user meets.
 
 #include "document/canvas.h"
+#include "support/scripted_dialogs.h"
 #include "document/history.h"
 #include "document/settings_store.h"
 #include "tools/pointer.h"
@@ -16,21 +17,9 @@ using namespace pv;
 namespace {
 
 // Dialogs are never asked by the tools measured here.
-class NoDialogs : public Dialogs {
-  public:
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
-    std::optional<FileChoice> openFile(const FileRequest&) override { return {}; }
-    std::optional<FileChoice> saveFile(const FileRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return {}; }
-    std::optional<QFont> chooseFont(const QFont& f) override { return f; }
-    std::optional<int> askSaveDepth() override { return {}; }
-    bool setCursorHotspot(const QString&, const QString&) override { return false; }
-    void placeText(double, double) override {}
-    std::optional<QImage> importPicture(const QImage&, int, int) override { return {}; }
-};
 
 struct Bench {
-    NoDialogs dialogs;
+    pv::test::ScriptedDialogs dialogs;
     MemorySettings settings;
     MemoryClipboard clipboard;
     Editor e{dialogs, settings, clipboard};

@@ -12,6 +12,8 @@
 #include "files/extract_command.h"
 #include "app/form2.h"
 #include "app/form3.h"
+#include "app/form4.h"
+#include "app/frm_import.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
 #include "tools/tool_state.h"

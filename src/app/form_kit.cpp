@@ -12,7 +12,7 @@ void FormKit::dress(
     std::initializer_list<std::pair<const char*, std::initializer_list<const char*>>> childStyles)
     const {
     ApplyLanguage(window, language);
-    SetSkinStyle(windowStyle, window);
+    if (!windowStyle.isEmpty()) SetSkinStyle(windowStyle, window);
     for (const auto& [style, names] : childStyles)
         for (const char* name : names)
             if (auto* w = window->findChild<QWidget*>(QLatin1String(name)))

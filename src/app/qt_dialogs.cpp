@@ -1,15 +1,17 @@
 #include "qt_dialogs.h"
 
+#include "app/font_dialog.h"
 #include "app/form2.h"
 #include "app/form3.h"
+#include "app/form4.h"
 #include "app/form_kit.h"
+#include "app/frm_import.h"
 #include "app/frm_size.h"
 #include "document/surface.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 
 namespace pv {
@@ -89,11 +91,8 @@ std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
     return RGB(chosen.red(), chosen.green(), chosen.blue());
 }
 
-std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, m_owner);
-    if (!ok) return std::nullopt;
-    return font;
+std::optional<Dialogs::FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
+    return askFont(m_owner, initial);
 }
 
 std::optional<int> QtDialogs::askSaveDepth() {
@@ -110,21 +109,14 @@ bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetP
     return runForm3(m_owner, tempIcon, targetPath, m_kit, *this);
 }
 
-void QtDialogs::placeText(double, double) {}
+std::optional<Dialogs::PlacedText> QtDialogs::placeText(Colour colour) {
+    // Kept between uses: it shows the last text and font again.
+    if (!m_form4) m_form4 = std::make_unique<Form4>(m_kit, *this, m_owner);
+    return m_form4->ask(colour);
+}
 
-std::optional<QImage> QtDialogs::importPicture(const QImage& picture, int targetWidth,
-                                               int targetHeight) {
-    // Until the import windows exist, offer to fit the whole picture.
-    const QString text =
-        QStringLiteral("The picture is %1 x %2 pixels, larger than an icon.\n\n"
-                       "Fit the whole picture, stretched, into %3 x %4 pixels?")
-            .arg(picture.width())
-            .arg(picture.height())
-            .arg(targetWidth)
-            .arg(targetHeight);
-    if (message(text, Editor::AppName, Buttons::YesNo, Icon::Question) != Answer::Yes)
-        return std::nullopt;
-    return picture.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+std::optional<Dialogs::ImportResult> QtDialogs::importPicture(const ImportRequest& request) {
+    return FrmImport::ask(m_owner, request, m_kit, *this);
 }
 
 void QtDialogs::processEvents() { QCoreApplication::processEvents(); }

@@ -11,6 +11,7 @@ namespace pv {
 
 class Form2;
 class frmSize;
+class Form4;
 class FormKit;
 
 class QtDialogs : public Dialogs {
@@ -25,13 +26,12 @@ public:
     std::optional<FileChoice> openFile(const FileRequest& request) override;
     std::optional<FileChoice> saveFile(const FileRequest& request) override;
     std::optional<Colour> chooseColour(Colour initial) override;
-    std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askSaveDepth() override;
     std::optional<QSize> askIconSize() override;
     bool setCursorHotspot(const QString& tempIcon, const QString& targetPath) override;
-    void placeText(double textX, double textY) override;
-    std::optional<QImage> importPicture(const QImage& picture, int targetWidth,
-                                        int targetHeight) override;
+    std::optional<PlacedText> placeText(Colour colour) override;
+    std::optional<ImportResult> importPicture(const ImportRequest& request) override;
     void processEvents() override;
 
     // "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp" -> Qt name filters.
@@ -44,6 +44,7 @@ private:
     // Kept between uses: they remember the user's last choice.
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<frmSize> m_frmSize;
+    std::unique_ptr<Form4> m_form4;
 };
 
 } // namespace pv

@@ -7,6 +7,7 @@
 #include "formats/whole_file.h"
 #include "formats/picture_loader.h"
 #include "formats/shell_icon.h"
+#include "import/import_rules.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -20,11 +21,13 @@ constexpr int ExtractedSide = 32;
 
 const char Usage[] = "Usage:\n"
                      "  pixelvane --convert SOURCE TARGET [--depth 1|4|8|24] [--hotspot X,Y]\n"
-                     "            [--transparent R,G,B] [--size W,H]\n"
+                     "            [--transparent R,G,B] [--size W,H] [--area X,Y,W,H] [--aspect]\n"
                      "  pixelvane --extract FILE TARGET [--depth 1|4|8|24] [--transparent R,G,B]\n"
                      "  pixelvane --help\n"
-                     "TARGET ends in .ico, .cur or .bmp. Pictures larger than 64 x 64 are\n"
-                     "stretched to 64 x 64; --size W,H stretches to W x H (1..64).\n"
+                     "TARGET ends in .ico, .cur or .bmp. --size W,H stretches to W x H (1..64).\n"
+                     "Pictures larger than 64 x 64 are fitted into 64 x 64 (or --size) as the\n"
+                     "import window fits them: the whole picture stretched, or the area --area\n"
+                     "picks; --aspect keeps its proportions.\n"
                      "The transparent colour is 197,197,197 unless given.\n";
 
 // One failure: where and why, and the exit code it ends with.
@@ -40,6 +43,8 @@ struct Options {
     std::optional<QPoint> hotspot;
     Colour transparent = RGB(197, 197, 197);
     std::optional<QSize> size;
+    std::optional<QRect> area; // of a picture larger than 64 x 64
+    bool aspect = false;
 };
 
 Failure usage(const QString& where, const QString& reason) {
@@ -74,6 +79,10 @@ std::optional<Failure> parse(const QStringList& args, Options& o) {
             o.files.append(a);
             continue;
         }
+        if (a == QLatin1String("--aspect")) {
+            o.aspect = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return usage(a, QStringLiteral("needs a value"));
         const QString value = args.at(++i);
         if (a == QLatin1String("--depth")) {
@@ -97,6 +106,13 @@ std::optional<Failure> parse(const QStringList& args, Options& o) {
             if (!v)
                 return usage(a, QStringLiteral("must be W,H from 1 to 64, not \"%1\"").arg(value));
             o.size = QSize(v->at(0), v->at(1));
+        } else if (a == QLatin1String("--area")) {
+            const auto v = numbers(value, 4, 0, MaxPictureSide);
+            if (!v || v->at(2) < 2 || v->at(3) < 2)
+                return usage(a, QStringLiteral("must be X,Y,W,H with W and H at least 2, "
+                                               "not \"%1\"")
+                                    .arg(value));
+            o.area = QRect(v->at(0), v->at(1), v->at(2), v->at(3));
         } else {
             return usage(a, QStringLiteral("unknown option (see --help)"));
         }
@@ -110,10 +126,39 @@ std::optional<Failure> parse(const QStringList& args, Options& o) {
     if (type != QLatin1String("ico") && type != QLatin1String("cur") &&
         type != QLatin1String("bmp"))
         return usage(o.files.at(1), QStringLiteral("the target must end in .ico, .cur or .bmp"));
+    if ((o.area || o.aspect) && o.mode == QLatin1String("--extract"))
+        return usage(o.area ? QStringLiteral("--area") : QStringLiteral("--aspect"),
+                     QStringLiteral("applies to --convert only"));
     if (o.hotspot && type != QLatin1String("cur"))
         return usage(QStringLiteral("--hotspot"), QStringLiteral("applies to .cur targets only"));
     if (o.depth && *o.depth != 24 && type == QLatin1String("bmp"))
         return usage(QStringLiteral("--depth"), QStringLiteral("bitmaps are written at 24 bits"));
+    return std::nullopt;
+}
+
+// What the import window would make of the picture with the same area and
+// option chosen.
+std::optional<Failure> fitLarge(const Options& o, QImage& picture) {
+    const QSize icon = o.size.value_or(QSize(LargestSide, LargestSide));
+    ImportRules rules(picture, icon.width(), icon.height(), o.transparent);
+    if (!o.area) {
+        rules.doubleClick();
+    } else if (!picture.rect().contains(*o.area)) {
+        const QRect& r = *o.area;
+        return Failure{QStringLiteral("--area"),
+                       QStringLiteral("%1,%2,%3,%4 does not lie within the %5 x %6 picture")
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(picture.width())
+                           .arg(picture.height())};
+    } else {
+        rules.selectArea(*o.area);
+    }
+    const auto fitted = rules.result(o.aspect, false);
+    if (!fitted) return Failure{o.files.at(0), QStringLiteral("the picture cannot be fitted")};
+    picture = fitted->picture.convertToFormat(QImage::Format_RGB32);
     return std::nullopt;
 }
 
@@ -132,8 +177,12 @@ std::optional<Failure> readSource(const Options& o, QImage& picture) {
         const LoadedPicture loaded = loadPicture(source, o.transparent);
         if (!loaded.ok()) return Failure{source, loaded.error};
         picture = loaded.image;
-        const bool large = picture.width() > LargestSide || picture.height() > LargestSide;
-        target = o.size.value_or(large ? QSize(LargestSide, LargestSide) : picture.size());
+        if (picture.width() > LargestSide || picture.height() > LargestSide)
+            return fitLarge(o, picture);
+        if (o.area || o.aspect)
+            return usage(o.area ? QStringLiteral("--area") : QStringLiteral("--aspect"),
+                         QStringLiteral("applies to pictures larger than 64 x 64"));
+        target = o.size.value_or(picture.size());
     }
     // Nearest-pixel stretching keeps the transparent colour exact.
     if (picture.size() != target)

@@ -3,12 +3,14 @@
 // editor opens, without a window.
 //
 //   pixelvane --convert SOURCE TARGET [--depth 1|4|8|24] [--hotspot X,Y]
-//             [--transparent R,G,B] [--size W,H]
+//             [--transparent R,G,B] [--size W,H] [--area X,Y,W,H] [--aspect]
 //   pixelvane --extract FILE TARGET [--depth 1|4|8|24] [--transparent R,G,B]
 //   pixelvane --help (or -h)
 //
-// SOURCE is read as Open reads it; a picture larger than 64 x 64 is stretched
-// whole to 64 x 64, and --size stretches any picture to W x H (1..64). The
+// SOURCE is read as Open reads it; a picture larger than 64 x 64 is fitted
+// into 64 x 64 (or --size) as the import window fits it: the whole picture
+// stretched, or the area --area names, its proportions kept with --aspect.
+// --size stretches a smaller picture to W x H (1..64). The
 // extension of TARGET picks the format: .ico and .cur (depth 8 unless given;
 // a cursor's hotspot 0,0 unless given), .bmp (24 bits). --extract takes the
 // icon the desktop shows for FILE at 32 x 32. Success prints nothing and

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace pv {
@@ -38,22 +39,49 @@ public:
     virtual std::optional<FileChoice> openFile(const FileRequest& request) = 0;
     virtual std::optional<FileChoice> saveFile(const FileRequest& request) = 0;
     virtual std::optional<Colour> chooseColour(Colour initial) = 0;
-    virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+    // The font dialog with its effects: font, styles and a text colour.
+    struct FontChoice {
+        QFont font;
+        Colour colour = 0;
+    };
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
 
     // The bit-depth dialog: 1, 4, 8 or 24, or nullopt when cancelled.
     virtual std::optional<int> askSaveDepth() = 0;
     // The hotspot dialog over the scratch icon; true unless cancelled.
     virtual bool setCursorHotspot(const QString& tempIcon, const QString& targetPath) = 0;
-    // The text dialog; draws into the document itself and returns when closed.
-    virtual void placeText(double textX, double textY) = 0;
-    // The import windows for a picture larger than an icon: the fitted image
-    // of the target size, or nullopt when refused.
-    virtual std::optional<QImage> importPicture(const QImage& picture, int targetWidth,
-                                                int targetHeight) = 0;
+    // What the text dialog hands back on OK: one line of text, its font and
+    // the colour to draw it in.
+    struct PlacedText {
+        QString text;
+        QFont font;
+        Colour colour = 0;
+    };
+    // The text dialog, its text colour first set to `colour` (the pressed
+    // button's); nullopt when cancelled.
+    virtual std::optional<PlacedText> placeText(Colour colour) = 0;
+
+    // A picture larger than allowed, to be fitted by the import windows.
+    struct ImportRequest {
+        QImage picture;
+        int IconWidth = 32, IconHeight = 32; // the size the chosen area is fitted to
+        Colour TransparentColor = RGB(197, 197, 197);
+        QString transparentText; // the main window's transparent-colour label
+        bool ImportForPaste = false;
+    };
+    // What Import delivers. A file: the new image of IconWidth x IconHeight
+    // with the chosen preview at the top-left, and the cell sizes the import
+    // sets (320 / the preview's sides). A paste: the picture for picCB, the
+    // preview's size; the cell sizes are 0.
+    struct ImportResult {
+        QImage picture;
+        std::int16_t CellWidth = 0, CellHeight = 0;
+    };
+    // nullopt when cancelled (Cancel, Escape or the close box).
+    virtual std::optional<ImportResult> importPicture(const ImportRequest& request) = 0;
     // The icon-size dialog: the size it accepted (its own checks passed), or
-    // nullopt when cancelled. Until the application plugs the dialog in, it
-    // answers as cancelled.
-    virtual std::optional<QSize> askIconSize() { return std::nullopt; }
+    // nullopt when cancelled.
+    virtual std::optional<QSize> askIconSize() = 0;
 
     // "Let pending window events run".
     virtual void processEvents() {}

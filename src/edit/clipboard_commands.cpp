@@ -2,6 +2,7 @@
 
 #include "document/canvas.h"
 #include "document/history.h"
+#include "edit/palette.h"
 #include "formats/picture_loader.h"
 #include "tools/pasted_picture.h"
 #include "tools/pointer.h"
@@ -68,9 +69,16 @@ Incoming clipboardPicture(Editor& e) {
     const int w = e.doc.IconWidth, h = e.doc.IconHeight;
     QImage picture = flattenOnto(raw, e.doc.TransparentColor);
     if (picture.width() > w || picture.height() > h) {
-        const std::optional<QImage> fitted = e.dialogs.importPicture(picture, w, h);
-        if (!fitted || fitted->isNull()) return {true, {}};
-        picture = flattenOnto(*fitted, e.doc.TransparentColor);
+        Dialogs::ImportRequest request;
+        request.picture = picture;
+        request.IconWidth = std::int16_t(w);
+        request.IconHeight = std::int16_t(h);
+        request.TransparentColor = e.doc.TransparentColor;
+        request.transparentText = transparentColourLabel(e);
+        request.ImportForPaste = true;
+        const auto fitted = e.dialogs.importPicture(request);
+        if (!fitted || fitted->picture.isNull()) return {true, {}};
+        picture = flattenOnto(fitted->picture, e.doc.TransparentColor);
         if (picture.width() > w || picture.height() > h)
             picture = picture.copy(0, 0, std::min(w, picture.width()), std::min(h, picture.height()));
     }

@@ -1,7 +1,9 @@
 #include "files/open_commands.h"
 
+#include "document/canvas.h"
 #include "document/recent_files.h"
 #include "document/startup.h"
+#include "edit/palette.h"
 #include "files/document_file.h"
 #include "files/extract_command.h"
 #include "files/save_commands.h"
@@ -61,6 +63,7 @@ bool openFileWith(Editor& e, const QString& path, const std::function<void()>& b
         return false;
     }
     QImage picture = loaded.image;
+    std::optional<Dialogs::ImportResult> imported;
     if (picture.width() > LargestDirect || picture.height() > LargestDirect) {
         QFile file(path);
         const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
@@ -70,18 +73,28 @@ bool openFileWith(Editor& e, const QString& path, const std::function<void()>& b
             showLoadError(e, error);
             return false;
         }
-        const std::optional<QImage> fitted =
-            e.dialogs.importPicture(picture, target.width(), target.height());
-        if (!fitted || fitted->isNull()) return false; // refused: the document stays
-        picture = fitted->size() == target
-                      ? *fitted
-                      : fitted->scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        Dialogs::ImportRequest request;
+        request.picture = picture;
+        request.IconWidth = target.width();
+        request.IconHeight = target.height();
+        request.TransparentColor = e.doc.TransparentColor;
+        request.transparentText = transparentColourLabel(e);
+        imported = e.dialogs.importPicture(request);
+        if (!imported || imported->picture.size() != target)
+            return false; // cancelled: the document stays
+        picture = imported->picture;
     }
     // Pictures up to 64 x 64 take their own size: for icons and bitmaps that
     // is the size their header gives, and other pictures have no such header.
 
     if (beforeCommit) beforeCommit();
     commitLoadedDocument(e, picture, documentPathFor(path), path, UndoAfterLoad::FromHistory);
+    if (imported && imported->CellWidth > 0 && imported->CellHeight > 0) {
+        // The canvas cells follow the imported area, not the image size.
+        e.doc.CellWidth = imported->CellWidth;
+        e.doc.CellHeight = imported->CellHeight;
+        MyPaint(e);
+    }
     return true;
 }
 

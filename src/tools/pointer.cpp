@@ -6,6 +6,7 @@
 #include "pasted_picture.h"
 #include "selection.h"
 #include "shapes.h"
+#include "text_tool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,20 +98,6 @@ void fill(Editor& e, int button, QPoint p) {
     e.refresh();
 }
 
-void placeText(Editor& e, int button, QPoint p) {
-    e.file.Modified = true;
-    e.doc.picReal.foreColor = e.tool.buttonColour(button); // the text dialog's colour too
-    e.tool.TextX = p.x();
-    e.tool.TextY = p.y();
-    e.dialogs.processEvents();
-    e.dialogs.placeText(e.tool.TextX, e.tool.TextY);
-    // Also after Cancel: the step then equals the one below it.
-    e.doc.picReal.keepDrawing();
-    RecordStep(e);
-    MyPaint(e);
-    e.refresh();
-}
-
 } // namespace
 
 void picContainer_MouseDown(Editor& e, int button, int, double x, double y) {
@@ -124,7 +111,7 @@ void picContainer_MouseDown(Editor& e, int button, int, double x, double y) {
     if (e.tool.selRegion) return regionPress(e, button, x, y);
     if (e.tool.pickColor) return pickColour(e, button, x, y);
 
-    if (e.tool.textDraw) placeText(e, button, p);
+    if (e.tool.textDraw) textPress(e, button, p);
     if (e.tool.floodDraw) fill(e, button, p);
     if (e.tool.lineDraw) {
         e.tool.lineOKDraw = true;

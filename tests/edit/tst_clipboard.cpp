@@ -384,8 +384,9 @@ void TestClipboard::largerThanImage() {
     cmdPencil_Click(e);
     e.file.Modified = false;
     f.clipboard.setPicture(filled(100, 80, Red));
-    f.dialogs.imports.push_back(accepted ? std::optional<QImage>(filled(answer.width(), answer.height(), Green))
-                                         : std::nullopt);
+    std::optional<Dialogs::ImportResult> fitted;
+    if (accepted) fitted = Dialogs::ImportResult{filled(answer.width(), answer.height(), Green)};
+    f.dialogs.imports.push_back(fitted);
     const Snapshot before(e);
 
     editPaste(e);

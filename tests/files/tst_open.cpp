@@ -19,16 +19,6 @@ namespace {
 
 const Colour T = RGB(197, 197, 197);
 
-// Scripted dialogs that also note the size each import was asked for.
-class Dialogs2 : public test::ScriptedDialogs {
-  public:
-    QList<QSize> importTargets;
-    std::optional<QImage> importPicture(const QImage& p, int w, int h) override {
-        importTargets.append(QSize(w, h));
-        return ScriptedDialogs::importPicture(p, w, h);
-    }
-};
-
 // A picture with a transparent corner and a diagonal.
 QImage picture(int w, int h) {
     QImage im(w, h, QImage::Format_RGB32);
@@ -55,7 +45,7 @@ bool makeFile(const QString& path, int w, int h) {
 }
 
 struct Fixture {
-    Dialogs2 d;
+    test::ScriptedDialogs d;
     MemorySettings s;
     MemoryClipboard c;
     Editor e{d, s, c};
@@ -171,12 +161,20 @@ void TestOpen::largePictureGoesThroughImport() {
     Fixture f;
     const Snapshot before(f.e);
     QVERIFY(makeFile(f.path(name), size.width(), size.height()));
-    if (accepted) f.d.imports.push_back(picture(target.width(), target.height()));
+    if (accepted)
+        f.d.imports.push_back(
+            Dialogs::ImportResult{picture(target.width(), target.height()), 16, 10});
 
     QCOMPARE(OPEN_FILE(f.e, f.path(name)), accepted);
-    QCOMPARE(f.d.importTargets, QList<QSize>{target});
+    QCOMPARE(f.d.importRequests.size(), std::size_t(1));
+    const Dialogs::ImportRequest& asked = f.d.importRequests.front();
+    QCOMPARE(QSize(asked.IconWidth, asked.IconHeight), target);
+    QCOMPARE(asked.picture.size(), size);
+    QCOMPARE(asked.TransparentColor, T);
+    QVERIFY(!asked.ImportForPaste);
     if (accepted) {
         QCOMPARE(QSize(f.e.doc.IconWidth, f.e.doc.IconHeight), target);
+        QCOMPARE(QSize(f.e.doc.CellWidth, f.e.doc.CellHeight), QSize(16, 10)); // the import's cells
         QCOMPARE(f.e.doc.picReal.toImage(), picture(target.width(), target.height()));
         QCOMPARE(f.e.file.RecentFileList.at(0), f.path(name));
     } else {

@@ -25,13 +25,17 @@ public:
     std::deque<std::optional<Colour>> colours;        // default: cancelled
     std::deque<std::optional<int>> depths;            // default: 8
     std::deque<std::optional<QPoint>> hotspots;       // default: cancelled
-    std::deque<std::optional<QImage>> imports;        // default: refused
+    std::deque<std::optional<FontChoice>> fonts;      // default: cancelled
+    std::deque<std::optional<PlacedText>> texts;      // default: cancelled
+    std::deque<std::optional<ImportResult>> imports;  // default: cancelled
     std::deque<std::optional<QSize>> iconSizes;       // default: cancelled
-    std::function<void(double, double)> onPlaceText;  // default: nothing drawn
 
     // Record.
     std::vector<Message> messages;
     std::vector<FileRequest> fileRequests;
+    std::vector<FontChoice> fontRequests;
+    std::vector<Colour> textColours;        // the colour each text dialog was shown with
+    std::vector<ImportRequest> importRequests;
     int processEventsCalls = 0;
     int iconSizeRequests = 0;
     // The hotspot answer is written by this callback (the real dialog writes
@@ -53,18 +57,23 @@ public:
         return nextFile(request);
     }
     std::optional<Colour> chooseColour(Colour) override { return take(colours, std::nullopt); }
-    std::optional<QFont> chooseFont(const QFont& f) override { return f; }
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override {
+        fontRequests.push_back(initial);
+        return take(fonts, std::optional<FontChoice>());
+    }
     std::optional<int> askSaveDepth() override { return take(depths, std::optional<int>(8)); }
     bool setCursorHotspot(const QString& tempIcon, const QString& target) override {
         const auto spot = take(hotspots, std::optional<QPoint>());
         if (!spot) return false;
         return writeCursor ? writeCursor(tempIcon, target, *spot) : true;
     }
-    void placeText(double x, double y) override {
-        if (onPlaceText) onPlaceText(x, y);
+    std::optional<PlacedText> placeText(Colour colour) override {
+        textColours.push_back(colour);
+        return take(texts, std::optional<PlacedText>());
     }
-    std::optional<QImage> importPicture(const QImage&, int, int) override {
-        return take(imports, std::optional<QImage>());
+    std::optional<ImportResult> importPicture(const ImportRequest& request) override {
+        importRequests.push_back(request);
+        return take(imports, std::optional<ImportResult>());
     }
     std::optional<QSize> askIconSize() override {
         ++iconSizeRequests;

@@ -475,26 +475,24 @@ void TestTools::fill() {
 }
 
 void TestTools::textPlacement_data() {
-    QTest::addColumn<bool>("draws");
-    QTest::newRow("text drawn") << true;
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK with an empty text") << true;
     QTest::newRow("cancelled") << false;
 }
 
+// The drawing itself is in tst_text_tool; here the press's order of things.
 void TestTools::textPlacement() {
-    QFETCH(bool, draws);
+    QFETCH(bool, ok);
     EditorFixture f(cmdText_Click);
     Editor& e = f.editor;
-    QPointF asked(-1, -1);
-    f.dialogs.onPlaceText = [&](double x, double y) {
-        asked = {x, y};
-        if (draws) e.doc.picReal.setPixel(int(x), int(y), e.doc.picReal.foreColor);
-    };
+    if (ok) f.dialogs.texts.push_back(Dialogs::PlacedText{QString(), QFont(), Red});
     press(e, 2, 39.5, 41); // round(39.5) = 40: pixel 4
-    QCOMPARE(asked, QPointF(4, 4));
-    QCOMPARE(e.doc.picReal.foreColor, Yellow);
+    QCOMPARE(QPointF(e.tool.TextX, e.tool.TextY), QPointF(4, 4));
+    QCOMPARE(f.dialogs.textColours, std::vector<Colour>{Yellow});
+    QCOMPARE(e.doc.picReal.foreColor, ok ? Red : Yellow);
+    QVERIFY(e.file.Modified);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
-    QCOMPARE(e.history.UndoSteps.back().picture == e.history.UndoSteps.front().picture, !draws);
-    QCOMPARE(e.view.picContainer.pixel(45, 45), draws ? Yellow : Transparent);
+    QVERIFY(e.history.UndoSteps.back().picture == e.history.UndoSteps.front().picture);
     release(e, 2, 39.5, 41);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
 }

@@ -1,0 +1,61 @@
+#include "app/font_dialog.h"
+
+#include "document/surface.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pv {
+namespace {
+
+void showSwatch(QPushButton* swatch, Colour c) {
+    swatch->setStyleSheet(QStringLiteral("background-color: %1; min-width: 48px;")
+                              .arg(QColor::fromRgb(toQRgb(c)).name()));
+}
+
+} // namespace
+
+std::optional<Dialogs::FontChoice> askFont(QWidget* owner, const Dialogs::FontChoice& initial) {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    auto* layout = new QVBoxLayout(&dialog);
+
+    // Qt's chooser embedded without its own buttons.
+    auto* fonts = new QFontDialog(initial.font, &dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setSizeGripEnabled(false);
+    layout->addWidget(fonts);
+
+    Colour colour = initial.colour;
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Color:")));
+    auto* swatch = new QPushButton;
+    swatch->setObjectName(QStringLiteral("fontColour"));
+    showSwatch(swatch, colour);
+    row->addWidget(swatch);
+    row->addStretch();
+    layout->addLayout(row);
+    QObject::connect(swatch, &QPushButton::clicked, &dialog, [&] {
+        const QColor chosen = QColorDialog::getColor(QColor::fromRgb(toQRgb(colour)), &dialog);
+        if (!chosen.isValid()) return;
+        colour = RGB(chosen.red(), chosen.green(), chosen.blue());
+        showSwatch(swatch, colour);
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return Dialogs::FontChoice{fonts->currentFont(), colour};
+}
+
+} // namespace pv
