@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 
 #include "document/canvas.h"
+#include "document/history.h"
 
 namespace pv::test {
 

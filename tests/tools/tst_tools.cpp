@@ -323,7 +323,7 @@ void TestTools::strokePaintsCellInsidesAndRecordsOnce() {
     release(e, 1, centre(6), centre(5));
     QVERIFY(!e.tool.canDraw);
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QCOMPARE(e.history.UndoSteps.back().picture, e.doc.picReal.pixels());
+    QCOMPARE(e.history.UndoSteps.back().picture(), e.doc.picReal.pixels());
     // The full redraw shows what the cell painting showed.
     QCOMPARE(e.view.picContainer.pixel(55, 55), Red);
     QCOMPARE(e.view.picContainer.pixel(50, 55), GridOlive);
@@ -493,7 +493,7 @@ void TestTools::textPlacement() {
     QCOMPARE(asked, QPointF(4, 4));
     QCOMPARE(e.doc.picReal.foreColor, Yellow);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
-    QCOMPARE(e.history.UndoSteps.back().picture == e.history.UndoSteps.front().picture, !draws);
+    QCOMPARE(e.history.UndoSteps.back().picture() == e.history.UndoSteps.front().picture(), !draws);
     QCOMPARE(e.view.picContainer.pixel(45, 45), draws ? Yellow : Transparent);
     release(e, 2, 39.5, 41);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
