@@ -13,6 +13,7 @@ namespace pv {
 
 class Palette {
   public:
+    // At most 256 colours, as a bitmap's colour table holds.
     explicit Palette(std::vector<Colour> colours);
 
     int size() const { return int(m_colours.size()); }
@@ -23,20 +24,20 @@ class Palette {
     // the lower index, so a table colour always finds itself.
     int closest(Colour c) const { return closestRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
     int closestRgb(int r, int g, int b) const {
-        const Cell& cell = m_cells[cellOf(r, g, b)];
-        if (cell.count == 1) return m_candidates[cell.first];
-        int best = 0;
-        int bestDist = 1 << 30;
-        for (int i = 0; i < cell.count; ++i) {
-            const int k = m_candidates[std::size_t(cell.first) + i];
-            const int dr = r - m_r[k], dg = g - m_g[k], db = b - m_b[k];
-            const int d = dr * dr + dg * dg + db * db;
-            if (d < bestDist) { // candidates are in table order: the first wins a tie
-                bestDist = d;
-                best = k;
-            }
+        const std::uint32_t cell = m_cells[std::size_t(cellOf(r, g, b))];
+        if (cell & OnlyOne) return int(cell & 0xFF);
+        const std::uint32_t* entry = m_candidates.data() + cell;
+        const std::uint32_t count = *entry++;
+        // Distance above the index: the least key is the nearest entry, and
+        // of equal ones the first in the table.
+        std::uint32_t best = ~0u;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint32_t e = entry[i];
+            const int dr = r - int(e & 0xFF), dg = g - int((e >> 8) & 0xFF), db = b - int((e >> 16) & 0xFF);
+            const std::uint32_t key = (std::uint32_t(dr * dr + dg * dg + db * db) << 8) | (e >> 24);
+            best = key < best ? key : best;
         }
-        return best;
+        return int(best & 0xFF);
     }
 
     // Table bytes as a bitmap stores them: blue, green, red, 0 per entry.
@@ -45,22 +46,19 @@ class Palette {
   private:
     // The RGB cube is cut into cells; each cell keeps only the entries that
     // can be the closest for some colour inside it, found once when the
-    // table is built. A pixel then compares against a handful of entries.
-    static constexpr int CellBits = 4; // 16 cells per channel
+    // table is built, most cells just one. A pixel then compares against a
+    // handful of entries, each one word: red, green, blue, index.
+    static constexpr int CellBits = 5; // 32 cells per channel
     static constexpr int CellShift = 8 - CellBits;
+    static constexpr std::uint32_t OnlyOne = 0x80000000u; // else: where the cell's count and entries start
     static int cellOf(int r, int g, int b) {
         return ((r >> CellShift) << (2 * CellBits)) | ((g >> CellShift) << CellBits) |
                (b >> CellShift);
     }
-    struct Cell {
-        std::uint32_t first = 0;
-        int count = 0;
-    };
 
     std::vector<Colour> m_colours;
-    std::vector<int> m_r, m_g, m_b;
-    std::vector<Cell> m_cells;
-    std::vector<std::uint16_t> m_candidates;
+    std::vector<std::uint32_t> m_cells;
+    std::vector<std::uint32_t> m_candidates;
 };
 
 // Black then white.
