@@ -1,52 +1,14 @@
 // Speed of the canvas tools: one freehand move, a fill, a shape release and
 // the full canvas redraw, at the sizes a user meets.
 
-#include "document/canvas.h"
-#include "document/history.h"
-#include "document/settings_store.h"
-#include "tools/pointer.h"
-#include "tools/tool_state.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 using namespace pv;
+using Bench = pv::bench::EditorBench;
 
 namespace {
-
-// Dialogs are never asked by the tools measured here.
-class NoDialogs : public Dialogs {
-  public:
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
-    std::optional<FileChoice> openFile(const FileRequest&) override { return {}; }
-    std::optional<FileChoice> saveFile(const FileRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return {}; }
-    std::optional<QFont> chooseFont(const QFont& f) override { return f; }
-    std::optional<int> askSaveDepth() override { return {}; }
-    bool setCursorHotspot(const QString&, const QString&) override { return false; }
-    void placeText(double, double) override {}
-    std::optional<QImage> importPicture(const QImage&, int, int) override { return {}; }
-};
-
-struct Bench {
-    NoDialogs dialogs;
-    MemorySettings settings;
-    MemoryClipboard clipboard;
-    Editor e{dialogs, settings, clipboard};
-
-    explicit Bench(int size) {
-        setIconSize(e, size, size);
-        e.doc.picReal.resize(size, size);
-        e.doc.picReal.setBackColor(e.doc.TransparentColor);
-        e.view.picContainer.setBackColor(e.doc.TransparentColor);
-        MyPaint(e);
-        RecordStep(e);
-        cmdPencil_Click(e);
-    }
-    // Keeps the history from growing over millions of iterations.
-    void dropLastStep() { e.history.UndoSteps.pop_back(); }
-};
 
 void BM_FreehandMove9x9(benchmark::State& state) {
     const int size = int(state.range(0));

@@ -66,9 +66,61 @@ void CanvasWidget::paintOverlay(QPainter& p, const Overlay& o, bool line) {
         p.drawRect(r);
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+namespace {
+
+// Our colours are 0x00BBGGRR, QImage's 0xAARRGGBB: swap red and blue.
+void convertRect(const Surface& from, QImage& to, const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const Colour* src = from.row(y) + r.left();
+        auto* dst = reinterpret_cast<QRgb*>(to.scanLine(y)) + r.left();
+        for (int x = 0; x < r.width(); ++x) {
+            const auto c = std::uint32_t(src[x]);
+            dst[x] = c <= 0xFFFFFFu
+                         ? 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | (c >> 16)
+                         : toQRgb(src[x]);
+        }
+    }
+}
+
+} // namespace
+
+QRect CanvasWidget::overlayBounds(const Overlay& o, bool line) const {
+    if (!o.visible) return {};
+    const QRectF r = line ? QRectF(toPixels({o.x1, o.y1}), toPixels({o.x2, o.y2}))
+                          : QRectF(toPixels({o.left, o.top}), toPixels({o.left + o.width, o.top + o.height}));
+    const int margin = std::max(1, o.borderWidth) / 2 + 2; // the pen is centred on the outline
+    return r.normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
+
+QRegion CanvasWidget::overlaysNow() const {
+    const ViewState& v = m_editor.view;
+    QRegion r;
+    r += overlayBounds(v.picMove, false);
+    r += overlayBounds(v.Shape1, false);
+    r += overlayBounds(v.Line2, true);
+    r += overlayBounds(v.shRect, false);
+    return r;
+}
+
+void CanvasWidget::updateChanged() {
+    const QRegion r = m_unshown + m_editor.view.picContainer.damage() + m_overlaysShown + overlaysNow();
+    if (!r.isEmpty()) update(r);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* ev) {
+    Surface& canvas = m_editor.view.picContainer;
+    const QRect all(0, 0, canvas.width(), canvas.height());
+    QRect changed = canvas.takeDamage() & all;
+    if (m_raster.size() != all.size()) {
+        m_raster = QImage(all.size(), QImage::Format_RGB32);
+        changed = all;
+    }
+    if (!changed.isEmpty()) convertRect(canvas, m_raster, changed);
+    m_unshown = (m_unshown + changed) - ev->region();
+
     QPainter p(this);
-    p.drawImage(0, 0, m_editor.view.picContainer.toImage());
+    const QRect r = ev->rect() & all;
+    p.drawImage(r.topLeft(), m_raster, r);
     if (m_editor.view.picMove.visible && m_editor.view.picMovePicture.width() > 0) {
         const Overlay& m = m_editor.view.picMove;
         const QRectF r(toPixels({m.left, m.top}), toPixels({m.left + m.width, m.top + m.height}));
@@ -86,24 +138,25 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(toPixels({s.left, s.top}), toPixels({s.left + s.width, s.top + s.height})));
     }
+    m_overlaysShown = overlaysNow();
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* ev) {
     const QPointF u = toUnits(ev->position());
     picContainer_MouseDown(m_editor, buttonCode(ev->button()), shiftCode(ev->modifiers()), u.x(), u.y());
-    update();
+    updateChanged();
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* ev) {
     const QPointF u = toUnits(ev->position());
     picContainer_MouseMove(m_editor, buttonsCode(ev->buttons()), shiftCode(ev->modifiers()), u.x(), u.y());
-    update();
+    updateChanged();
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* ev) {
     const QPointF u = toUnits(ev->position());
     picContainer_MouseUp(m_editor, buttonCode(ev->button()), shiftCode(ev->modifiers()), u.x(), u.y());
-    update();
+    updateChanged();
 }
 
 void CanvasWidget::dragEnterEvent(QDragEnterEvent* ev) {

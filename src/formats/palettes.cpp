@@ -69,13 +69,11 @@ Palette::Palette(std::vector<Colour> colours) : m_colours(std::move(colours)) {
 
     m_cells.resize(count.size());
     for (std::size_t c = 0; c < count.size(); ++c) {
-        if (count[c] <= 1) {
-            m_cells[c] = OnlyOne | (count[c] ? list[start[c]] >> 24 : 0);
-            continue;
-        }
-        m_cells[c] = std::uint32_t(m_candidates.size());
-        m_candidates.push_back(count[c]);
-        m_candidates.insert(m_candidates.end(), list.begin() + start[c], list.begin() + start[c] + count[c]);
+        const std::uint32_t groups = std::max<std::uint32_t>(1, (count[c] + 3) / 4);
+        m_cells[c] = std::uint32_t(m_candidates.size() / 4) << 8 | groups;
+        const std::uint32_t first = count[c] ? list[start[c]] : 0;
+        for (std::uint32_t i = 0; i < groups * 4; ++i)
+            m_candidates.push_back(i < count[c] ? list[start[c] + i] : first);
     }
 }
 

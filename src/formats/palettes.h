@@ -8,6 +8,9 @@
 #include <QByteArray>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pv {
 
@@ -22,22 +25,39 @@ class Palette {
 
     // Index of the table colour at the least squared RGB distance; ties go to
     // the lower index, so a table colour always finds itself.
+    // The search compares keys with the distance above the index: the least
+    // is the nearest entry, and of equal ones the first in the table.
     int closest(Colour c) const { return closestRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
     int closestRgb(int r, int g, int b) const {
         const std::uint32_t cell = m_cells[std::size_t(cellOf(r, g, b))];
-        if (cell & OnlyOne) return int(cell & 0xFF);
-        const std::uint32_t* entry = m_candidates.data() + cell;
-        const std::uint32_t count = *entry++;
-        // Distance above the index: the least key is the nearest entry, and
-        // of equal ones the first in the table.
+        const std::uint32_t* entry = m_candidates.data() + std::size_t(cell >> 8) * 4;
+        const int groups = int(cell & 0xFF);
+#if defined(__SSE2__)
+        // Four entries at once. Red and blue, then green, sit in 16-bit
+        // halves, so one multiply-add squares and sums two channels.
+        const __m128i pixelRB = _mm_set1_epi32(r | b << 16);
+        const __m128i pixelG = _mm_set1_epi32(g);
+        __m128i best = _mm_set1_epi32(0x7FFFFFFF);
+        for (int i = 0; i < groups; ++i) {
+            const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(entry + 4 * i));
+            const __m128i rb = _mm_sub_epi16(pixelRB, _mm_and_si128(e, _mm_set1_epi32(0x00FF00FF)));
+            const __m128i gg = _mm_sub_epi16(pixelG, _mm_and_si128(_mm_srli_epi32(e, 8), _mm_set1_epi32(0xFF)));
+            const __m128i d = _mm_add_epi32(_mm_madd_epi16(rb, rb), _mm_madd_epi16(gg, gg));
+            best = lesser(best, _mm_or_si128(_mm_slli_epi32(d, 8), _mm_srli_epi32(e, 24)));
+        }
+        best = lesser(best, _mm_shuffle_epi32(best, _MM_SHUFFLE(1, 0, 3, 2)));
+        best = lesser(best, _mm_shuffle_epi32(best, _MM_SHUFFLE(2, 3, 0, 1)));
+        return _mm_cvtsi128_si32(best) & 0xFF;
+#else
         std::uint32_t best = ~0u;
-        for (std::uint32_t i = 0; i < count; ++i) {
+        for (int i = 0; i < 4 * groups; ++i) {
             const std::uint32_t e = entry[i];
             const int dr = r - int(e & 0xFF), dg = g - int((e >> 8) & 0xFF), db = b - int((e >> 16) & 0xFF);
             const std::uint32_t key = (std::uint32_t(dr * dr + dg * dg + db * db) << 8) | (e >> 24);
             best = key < best ? key : best;
         }
         return int(best & 0xFF);
+#endif
     }
 
     // Table bytes as a bitmap stores them: blue, green, red, 0 per entry.
@@ -46,19 +66,27 @@ class Palette {
   private:
     // The RGB cube is cut into cells; each cell keeps only the entries that
     // can be the closest for some colour inside it, found once when the
-    // table is built, most cells just one. A pixel then compares against a
-    // handful of entries, each one word: red, green, blue, index.
+    // table is built: nine cells in ten keep four or fewer. A pixel compares
+    // against those, each one word (red, green, blue, index), in groups of
+    // four padded with repeats of the first, so that the search has no
+    // branch to mispredict.
     static constexpr int CellBits = 5; // 32 cells per channel
     static constexpr int CellShift = 8 - CellBits;
-    static constexpr std::uint32_t OnlyOne = 0x80000000u; // else: where the cell's count and entries start
+#if defined(__SSE2__)
+    // The lesser of each pair of 32-bit lanes (keys never reach the sign bit).
+    static __m128i lesser(__m128i a, __m128i b) {
+        const __m128i aGreater = _mm_cmpgt_epi32(a, b);
+        return _mm_or_si128(_mm_and_si128(aGreater, b), _mm_andnot_si128(aGreater, a));
+    }
+#endif
     static int cellOf(int r, int g, int b) {
         return ((r >> CellShift) << (2 * CellBits)) | ((g >> CellShift) << CellBits) |
                (b >> CellShift);
     }
 
     std::vector<Colour> m_colours;
-    std::vector<std::uint32_t> m_cells;
-    std::vector<std::uint32_t> m_candidates;
+    std::vector<std::uint32_t> m_cells;      // first group << 8 | groups
+    std::vector<std::uint32_t> m_candidates; // groups of four entries
 };
 
 // Black then white.
