@@ -49,6 +49,18 @@ std::vector<int> cellOwners(int pixels, int cells, int cell, int (Surface::*toPi
     return owner;
 }
 
+// Runs are mostly a cell wide (4 to 8 pixels from 40 x 40 up): two
+// overlapping four-pixel stores fill one.
+inline void fillRun(Colour* p, int n, Colour c) {
+    if (n >= 4 && n <= 8) {
+        const Colour four[4] = {c, c, c, c};
+        std::memcpy(p, four, sizeof four);
+        std::memcpy(p + n - 4, four, sizeof four);
+    } else {
+        std::fill_n(p, n, c);
+    }
+}
+
 // The pixels a one-pixel line from a to b covers along its axis, its end
 // point excluded, clipped to 0..pixels-1, as a half-open range.
 std::pair<int, int> lineSpan(int a, int b, int pixels) {
@@ -114,19 +126,20 @@ void MyPaint(Editor& e) {
         }
         const Colour* source = cellRow >= 0 ? image.row(cellRow) : nullptr;
         for (const Run& r : runs)
-            std::fill_n(row + r.start, r.length, source && r.cell >= 0 ? source[r.cell] : back);
+            fillRun(row + r.start, r.length, source && r.cell >= 0 ? source[r.cell] : back);
         if (crossed)
             for (int x : gridColumns) row[x] = grid;
         lastKey = key;
         lastRow = row;
     }
 
-    // Horizontal grid lines over everything.
+    // Horizontal grid lines over everything, copied from one line.
     if (ch > 0) {
         const auto [x1, x2] = lineSpan(c.toPixelX(0), c.toPixelX(scaleW + 1), W);
-        for (int y = 0; y <= scaleH; y += ch) {
+        const std::vector<Colour> line(std::size_t(std::max(0, x2 - x1)), grid);
+        for (int y = 0; y <= scaleH && x1 < x2; y += ch) {
             const int py = c.toPixelY(y);
-            if (py >= 0 && py < H && x1 < x2) std::fill(c.row(py) + x1, c.row(py) + x2, grid);
+            if (py >= 0 && py < H) std::memcpy(c.row(py) + x1, line.data(), sizeof(Colour) * line.size());
         }
     }
     c.markDamaged(QRect(0, 0, W, H));
