@@ -16,11 +16,26 @@ Palette::Palette(std::vector<Colour> colours) : m_colours(std::move(colours)) {
     // its parent's: an entry that cannot win in the parent cannot win in a
     // part of it. An entry can win only if its nearest point of the cell is
     // no farther than the best farthest point of any entry.
-    std::vector<std::uint32_t> list(packed); // the lists of one level, one after another
+    std::vector<std::uint16_t> list(std::size_t(n), 0); // the lists of one level, one after another
+    for (int k = 0; k < n; ++k) list[std::size_t(k)] = std::uint16_t(k);
     std::vector<std::uint32_t> start{0}, count{std::uint32_t(n)};
     for (int level = 1; level <= CellBits; ++level) {
         const int per = 1 << level, span = 256 >> level;
-        std::vector<std::uint32_t> nextList, nextStart, nextCount;
+        // Per channel, cell row and entry: the least and the greatest squared
+        // distance from the entry's channel value to the row's range.
+        std::vector<int> least(std::size_t(3 * per * n)), most(std::size_t(3 * per * n));
+        for (int ch = 0; ch < 3; ++ch)
+            for (int c = 0; c < per; ++c)
+                for (int k = 0; k < n; ++k) {
+                    const int v = int((packed[std::size_t(k)] >> (8 * ch)) & 0xFF);
+                    const int a = c * span, b = a + span - 1;
+                    const int in = v < a ? a - v : (v > b ? v - b : 0);
+                    const int out = std::max(v - a, b - v);
+                    least[std::size_t((ch * per + c) * n + k)] = in * in;
+                    most[std::size_t((ch * per + c) * n + k)] = out * out;
+                }
+        std::vector<std::uint16_t> nextList;
+        std::vector<std::uint32_t> nextStart, nextCount;
         nextList.reserve(list.size() * 4);
         nextStart.reserve(std::size_t(per) * per * per);
         nextCount.reserve(std::size_t(per) * per * per);
@@ -28,37 +43,25 @@ Palette::Palette(std::vector<Colour> colours) : m_colours(std::move(colours)) {
             for (int cg = 0; cg < per; ++cg) {
                 for (int cb = 0; cb < per; ++cb) {
                     const int parent = ((cr >> 1) * (per / 2) + (cg >> 1)) * (per / 2) + (cb >> 1);
-                    const std::uint32_t* from = list.data() + start[std::size_t(parent)];
+                    const std::uint16_t* from = list.data() + start[std::size_t(parent)];
                     const std::uint32_t m = count[std::size_t(parent)];
-                    const int lo[3] = {cr * span, cg * span, cb * span};
-                    auto reach = [&](std::uint32_t e, int& least, int& most) {
-                        least = most = 0;
-                        for (int ch = 0; ch < 3; ++ch) {
-                            const int v = int((e >> (8 * ch)) & 0xFF);
-                            const int a = lo[ch], b = a + span - 1;
-                            const int in = v < a ? a - v : (v > b ? v - b : 0);
-                            const int out = std::max(std::abs(v - a), std::abs(v - b));
-                            least += in * in;
-                            most += out * out;
-                        }
-                    };
+                    const int* lr = &least[std::size_t((0 * per + cr) * n)];
+                    const int* lg = &least[std::size_t((1 * per + cg) * n)];
+                    const int* lb = &least[std::size_t((2 * per + cb) * n)];
+                    const int* mr = &most[std::size_t((0 * per + cr) * n)];
+                    const int* mg = &most[std::size_t((1 * per + cg) * n)];
+                    const int* mb = &most[std::size_t((2 * per + cb) * n)];
                     int bound = 1 << 30;
                     for (std::uint32_t i = 0; i < m; ++i) {
-                        int least, most;
-                        reach(from[i], least, most);
-                        bound = std::min(bound, most);
+                        const int k = from[i];
+                        bound = std::min(bound, mr[k] + mg[k] + mb[k]);
                     }
                     nextStart.push_back(std::uint32_t(nextList.size()));
-                    std::uint32_t kept = 0;
                     for (std::uint32_t i = 0; i < m; ++i) {
-                        int least, most;
-                        reach(from[i], least, most);
-                        if (least <= bound) {
-                            nextList.push_back(from[i]);
-                            ++kept;
-                        }
+                        const int k = from[i];
+                        if (lr[k] + lg[k] + lb[k] <= bound) nextList.push_back(std::uint16_t(k));
                     }
-                    nextCount.push_back(kept);
+                    nextCount.push_back(std::uint32_t(nextList.size()) - nextStart.back());
                 }
             }
         }
@@ -67,13 +70,22 @@ Palette::Palette(std::vector<Colour> colours) : m_colours(std::move(colours)) {
         count.swap(nextCount);
     }
 
+    for (int k = 0; k < n; ++k) m_entries[k] = packed[std::size_t(k)];
     m_cells.resize(count.size());
     for (std::size_t c = 0; c < count.size(); ++c) {
-        const std::uint32_t groups = std::max<std::uint32_t>(1, (count[c] + 3) / 4);
-        m_cells[c] = std::uint32_t(m_candidates.size() / 4) << 8 | groups;
-        const std::uint32_t first = count[c] ? list[start[c]] : 0;
+        const std::uint16_t* entries = list.data() + start[c];
+        if (count[c] <= 4) {
+            std::uint32_t word = 0;
+            for (std::uint32_t i = 0; i < 4; ++i)
+                word |= std::uint32_t(count[c] ? entries[i < count[c] ? i : 0] : 0) << (8 * i);
+            m_cells[c] = word;
+            continue;
+        }
+        const std::uint32_t groups = (count[c] + 3) / 4;
+        m_cells[c] = std::uint32_t(m_longLists.size()) << 16 | 0xFF;
+        m_longLists.push_back(std::uint32_t(m_longEntries.size() / 4) << 8 | groups);
         for (std::uint32_t i = 0; i < groups * 4; ++i)
-            m_candidates.push_back(i < count[c] ? list[start[c] + i] : first);
+            m_longEntries.push_back(packed[entries[i < count[c] ? i : 0]]);
     }
 }
 

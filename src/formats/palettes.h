@@ -30,11 +30,38 @@ class Palette {
     int closest(Colour c) const { return closestRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
     int closestRgb(int r, int g, int b) const {
         const std::uint32_t cell = m_cells[std::size_t(cellOf(r, g, b))];
-        const std::uint32_t* entry = m_candidates.data() + std::size_t(cell >> 8) * 4;
-        const int groups = int(cell & 0xFF);
+        if ((cell & 0xFF) > ((cell >> 8) & 0xFF)) { // more than four: a list of its own
+            const std::uint32_t list = m_longLists[cell >> 16];
+            return nearest(m_longEntries.data() + std::size_t(list >> 8) * 4, int(list & 0xFF), r, g, b);
+        }
+        const std::uint32_t four[4] = {m_entries[cell & 0xFF], m_entries[(cell >> 8) & 0xFF],
+                                       m_entries[(cell >> 16) & 0xFF], m_entries[cell >> 24]};
+        return nearest(four, 1, r, g, b);
+    }
+
+    // Table bytes as a bitmap stores them: blue, green, red, 0 per entry.
+    void appendTable(QByteArray& out) const;
+
+  private:
+    // The RGB cube is cut into cells; each cell keeps only the entries that
+    // can be the closest for some colour inside it, found once when the
+    // table is built. Nine cells in ten keep four or fewer: their indices
+    // fill the cell's word in table order, the first repeated as padding.
+    // The rest keep a list of their own, marked by a first byte greater
+    // than the second, which table order never gives.
+    static constexpr int CellBits = 5; // 32 cells per channel
+    static constexpr int CellShift = 8 - CellBits;
+    static int cellOf(int r, int g, int b) {
+        return ((r >> CellShift) << (2 * CellBits)) | ((g >> CellShift) << CellBits) |
+               (b >> CellShift);
+    }
+
+    // The entry of least key, in groups of four; an entry is one word (red,
+    // green, blue, index) and its key is the distance above the index.
+    static int nearest(const std::uint32_t* entry, int groups, int r, int g, int b) {
 #if defined(__SSE2__)
-        // Four entries at once. Red and blue, then green, sit in 16-bit
-        // halves, so one multiply-add squares and sums two channels.
+        // Red and blue, then green, sit in 16-bit halves: one multiply-add
+        // squares and sums two channels of four entries.
         const __m128i pixelRB = _mm_set1_epi32(r | b << 16);
         const __m128i pixelG = _mm_set1_epi32(g);
         __m128i best = _mm_set1_epi32(0x7FFFFFFF);
@@ -59,19 +86,6 @@ class Palette {
         return int(best & 0xFF);
 #endif
     }
-
-    // Table bytes as a bitmap stores them: blue, green, red, 0 per entry.
-    void appendTable(QByteArray& out) const;
-
-  private:
-    // The RGB cube is cut into cells; each cell keeps only the entries that
-    // can be the closest for some colour inside it, found once when the
-    // table is built: nine cells in ten keep four or fewer. A pixel compares
-    // against those, each one word (red, green, blue, index), in groups of
-    // four padded with repeats of the first, so that the search has no
-    // branch to mispredict.
-    static constexpr int CellBits = 5; // 32 cells per channel
-    static constexpr int CellShift = 8 - CellBits;
 #if defined(__SSE2__)
     // The lesser of each pair of 32-bit lanes (keys never reach the sign bit).
     static __m128i lesser(__m128i a, __m128i b) {
@@ -79,14 +93,12 @@ class Palette {
         return _mm_or_si128(_mm_and_si128(aGreater, b), _mm_andnot_si128(aGreater, a));
     }
 #endif
-    static int cellOf(int r, int g, int b) {
-        return ((r >> CellShift) << (2 * CellBits)) | ((g >> CellShift) << CellBits) |
-               (b >> CellShift);
-    }
 
     std::vector<Colour> m_colours;
-    std::vector<std::uint32_t> m_cells;      // first group << 8 | groups
-    std::vector<std::uint32_t> m_candidates; // groups of four entries
+    std::uint32_t m_entries[256] = {};         // the table's entries as words
+    std::vector<std::uint32_t> m_cells;        // four indices, or a long list's number
+    std::vector<std::uint32_t> m_longLists;    // first group << 8 | groups
+    std::vector<std::uint32_t> m_longEntries;  // groups of four entries
 };
 
 // Black then white.
