@@ -13,7 +13,8 @@ class FirstPaintQuits : public QMainWindow {
   protected:
     void paintEvent(QPaintEvent* ev) override {
         QMainWindow::paintEvent(ev);
-        QCoreApplication::quit();
+        // Queued, so that this paint still reaches the screen first.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
 };
 
