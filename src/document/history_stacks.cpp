@@ -8,11 +8,11 @@ namespace pv {
 // One recorded image. Its runs cover the rectangle left, top, boxWidth x
 // boxHeight row by row; a run either keeps the pixels of `base` or fills
 // with one colour. Without a base the runs cover the whole image.
-struct Snapshot {
+struct HistoryStepData {
     std::int16_t width = 0;
     std::int16_t height = 0;
     int depth = 0; // snapshots between this one and the whole one below it
-    std::shared_ptr<const Snapshot> base;
+    std::shared_ptr<const HistoryStepData> base;
     int left = 0, top = 0, boxWidth = 0, boxHeight = 0;
     std::vector<std::uint8_t> runs;
 };
@@ -71,7 +71,7 @@ class RunWriter {
     std::uint32_t m_length = 0;
 };
 
-void encodeWhole(const std::vector<Colour>& pixels, Snapshot& s) {
+void encodeWhole(const std::vector<Colour>& pixels, HistoryStepData& s) {
     s.left = s.top = 0;
     s.boxWidth = s.width;
     s.boxHeight = s.height;
@@ -83,7 +83,7 @@ void encodeWhole(const std::vector<Colour>& pixels, Snapshot& s) {
 
 // The runs of what differs from `old`, over the rectangle that holds every
 // difference; no runs at all when nothing changed.
-void encodeChanges(const std::vector<Colour>& old, const std::vector<Colour>& now, Snapshot& s) {
+void encodeChanges(const std::vector<Colour>& old, const std::vector<Colour>& now, HistoryStepData& s) {
     const int w = s.width, h = s.height;
     int top = h, bottom = -1, left = w, right = -1;
     for (int y = 0; y < h; ++y) {
@@ -121,7 +121,7 @@ void encodeChanges(const std::vector<Colour>& old, const std::vector<Colour>& no
     out.finish();
 }
 
-void apply(const Snapshot& s, std::vector<Colour>& pixels) {
+void apply(const HistoryStepData& s, std::vector<Colour>& pixels) {
     const std::uint8_t* p = s.runs.data();
     const std::uint8_t* end = p + s.runs.size();
     Colour* row = pixels.data() + std::size_t(s.top) * s.width + s.left;
@@ -158,12 +158,12 @@ void apply(const Snapshot& s, std::vector<Colour>& pixels) {
 
 // The pixels of `target`, built up from the nearest whole snapshot below it,
 // or from `known` (whose pixels are `knownPixels`) if the chain passes it.
-std::vector<Colour> rebuild(const Snapshot* target, const Snapshot* known,
+std::vector<Colour> rebuild(const HistoryStepData* target, const HistoryStepData* known,
                             std::vector<Colour>&& knownPixels) {
-    const Snapshot* chain[History::MaxChain + 1];
+    const HistoryStepData* chain[History::MaxChain + 1];
     int n = 0;
     bool fromKnown = false;
-    for (const Snapshot* s = target;; s = s->base.get()) {
+    for (const HistoryStepData* s = target;; s = s->base.get()) {
         if (s == known) {
             fromKnown = true;
             break;
@@ -198,10 +198,10 @@ void History::clear() {
 }
 
 void History::record(const std::vector<Colour>& pixels, int width, int height) {
-    auto s = std::make_shared<Snapshot>();
+    auto s = std::make_shared<HistoryStepData>();
     s->width = std::int16_t(width);
     s->height = std::int16_t(height);
-    const Snapshot* below = UndoSteps.empty() ? nullptr : UndoSteps.back().m_snapshot.get();
+    const HistoryStepData* below = UndoSteps.empty() ? nullptr : UndoSteps.back().m_snapshot.get();
     if (below && below->width == s->width && below->height == s->height &&
         below->depth + 1 < MaxChain) {
         encodeChanges(pictureOf(UndoSteps.back()), pixels, *s);
@@ -210,7 +210,7 @@ void History::record(const std::vector<Colour>& pixels, int width, int height) {
         // Most of the image changed (a filter, say): keep it whole if that
         // is no larger, which also starts a new chain.
         if (s->runs.size() > pixels.size()) {
-            Snapshot whole;
+            HistoryStepData whole;
             whole.width = s->width;
             whole.height = s->height;
             encodeWhole(pixels, whole);

@@ -17,7 +17,7 @@
 
 namespace pv {
 
-struct Snapshot;
+struct HistoryStepData;
 
 class HistoryStep {
   public:
@@ -34,8 +34,8 @@ class HistoryStep {
 
   private:
     friend class History;
-    explicit HistoryStep(std::shared_ptr<const Snapshot> s) : m_snapshot(std::move(s)) {}
-    std::shared_ptr<const Snapshot> m_snapshot;
+    explicit HistoryStep(std::shared_ptr<const HistoryStepData> s) : m_snapshot(std::move(s)) {}
+    std::shared_ptr<const HistoryStepData> m_snapshot;
 };
 
 class History {
@@ -62,7 +62,7 @@ class History {
     static constexpr int MaxChain = 64;
 
   private:
-    mutable std::shared_ptr<const Snapshot> m_shown;
+    mutable std::shared_ptr<const HistoryStepData> m_shown;
     mutable std::vector<Colour> m_shownPixels;
 };
 
