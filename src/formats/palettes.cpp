@@ -6,94 +6,72 @@
 namespace pv {
 
 Palette::Palette(std::vector<Colour> colours) : m_colours(std::move(colours)) {
-    if (m_colours.size() > 256) m_colours.resize(256);
+    for (Colour c : m_colours) {
+        m_r.push_back(c & 0xFF);
+        m_g.push_back((c >> 8) & 0xFF);
+        m_b.push_back((c >> 16) & 0xFF);
+    }
+    constexpr int perChannel = 1 << CellBits;
+    constexpr int span = 1 << CellShift;
     const int n = size();
-    std::vector<std::uint32_t> packed;
-    for (int k = 0; k < n; ++k)
-        packed.push_back(std::uint32_t(m_colours[std::size_t(k)] & 0xFFFFFF) | std::uint32_t(k) << 24);
 
-    // Level by level, halving the cells each time, a cell's entries come from
-    // its parent's: an entry that cannot win in the parent cannot win in a
-    // part of it. An entry can win only if its nearest point of the cell is
-    // no farther than the best farthest point of any entry.
-    std::vector<std::uint16_t> list(std::size_t(n), 0); // the lists of one level, one after another
-    for (int k = 0; k < n; ++k) list[std::size_t(k)] = std::uint16_t(k);
-    std::vector<std::uint32_t> start{0}, count{std::uint32_t(n)};
-    for (int level = 1; level <= CellBits; ++level) {
-        const int per = 1 << level, span = 256 >> level;
-        // Per channel, cell row and entry: the least and the greatest squared
-        // distance from the entry's channel value to the row's range.
-        std::vector<int> least(std::size_t(3 * per * n)), most(std::size_t(3 * per * n));
-        for (int ch = 0; ch < 3; ++ch)
-            for (int c = 0; c < per; ++c)
+    // Per channel and cell row: the least and the greatest squared distance
+    // from each entry's channel value to the cell's range.
+    struct Axis {
+        std::vector<int> least, most; // [cell row * n + entry]
+    };
+    auto axisFor = [&](const std::vector<int>& values) {
+        Axis a;
+        a.least.resize(std::size_t(perChannel * n));
+        a.most.resize(std::size_t(perChannel * n));
+        for (int cell = 0; cell < perChannel; ++cell) {
+            const int lo = cell * span, hi = lo + span - 1;
+            for (int k = 0; k < n; ++k) {
+                const int v = values[std::size_t(k)];
+                const int in = v < lo ? lo - v : (v > hi ? v - hi : 0);
+                const int out = std::max(std::abs(v - lo), std::abs(v - hi));
+                a.least[std::size_t(cell * n + k)] = in * in;
+                a.most[std::size_t(cell * n + k)] = out * out;
+            }
+        }
+        return a;
+    };
+    const Axis ar = axisFor(m_r), ag = axisFor(m_g), ab = axisFor(m_b);
+
+    m_cells.resize(std::size_t(perChannel * perChannel * perChannel));
+    for (int cr = 0; cr < perChannel; ++cr) {
+        for (int cg = 0; cg < perChannel; ++cg) {
+            for (int cb = 0; cb < perChannel; ++cb) {
+                const int* lr = &ar.least[std::size_t(cr * n)];
+                const int* lg = &ag.least[std::size_t(cg * n)];
+                const int* lb = &ab.least[std::size_t(cb * n)];
+                const int* mr = &ar.most[std::size_t(cr * n)];
+                const int* mg = &ag.most[std::size_t(cg * n)];
+                const int* mb = &ab.most[std::size_t(cb * n)];
+                // No colour of the cell is farther from its closest entry than
+                // the best worst case; an entry whose best case exceeds that
+                // can never win inside the cell.
+                int bound = 1 << 30;
+                for (int k = 0; k < n; ++k)
+                    bound = std::min(bound, mr[k] + mg[k] + mb[k]);
+                Cell& cell = m_cells[std::size_t(cellOf(cr * span, cg * span, cb * span))];
+                cell.first = std::uint32_t(m_candidates.size());
                 for (int k = 0; k < n; ++k) {
-                    const int v = int((packed[std::size_t(k)] >> (8 * ch)) & 0xFF);
-                    const int a = c * span, b = a + span - 1;
-                    const int in = v < a ? a - v : (v > b ? v - b : 0);
-                    const int out = std::max(v - a, b - v);
-                    least[std::size_t((ch * per + c) * n + k)] = in * in;
-                    most[std::size_t((ch * per + c) * n + k)] = out * out;
-                }
-        std::vector<std::uint16_t> nextList;
-        std::vector<std::uint32_t> nextStart, nextCount;
-        nextList.reserve(list.size() * 4);
-        nextStart.reserve(std::size_t(per) * per * per);
-        nextCount.reserve(std::size_t(per) * per * per);
-        for (int cr = 0; cr < per; ++cr) {
-            for (int cg = 0; cg < per; ++cg) {
-                for (int cb = 0; cb < per; ++cb) {
-                    const int parent = ((cr >> 1) * (per / 2) + (cg >> 1)) * (per / 2) + (cb >> 1);
-                    const std::uint16_t* from = list.data() + start[std::size_t(parent)];
-                    const std::uint32_t m = count[std::size_t(parent)];
-                    const int* lr = &least[std::size_t((0 * per + cr) * n)];
-                    const int* lg = &least[std::size_t((1 * per + cg) * n)];
-                    const int* lb = &least[std::size_t((2 * per + cb) * n)];
-                    const int* mr = &most[std::size_t((0 * per + cr) * n)];
-                    const int* mg = &most[std::size_t((1 * per + cg) * n)];
-                    const int* mb = &most[std::size_t((2 * per + cb) * n)];
-                    int bound = 1 << 30;
-                    for (std::uint32_t i = 0; i < m; ++i) {
-                        const int k = from[i];
-                        bound = std::min(bound, mr[k] + mg[k] + mb[k]);
+                    if (lr[k] + lg[k] + lb[k] <= bound) {
+                        m_candidates.push_back(std::uint16_t(k));
+                        ++cell.count;
                     }
-                    nextStart.push_back(std::uint32_t(nextList.size()));
-                    for (std::uint32_t i = 0; i < m; ++i) {
-                        const int k = from[i];
-                        if (lr[k] + lg[k] + lb[k] <= bound) nextList.push_back(std::uint16_t(k));
-                    }
-                    nextCount.push_back(std::uint32_t(nextList.size()) - nextStart.back());
                 }
             }
         }
-        list.swap(nextList);
-        start.swap(nextStart);
-        count.swap(nextCount);
-    }
-
-    for (int k = 0; k < n; ++k) m_entries[k] = packed[std::size_t(k)];
-    m_cells.resize(count.size());
-    for (std::size_t c = 0; c < count.size(); ++c) {
-        const std::uint16_t* entries = list.data() + start[c];
-        if (count[c] <= 4) {
-            std::uint32_t word = 0;
-            for (std::uint32_t i = 0; i < 4; ++i)
-                word |= std::uint32_t(count[c] ? entries[i < count[c] ? i : 0] : 0) << (8 * i);
-            m_cells[c] = word;
-            continue;
-        }
-        const std::uint32_t groups = (count[c] + 3) / 4;
-        m_cells[c] = std::uint32_t(m_longLists.size()) << 16 | 0xFF;
-        m_longLists.push_back(std::uint32_t(m_longEntries.size() / 4) << 8 | groups);
-        for (std::uint32_t i = 0; i < groups * 4; ++i)
-            m_longEntries.push_back(packed[entries[i < count[c] ? i : 0]]);
     }
 }
 
 void Palette::appendTable(QByteArray& out) const {
-    for (Colour c : m_colours) {
-        out.append(char((c >> 16) & 0xFF));
-        out.append(char((c >> 8) & 0xFF));
-        out.append(char(c & 0xFF));
+    for (int k = 0; k < size(); ++k) {
+        out.append(char(m_b[k]));
+        out.append(char(m_g[k]));
+        out.append(char(m_r[k]));
         out.append(char(0));
     }
 }
