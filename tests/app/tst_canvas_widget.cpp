@@ -96,6 +96,14 @@ class TestCanvasWidget : public QObject {
         w.updateChanged();
         QCoreApplication::processEvents();
         QVERIFY(showsCanvas(w, e.view.picContainer));
+
+        // Values outside 0..&HFFFFFF show as the colour splitting rule says.
+        e.view.picContainer.setPixel(7, 7, NoColour);
+        e.view.picContainer.setPixel(8, 7, Colour(0x7F123456));
+        e.view.picContainer.setPixel(300, 300, Colour(-0x123456));
+        w.updateChanged();
+        QCoreApplication::processEvents();
+        QVERIFY(showsCanvas(w, e.view.picContainer));
     }
 };
 
