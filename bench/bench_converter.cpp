@@ -17,6 +17,7 @@ namespace {
 struct Files {
     QTemporaryDir dir;
     QString source = dir.filePath("s.bmp");
+    QString png = dir.filePath("s.png");
     QString target = dir.filePath("t.ico");
     Files() {
         QImage im(32, 32, QImage::Format_RGB32);
@@ -24,6 +25,7 @@ struct Files {
             for (int x = 0; x < 32; ++x)
                 im.setPixel(x, y, qRgb(x * 8, y * 8, (x + y) * 4));
         im.save(source, "BMP");
+        im.save(png, "PNG");
     }
 };
 
@@ -46,24 +48,39 @@ void BM_ConvertInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertInProcess)->Unit(benchmark::kMicrosecond);
 
-void BM_ConvertProcess(benchmark::State& state) {
-    const QString program = programPath();
-    if (program.isEmpty()) {
-        state.SkipWithError("pixelvane not found (set PIXELVANE_BINARY)");
+void runProcess(benchmark::State& state, const QString& program, const QStringList& args) {
+    if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
+        state.SkipWithError("program not found (set PIXELVANE_BINARY, or build floor_png_read)");
         return;
     }
-    Files f;
-    const QStringList args{"--convert", f.source, f.target};
     for (auto _ : state) {
         QProcess p;
         p.start(program, args);
         if (!p.waitForFinished(10000) || p.exitCode() != 0) {
-            state.SkipWithError("pixelvane --convert failed (is the converter wired into main?)");
+            state.SkipWithError("the program failed (is the converter wired into main?)");
             break;
         }
     }
 }
-BENCHMARK(BM_ConvertProcess)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_ConvertProcess(benchmark::State& state) {
+    Files f;
+    runProcess(state, programPath(), {"--convert", f.source, f.target});
+}
+BENCHMARK(BM_ConvertProcess)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+
+void BM_ConvertPngProcess(benchmark::State& state) {
+    Files f;
+    runProcess(state, programPath(), {"--convert", f.png, f.target});
+}
+BENCHMARK(BM_ConvertPngProcess)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+
+// The floor: a core application that reads the same PNG with QImage.
+void BM_FloorPngReadProcess(benchmark::State& state) {
+    Files f;
+    runProcess(state, QCoreApplication::applicationDirPath() + QStringLiteral("/floor_png_read"), {f.png});
+}
+BENCHMARK(BM_FloorPngReadProcess)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 } // namespace
 

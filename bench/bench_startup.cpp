@@ -15,10 +15,9 @@ QString editorBinary() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../pixelvane");
 }
 
-void BM_StartUpToWindowShown(benchmark::State& state) {
-    const QString binary = editorBinary();
+void runUntilShown(benchmark::State& state, const QString& binary) {
     if (!QFileInfo::exists(binary)) {
-        state.SkipWithError("pixelvane binary not found (set PIXELVANE_BINARY)");
+        state.SkipWithError("binary not found (set PIXELVANE_BINARY, or build floor_window)");
         return;
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -30,10 +29,18 @@ void BM_StartUpToWindowShown(benchmark::State& state) {
         p.setProcessEnvironment(env);
         p.start(binary, {});
         p.waitForFinished(30000);
-        if (p.exitCode() != 0) state.SkipWithError("the editor did not start");
+        if (p.exitCode() != 0) state.SkipWithError("the program did not start");
     }
 }
-BENCHMARK(BM_StartUpToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartUpToWindowShown(benchmark::State& state) { runUntilShown(state, editorBinary()); }
+BENCHMARK(BM_StartUpToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// The floor: a bare window with one menu and a label, quitting in its first paint.
+void BM_FloorWindowShown(benchmark::State& state) {
+    runUntilShown(state, QCoreApplication::applicationDirPath() + QStringLiteral("/floor_window"));
+}
+BENCHMARK(BM_FloorWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 } // namespace
 

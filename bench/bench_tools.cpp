@@ -1,41 +1,14 @@
 // Speed of the canvas tools: one freehand move, a fill, a shape release and
 // the full canvas redraw, at the sizes a user meets.
 
-#include "document/canvas.h"
-#include "support/scripted_dialogs.h"
-#include "document/history.h"
-#include "document/settings_store.h"
-#include "tools/pointer.h"
-#include "tools/tool_state.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 using namespace pv;
+using Bench = pv::bench::EditorBench;
 
 namespace {
-
-// Dialogs are never asked by the tools measured here.
-
-struct Bench {
-    pv::test::ScriptedDialogs dialogs;
-    MemorySettings settings;
-    MemoryClipboard clipboard;
-    Editor e{dialogs, settings, clipboard};
-
-    explicit Bench(int size) {
-        setIconSize(e, size, size);
-        e.doc.picReal.resize(size, size);
-        e.doc.picReal.setBackColor(e.doc.TransparentColor);
-        e.view.picContainer.setBackColor(e.doc.TransparentColor);
-        MyPaint(e);
-        RecordStep(e);
-        cmdPencil_Click(e);
-    }
-    // Keeps the history from growing over millions of iterations.
-    void dropLastStep() { e.history.UndoSteps.pop_back(); }
-};
 
 void BM_FreehandMove9x9(benchmark::State& state) {
     const int size = int(state.range(0));

@@ -18,6 +18,10 @@ public:
     QPointF toUnits(QPointF pixel) const;
     QPointF toPixels(QPointF units) const;
 
+    // Asks for a repaint of what changed since the last paint only: the
+    // canvas pixels written and the overlays as they were and are.
+    void updateChanged();
+
 signals:
     void fileDropped(const QString& path);
     // A right press on the floating selection: mnuPopUp belongs here (screen position).
@@ -39,6 +43,11 @@ private:
     QRect pixelRect(const Overlay& o) const;
     Editor& m_editor;
     bool m_pressOnPicMove = false; // that press, its moves and its release are picMove's
+    QRect overlayBounds(const Overlay& o, bool line) const;
+    QRegion overlaysNow() const;
+    QImage m_raster;          // the canvas as drawn: converted where it changed
+    QRegion m_unshown;        // converted but not painted yet
+    QRegion m_overlaysShown;  // where the overlays were last painted
 };
 
 // The document at actual size (the preview picReal).

@@ -215,7 +215,7 @@ void Form1::syncFromEditor() {
     if (e.view.Timer1Enabled != Timer1.isActive()) e.view.Timer1Enabled ? Timer1.start() : Timer1.stop();
     if (e.file.RecentFileList != m_shownRecent) rebuildRecentFiles();
     picReal->update();
-    picContainer->update();
+    picContainer->updateChanged();
     for (QWidget* w : m_swatches) w->update();
 }
 

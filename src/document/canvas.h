@@ -1,12 +1,11 @@
 #pragma once
 // The magnified canvas and the document size rules.
 
+#include "canvas_geometry.h"
 #include "editor.h"
 
 namespace pv {
 
-constexpr int CanvasPixels = 321;
-constexpr int CanvasSpan = 320; // the scale spans 320 pixels; the last one holds the far grid line
 constexpr Colour GridOlive = 0x00004040;
 constexpr Colour GridPink = 0x00FFC0FF;
 

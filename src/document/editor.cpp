@@ -1,6 +1,6 @@
 #include "editor.h"
 
-#include "canvas.h"
+#include "canvas_geometry.h"
 
 #include <QStandardPaths>
 
@@ -20,7 +20,7 @@ Editor::Editor(Dialogs& d, SettingsStore& s, Clipboard& c, QObject* parent)
     view.Line2.borderColor = 0x0000C000;
     view.Shape1.borderColor = 0x00C0C0C0;
     view.Shape1.fillColor = 0x00C0E0FF;
-    fitShape3(*this);
+    doc.Shape3 = previewBacking(DocState::picRealPos, QSize(doc.picReal.width(), doc.picReal.height()));
 }
 
 QString LanguageState::msg(int index) const {

@@ -6,7 +6,7 @@
 #include "clipboard.h"
 #include "colour.h"
 #include "dialogs.h"
-#include "history.h"
+#include "history_stacks.h"
 #include "settings_store.h"
 #include "surface.h"
 

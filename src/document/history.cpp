@@ -1,7 +1,6 @@
 #include "history.h"
 
 #include "canvas.h"
-#include "editor.h"
 
 namespace pv {
 
@@ -20,14 +19,18 @@ void showAvailability(Editor& e, bool redoFirst) {
 }
 
 void restore(Editor& e, const HistoryStep& step) {
-    if (step.width != e.doc.IconWidth || step.height != e.doc.IconHeight) {
-        setIconSize(e, step.width, step.height);
+    const int w = step.width(), h = step.height();
+    if (w != e.doc.IconWidth || h != e.doc.IconHeight) {
+        setIconSize(e, w, h);
         RESIZE_PIX(e);
     }
-    QImage image(step.width, step.height, QImage::Format_RGB32);
-    for (int y = 0; y < step.height; ++y)
-        for (int x = 0; x < step.width; ++x)
-            image.setPixel(x, y, toQRgb(step.picture[std::size_t(y) * step.width + x]));
+    const std::vector<Colour>& pixels = e.history.pictureOf(step);
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const Colour* from = pixels.data() + std::size_t(y) * w;
+        for (int x = 0; x < w; ++x) line[x] = toQRgb(from[x]);
+    }
     e.doc.picReal.setPicture(image);
     MyPaint(e);
     e.refresh();
@@ -36,28 +39,34 @@ void restore(Editor& e, const HistoryStep& step) {
 } // namespace
 
 void ClearHistory(Editor& e) {
-    e.history.UndoSteps.clear();
-    e.history.RedoSteps.clear();
+    e.history.clear();
 }
 
 void RecordStep(Editor& e) {
-    e.doc.picReal.keepDrawing();
-    e.history.UndoSteps.push_back({e.doc.picReal.pixels(), e.doc.IconWidth, e.doc.IconHeight});
+    Surface& pic = e.doc.picReal;
+    pic.keepDrawing();
+    const int w = e.doc.IconWidth, h = e.doc.IconHeight;
+    if (pic.width() == w && pic.height() == h) {
+        e.history.record(pic.pixels(), w, h);
+    } else {
+        // A step always holds IconWidth x IconHeight pixels, so that bringing
+        // it back never reads past its picture.
+        std::vector<Colour> fitted(std::size_t(std::max(0, w)) * std::max(0, h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) fitted[std::size_t(y) * w + x] = pic.pixel(x, y);
+        e.history.record(fitted, w, h);
+    }
     showAvailability(e, false);
 }
 
 void UndoStep(Editor& e) {
-    if (!e.history.canUndo()) return;
-    e.history.RedoSteps.push_back(std::move(e.history.UndoSteps.back()));
-    e.history.UndoSteps.pop_back();
+    if (!e.history.undo()) return;
     restore(e, e.history.UndoSteps.back());
     showAvailability(e, false);
 }
 
 void RedoStep(Editor& e) {
-    if (!e.history.canRedo()) return;
-    e.history.UndoSteps.push_back(std::move(e.history.RedoSteps.back()));
-    e.history.RedoSteps.pop_back();
+    if (!e.history.redo()) return;
     restore(e, e.history.UndoSteps.back());
     showAvailability(e, true);
 }

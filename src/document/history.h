@@ -1,29 +1,13 @@
 #pragma once
-// Whole-image snapshots: the last undo entry is always the image shown.
+// The undo and redo commands on the editor state. The stacks themselves are
+// in history_stacks.h.
 
-#include "surface.h"
-
-#include <cstdint>
-#include <vector>
+#include "editor.h"
 
 namespace pv {
 
-struct HistoryStep {
-    std::vector<Colour> picture; // width x height pixels, row by row
-    std::int16_t width = 0;
-    std::int16_t height = 0;
-};
-
-struct History {
-    std::vector<HistoryStep> UndoSteps;
-    std::vector<HistoryStep> RedoSteps;
-    bool canUndo() const { return UndoSteps.size() > 1; }
-    bool canRedo() const { return !RedoSteps.empty(); }
-};
-
-class Editor;
-
 void ClearHistory(Editor& e);
+// Keeps the drawing of picReal and appends a snapshot of it.
 void RecordStep(Editor& e);
 void UndoStep(Editor& e);
 void RedoStep(Editor& e);

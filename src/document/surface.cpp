@@ -59,8 +59,10 @@ void Surface::fillRectPixels(int x1, int y1, int x2, int y2, Colour c) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, m_width - 1);
     y2 = std::min(y2, m_height - 1);
+    if (x1 > x2 || y1 > y2) return;
     for (int y = y1; y <= y2; ++y)
-        std::fill_n(m_pixels.begin() + idx(x1, y), std::max(0, x2 - x1 + 1), c);
+        std::fill_n(m_pixels.begin() + idx(x1, y), x2 - x1 + 1, c);
+    touch(x1, y1, x2, y2);
 }
 
 void Surface::linePixels(int x1, int y1, int x2, int y2, Colour c, bool includeEnd) {
@@ -147,6 +149,7 @@ void Surface::keepDrawing() {
 void Surface::clearPicture() {
     m_picture = QImage();
     std::fill(m_pixels.begin(), m_pixels.end(), m_backColor);
+    touchAll();
 }
 
 void Surface::clearDrawing() { redrawFromPicture(); }
@@ -158,6 +161,7 @@ void Surface::setPicture(const QImage& picture) {
 
 void Surface::redrawFromPicture() {
     std::fill(m_pixels.begin(), m_pixels.end(), m_backColor);
+    touchAll();
     if (m_picture.isNull()) return;
     const int w = std::min(m_width, m_picture.width());
     const int h = std::min(m_height, m_picture.height());
@@ -179,6 +183,7 @@ void Surface::floodFillSurface(int x, int y, Colour fill) {
         int left = sx, right = sx;
         while (pixel(left - 1, sy) == target) --left;
         while (pixel(right + 1, sy) == target) ++right;
+        touch(left, sy, right, sy);
         for (int i = left; i <= right; ++i) {
             m_pixels[idx(i, sy)] = fill;
             if (pixel(i, sy - 1) == target) stack.emplace_back(i, sy - 1);

@@ -6,6 +6,8 @@
 #include "colour.h"
 
 #include <QImage>
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace pv {
@@ -65,9 +67,36 @@ public:
                                                                  : m_pixels[idx(x, y)];
     }
     void setPixel(int x, int y, Colour c) {
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height) m_pixels[idx(x, y)] = c;
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height) {
+            m_pixels[idx(x, y)] = c;
+            touch(x, y, x, y);
+        }
     }
     const std::vector<Colour>& pixels() const { return m_pixels; }
+
+    // Row y for painters that rewrite whole rows; they report what they
+    // wrote with markDamaged.
+    Colour* row(int y) { return m_pixels.data() + idx(0, y); }
+    const Colour* row(int y) const { return m_pixels.data() + idx(0, y); }
+
+    // The pixels written since the last takeDamage, as one rectangle (empty
+    // when none): a view converts and repaints only that.
+    QRect damage() const {
+        return m_damageX1 > m_damageX2 ? QRect()
+                                       : QRect(QPoint(m_damageX1, m_damageY1), QPoint(m_damageX2, m_damageY2));
+    }
+    QRect takeDamage() {
+        const QRect r = damage();
+        m_damageX1 = m_damageY1 = INT_MAX;
+        m_damageX2 = m_damageY2 = INT_MIN;
+        return r;
+    }
+    void markDamaged(const QRect& r) {
+        if (!r.isEmpty()) touch(r.left(), r.top(), r.right(), r.bottom());
+    }
+    // The stored picture becomes empty and the drawing stays as it is: for a
+    // painter that rewrites every pixel next (clearPicture would fill first).
+    void dropPicture() { m_picture = QImage(); }
 
     // Flood fill in "surface" mode: every pixel 4-connected to the seed that
     // has exactly the seed's colour takes `fill`. Pixel coordinates.
@@ -88,6 +117,13 @@ private:
     void fillRectPixels(int x1, int y1, int x2, int y2, Colour c);
     void linePixels(int x1, int y1, int x2, int y2, Colour c, bool includeEnd);
     void redrawFromPicture();
+    void touch(int x1, int y1, int x2, int y2) {
+        m_damageX1 = std::min(m_damageX1, x1);
+        m_damageY1 = std::min(m_damageY1, y1);
+        m_damageX2 = std::max(m_damageX2, x2);
+        m_damageY2 = std::max(m_damageY2, y2);
+    }
+    void touchAll() { touch(0, 0, m_width - 1, m_height - 1); }
 
     int m_width = 0;
     int m_height = 0;
@@ -98,6 +134,7 @@ private:
     Colour m_backColor = 0;
     QImage m_picture; // RGB32, may be null
     std::vector<Colour> m_pixels;
+    int m_damageX1 = INT_MAX, m_damageY1 = INT_MAX, m_damageX2 = INT_MIN, m_damageY2 = INT_MIN;
 };
 
 // QImage pixels are 0xAARRGGBB; our colours are 0x00BBGGRR.

@@ -181,7 +181,7 @@ void TestFilters::commonFrame() {
     command(e);
 
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QCOMPARE(e.history.UndoSteps.back().picture, e.doc.picReal.pixels());
+    QCOMPARE(e.history.UndoSteps.back().picture(), e.doc.picReal.pixels());
     QVERIFY(e.file.Modified);
     QCOMPARE(e.view.frameBWVisible, !hidesBrushBox);
     QVERIFY(e.view.shRect.visible); // the selection stays for the next filter

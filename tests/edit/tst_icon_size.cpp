@@ -147,7 +147,7 @@ void TestIconSize::shrinkThenUndo() {
     QCOMPARE(e.doc.picReal.pixel(0, 15), q[2]);
     QCOMPARE(e.doc.picReal.pixel(15, 15), q[3]);
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QCOMPARE(e.history.UndoSteps.back().width, std::int16_t(16));
+    QCOMPARE(e.history.UndoSteps.back().width(), std::int16_t(16));
     QVERIFY(!e.file.Modified); // a size change alone is not an unsaved change
     QVERIFY(e.view.cmdUndoVisible);
 

@@ -77,7 +77,7 @@ void TestTransforms::twoByTwo() {
 
     QCOMPARE(e.doc.picReal.pixels(), expected);
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QCOMPARE(e.history.UndoSteps.back().picture, expected);
+    QCOMPARE(e.history.UndoSteps.back().picture(), expected);
     QVERIFY(e.file.Modified);
     QCOMPARE(e.view.frameBWVisible, !hidesBrushBox);
     QCOMPARE(e.view.picContainer.point(5, 5), expected[0]); // the canvas redrawn
@@ -177,7 +177,7 @@ void TestTransforms::rotateNonSquareSwapsSize() {
             QCOMPARE(e.doc.picReal.pixel(to.x(), to.y()), RGB(x, y, 7));
         }
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QCOMPARE(e.history.UndoSteps.back().width, std::int16_t(16));
+    QCOMPARE(e.history.UndoSteps.back().width(), std::int16_t(16));
 
     editUndo(e);
     QCOMPARE(e.doc.IconWidth, std::int16_t(24));

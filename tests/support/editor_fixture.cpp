@@ -1,5 +1,6 @@
 #include "editor_fixture.h"
 
+#include "document/canvas.h"
 #include "document/history.h"
 #include "document/startup.h"
 

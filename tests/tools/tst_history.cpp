@@ -8,7 +8,7 @@
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
 
-#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,7 +28,14 @@ using Pictures = std::vector<std::vector<Colour>>;
 Pictures pictures(const std::vector<HistoryStep>& steps) {
     Pictures out;
     for (const auto& s : steps)
-        out.push_back(s.picture);
+        out.push_back(s.picture());
+    return out;
+}
+
+std::vector<const void*> storages(const std::vector<HistoryStep>& steps) {
+    std::vector<const void*> out;
+    for (const auto& s : steps)
+        out.push_back(s.storage());
     return out;
 }
 
@@ -41,7 +48,9 @@ class TestHistory : public QObject {
     void availability();
     void undoAcrossSizeChange();
     void entryPointsAndFocus();
-    void longHistoryStaysLinear();
+    void undoAndRedoMoveSnapshots();
+    void sameAsWholeSnapshots_data();
+    void sameAsWholeSnapshots();
 };
 
 void TestHistory::undoRedoStacks() {
@@ -140,23 +149,101 @@ void TestHistory::entryPointsAndFocus() {
     QCOMPARE(focus.count(), 2); // the menu items leave the focus where it is
 }
 
-// Thousands of steps at 64 x 64: a history that copied its stacks per step
-// would take minutes here.
-void TestHistory::longHistoryStaysLinear() {
+// Undo and Redo hand the very snapshot over from one stack to the other:
+// nothing is copied, whatever the history holds.
+void TestHistory::undoAndRedoMoveSnapshots() {
     EditorFixture f(cmdPencil_Click, 64, 64);
     Editor& e = f.editor;
-    constexpr int steps = 3000;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < steps; ++i)
-        dab(e, i % 64, (i / 64) % 64, RGB(i % 256, 0, 1));
-    for (int i = 0; i < steps; ++i)
-        UndoStep(e);
-    QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
-    QCOMPARE(e.history.RedoSteps.size(), std::size_t(steps));
-    RedoStep(e);
-    QCOMPARE(e.doc.picReal.pixel(0, 0), RGB(0, 0, 1));
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    for (int i = 0; i < 4; ++i)
+        dab(e, i, i, RGB(i, 0, 1));
+    const auto recorded = storages(e.history.UndoSteps);
+    QCOMPARE(recorded.size(), std::size_t(5));
+
+    editUndo(e);
+    editUndo(e);
+    QCOMPARE(storages(e.history.UndoSteps), (std::vector<const void*>{recorded.begin(), recorded.begin() + 3}));
+    QCOMPARE(storages(e.history.RedoSteps), (std::vector<const void*>{recorded[4], recorded[3]}));
+    editRedo(e);
+    editRedo(e);
+    QCOMPARE(storages(e.history.UndoSteps), recorded);
+    QVERIFY(e.history.RedoSteps.empty());
+}
+
+void TestHistory::sameAsWholeSnapshots_data() {
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("brush");
+    QTest::newRow("fine brush") << 1 << 0;
+    QTest::newRow("wide brush") << 2 << 4;
+    QTest::newRow("mixed") << 3 << -1;
+}
+
+// A random run of dabs, fills, size changes, undos, redos and repeated steps,
+// checked against plain whole-image stacks: every step comes back exactly,
+// across chains longer than the stored ones and across size changes.
+void TestHistory::sameAsWholeSnapshots() {
+    QFETCH(int, seed);
+    QFETCH(int, brush);
+    EditorFixture f(cmdPencil_Click, 64, 64);
+    Editor& e = f.editor;
+    QRandomGenerator random{quint32(seed)};
+    struct Whole {
+        std::vector<Colour> picture;
+        int width, height;
+        bool operator==(const Whole&) const = default;
+    };
+    auto now = [&] { return Whole{e.doc.picReal.pixels(), e.doc.IconWidth, e.doc.IconHeight}; };
+    auto wholes = [](const std::vector<HistoryStep>& steps) {
+        std::vector<Whole> out;
+        for (const auto& s : steps)
+            out.push_back({s.picture(), s.width(), s.height()});
+        return out;
+    };
+    std::vector<Whole> undo{now()}, redo;
+    auto record = [&] { undo.push_back(now()); };
+
+    for (int op = 0; op < 600; ++op) {
+        const int kind = int(random.bounded(100));
+        if (kind < 55) {
+            e.tool.BrushWidth = std::int16_t(brush >= 0 ? brush : random.bounded(5));
+            dab(e, int(random.bounded(int(e.doc.IconWidth))), int(random.bounded(int(e.doc.IconHeight))),
+                Colour(random.bounded(4) == 0 ? random.bounded(0x1000000) : random.bounded(3)));
+            record();
+        } else if (kind < 60) {
+            // Every pixel changes: a filter's step.
+            for (int y = 0; y < e.doc.IconHeight; ++y)
+                for (int x = 0; x < e.doc.IconWidth; ++x)
+                    e.doc.picReal.setPixel(x, y, Colour(random.bounded(0x1000000)));
+            RecordStep(e);
+            MyPaint(e);
+            record();
+        } else if (kind < 63) {
+            const int sizes[] = {16, 24, 32, 48, 64, 13};
+            setIconSize(e, sizes[random.bounded(6)], sizes[random.bounded(6)]);
+            RESIZE_PIX(e);
+            RecordStep(e);
+            MyPaint(e);
+            record();
+        } else if (kind < 66) {
+            RecordStep(e); // nothing changed: the step equals the one below
+            record();
+        } else if (kind < 85) {
+            editUndo(e);
+            if (undo.size() > 1) {
+                redo.push_back(undo.back());
+                undo.pop_back();
+            }
+        } else {
+            editRedo(e);
+            if (!redo.empty()) {
+                undo.push_back(redo.back());
+                redo.pop_back();
+            }
+        }
+        QVERIFY2(now() == undo.back(), qPrintable(QStringLiteral("after operation %1").arg(op)));
+    }
+    QCOMPARE(int(e.doc.CellWidth), int(cellSizeFor(e.doc.IconWidth)));
+    QVERIFY(wholes(e.history.UndoSteps) == undo);
+    QVERIFY(wholes(e.history.RedoSteps) == redo);
 }
 
 QTEST_GUILESS_MAIN(TestHistory)

@@ -370,7 +370,7 @@ void TestSelection::toolChangeDiscardsPicture() {
     picContainer_MouseUp(e, 1, 0, 45, 45);           // the release now ends a pencil stroke
     QVERIFY(e.doc.picReal.pixels() == image);
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QVERIFY(e.history.UndoSteps.back().picture == image);
+    QVERIFY(e.history.UndoSteps.back().picture() == image);
 }
 
 void TestSelection::dragAfterUndoShowsTheImage() {

@@ -122,7 +122,7 @@ void TestTextTool::oneColourGlyphPixelsOnly() {
     }
     QVERIFY(drawn > 20);
     // The step holds what the image shows.
-    QCOMPARE(e.history.UndoSteps.back().picture, e.doc.picReal.pixels());
+    QCOMPARE(e.history.UndoSteps.back().picture(), e.doc.picReal.pixels());
 }
 
 void TestTextTool::oneStepOnOkAndOnCancel() {
@@ -130,12 +130,12 @@ void TestTextTool::oneStepOnOkAndOnCancel() {
     Editor& e = f.editor;
     pressPixel(e, 1, {4, 4}); // cancelled
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
-    QCOMPARE(e.history.UndoSteps[1].picture, e.history.UndoSteps[0].picture);
+    QCOMPARE(e.history.UndoSteps[1].picture(), e.history.UndoSteps[0].picture());
     QVERIFY(e.file.Modified);
     f.dialogs.texts.push_back(Dialogs::PlacedText{QStringLiteral("A"), font(12), Red});
     pressPixel(e, 1, {4, 4});
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(3));
-    QVERIFY(e.history.UndoSteps[2].picture != e.history.UndoSteps[1].picture);
+    QVERIFY(e.history.UndoSteps[2].picture() != e.history.UndoSteps[1].picture());
 }
 
 void TestTextTool::inputsEndCleanly_data() {

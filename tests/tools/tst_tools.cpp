@@ -323,7 +323,7 @@ void TestTools::strokePaintsCellInsidesAndRecordsOnce() {
     release(e, 1, centre(6), centre(5));
     QVERIFY(!e.tool.canDraw);
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QCOMPARE(e.history.UndoSteps.back().picture, e.doc.picReal.pixels());
+    QCOMPARE(e.history.UndoSteps.back().picture(), e.doc.picReal.pixels());
     // The full redraw shows what the cell painting showed.
     QCOMPARE(e.view.picContainer.pixel(55, 55), Red);
     QCOMPARE(e.view.picContainer.pixel(50, 55), GridOlive);
@@ -492,7 +492,7 @@ void TestTools::textPlacement() {
     QCOMPARE(e.doc.picReal.foreColor, ok ? Red : Yellow);
     QVERIFY(e.file.Modified);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
-    QVERIFY(e.history.UndoSteps.back().picture == e.history.UndoSteps.front().picture);
+    QVERIFY(e.history.UndoSteps.back().picture() == e.history.UndoSteps.front().picture());
     release(e, 2, 39.5, 41);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
 }

@@ -1,0 +1,111 @@
+// The canvas widget repaints only what changed: a freehand move asks for its
+// cells, and what the widget shows always equals the canvas raster.
+
+#include "app/canvas_widget.h"
+#include "document/canvas.h"
+#include "document/history.h"
+#include "support/editor_fixture.h"
+#include "tools/pointer.h"
+#include "tools/tool_state.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QtTest>
+
+using namespace pv;
+using pv::test::EditorFixture;
+
+namespace {
+
+class RecordingCanvas : public CanvasWidget {
+  public:
+    using CanvasWidget::CanvasWidget;
+    QRegion painted;
+
+  protected:
+    void paintEvent(QPaintEvent* ev) override {
+        painted += ev->region();
+        CanvasWidget::paintEvent(ev);
+    }
+};
+
+void send(QWidget& w, QEvent::Type type, QPointF pixel, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent ev(type, pixel, w.mapToGlobal(pixel), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &ev);
+}
+
+// Screen pixels of the middle of image pixel (x, y) at 32 x 32 (10 per cell).
+QPointF cellCentre(int x, int y) { return {x * 10 + 5.0, y * 10 + 5.0}; }
+
+// The widget drawn now against the canvas raster, pixel for pixel.
+bool showsCanvas(CanvasWidget& w, const Surface& canvas) {
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (shot.pixel(x, y) != toQRgb(canvas.pixel(x, y))) return false;
+    return true;
+}
+
+} // namespace
+
+class TestCanvasWidget : public QObject {
+    Q_OBJECT
+  private slots:
+    void freehandMoveRepaintsItsCells() {
+        EditorFixture f(cmdPencil_Click);
+        RecordingCanvas w(f.editor);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        send(w, QEvent::MouseButtonPress, cellCentre(5, 5), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        w.painted = QRegion();
+        send(w, QEvent::MouseMove, cellCentre(20, 7), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!w.painted.isEmpty());
+        QVERIFY(QRect(200, 70, 11, 11).contains(w.painted.boundingRect()));
+    }
+
+    // Strokes, shapes, a fill and an undo, each shown through the partial
+    // repaints: a full repaint then shows the same as the canvas.
+    void shownPixelsFollowTheCanvas() {
+        EditorFixture f(cmdPencil_Click);
+        Editor& e = f.editor;
+        CanvasWidget w(e);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        send(w, QEvent::MouseButtonPress, cellCentre(1, 1), Qt::LeftButton);
+        for (int i = 2; i < 30; i += 3) {
+            send(w, QEvent::MouseMove, cellCentre(i, i / 2), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        send(w, QEvent::MouseButtonRelease, cellCentre(29, 14), Qt::NoButton);
+        QCoreApplication::processEvents();
+        QVERIFY(showsCanvas(w, e.view.picContainer));
+
+        cmdLine_Click(e);
+        send(w, QEvent::MouseButtonPress, cellCentre(3, 20), Qt::LeftButton);
+        send(w, QEvent::MouseMove, cellCentre(25, 28), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        send(w, QEvent::MouseButtonRelease, cellCentre(25, 28), Qt::NoButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!e.view.Line2.visible);
+        QVERIFY(showsCanvas(w, e.view.picContainer));
+
+        UndoStep(e);
+        w.updateChanged();
+        QCoreApplication::processEvents();
+        QVERIFY(showsCanvas(w, e.view.picContainer));
+
+        // Values outside 0..&HFFFFFF show as the colour splitting rule says.
+        e.view.picContainer.setPixel(7, 7, NoColour);
+        e.view.picContainer.setPixel(8, 7, Colour(0x7F123456));
+        e.view.picContainer.setPixel(300, 300, Colour(-0x123456));
+        w.updateChanged();
+        QCoreApplication::processEvents();
+        QVERIFY(showsCanvas(w, e.view.picContainer));
+    }
+};
+
+QTEST_MAIN(TestCanvasWidget)
+#include "tst_canvas_widget.moc"
