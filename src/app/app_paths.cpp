@@ -25,6 +25,6 @@ QString languagesFolder() { return dataFolder() + QStringLiteral("/Languages"); 
 
 QString skinFilePath() { return dataFolder() + QStringLiteral("/pixelvane.qss"); }
 
-QString helpFilePath() { return dataFolder() + QStringLiteral("/help/index.html"); }
+QString helpFolder() { return dataFolder() + QStringLiteral("/help"); }
 
 } // namespace pv

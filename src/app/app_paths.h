@@ -5,11 +5,12 @@
 
 namespace pv {
 
-// The folder holding "Languages" and the style sheet: PIXELVANE_DATA_DIR when
+// The folder holding "Languages", the style sheet and the help: PIXELVANE_DATA_DIR when
 // set, else beside the executable, else the install's data folder.
 QString dataFolder();
 QString languagesFolder();
 QString skinFilePath();
-QString helpFilePath();
+// The manual, one folder per language ("en", "de", ...).
+QString helpFolder();
 
 } // namespace pv
