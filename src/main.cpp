@@ -1,6 +1,7 @@
 // Pixelvane: starts the editor, or the command-line converter when asked.
 
 #include "app/app_paths.h"
+#include "app/cli_language.h"
 #include "app/form1.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_dialogs.h"
@@ -24,7 +25,7 @@ int runConverterProcess(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     QTextStream out(stdout);
-    return pv::runConverter(app.arguments().mid(1), out, err);
+    return pv::runConverter(app.arguments().mid(1), out, err, pv::commandLineMessages());
 }
 
 } // namespace
