@@ -26,6 +26,10 @@ void put32(QByteArray& out, quint64 v) {
     out.append(b, 4);
 }
 
+quint32 at32(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+
 qint64 padded(qint64 length) {
     return length + (length & 1);
 }
@@ -154,6 +158,7 @@ QByteArray encodeAni(const QList<QByteArray>& frames, quint32 rate, QString* rea
         lengths.append(f.size());
     QByteArray out = aniHeader(lengths, rate, reason);
     if (out.isEmpty()) return {};
+    out.reserve(qsizetype(at32(out, 4)) + 8);
     for (const QByteArray& f : frames) {
         out += aniFrameChunkHeader(f.size());
         out += f;
