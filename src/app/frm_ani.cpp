@@ -75,12 +75,12 @@ void frmAni::buildControls() {
     auto* frame1 = new QGroupBox(QStringLiteral("Frames"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(200, 4, 312, 214);
-    fleFile = list(frame1, "fleFile", QRect(8, 20, 124, 186));
-    lstFiles = list(frame1, "lstFiles", QRect(180, 20, 124, 186));
-    auto* add = button(frame1, "cmdAdd", "->", QRect(138, 40, 36, 23));
-    auto* addAll = button(frame1, "cmdAddAll", "->>>", QRect(138, 70, 36, 23));
-    auto* remove = button(frame1, "cmdDelete", "<-", QRect(138, 116, 36, 23));
-    auto* removeAll = button(frame1, "cmdDeleteAll", "<<<-", QRect(138, 146, 36, 23));
+    fleFile = list(frame1, "fleFile", QRect(8, 20, 114, 186));
+    lstFiles = list(frame1, "lstFiles", QRect(184, 20, 120, 186));
+    auto* add = button(frame1, "cmdAdd", "->", QRect(127, 40, 52, 23));
+    auto* addAll = button(frame1, "cmdAddAll", "->>>", QRect(127, 70, 52, 23));
+    auto* remove = button(frame1, "cmdDelete", "<-", QRect(127, 116, 52, 23));
+    auto* removeAll = button(frame1, "cmdDeleteAll", "<<<-", QRect(127, 146, 52, 23));
 
     picPrev = new QLabel(this);
     picPrev->setObjectName(QStringLiteral("picPrev"));
