@@ -72,8 +72,7 @@ bool AniComposer::setFolder(const QString& path) {
     if (!isReadableFolder(path)) return false;
     m_folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QDir dir(m_folder);
-    m_files = dir.entryList({QStringLiteral("*.cur")}, QDir::Files | QDir::Readable,
-                            QDir::Name | QDir::IgnoreCase);
+    m_files = dir.entryList({QStringLiteral("*.cur")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     selectedFile = -1;
     return true;
 }
@@ -87,8 +86,8 @@ QStringList AniComposer::folderListing() const {
         at = QFileInfo(at).absolutePath();
     }
     const QDir dir(m_folder);
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                             QDir::Name | QDir::IgnoreCase))
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
         entries.append(dir.filePath(name));
     return entries;
 }
@@ -165,10 +164,17 @@ std::optional<QImage> AniComposer::preview(const QString& path) const {
 std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer) {
     const AniRate check = checkAniInput(composer.txtInterval, composer.frames.size());
     switch (check.problem) {
-    case AniProblem::None: break;
-    case AniProblem::IntervalBelowOne: tell(e, e.lang.msg(30), Dialogs::Icon::Critical); return {};
-    case AniProblem::NoFrames: tell(e, e.lang.msg(31), Dialogs::Icon::Exclamation); return {};
-    default: tell(e, check.reason, Dialogs::Icon::Critical); return {};
+    case AniProblem::None:
+        break;
+    case AniProblem::IntervalBelowOne:
+        tell(e, e.lang.msg(30), Dialogs::Icon::Critical);
+        return {};
+    case AniProblem::NoFrames:
+        tell(e, e.lang.msg(31), Dialogs::Icon::Exclamation);
+        return {};
+    default:
+        tell(e, check.reason, Dialogs::Icon::Critical);
+        return {};
     }
 
     Dialogs::FileRequest request;

@@ -28,7 +28,7 @@ inline constexpr char NoFileToAdd[] = "You must select a file to add !";
 QStringList availableDrives();
 
 class AniComposer {
-public:
+  public:
     explicit AniComposer(Editor& e, QStringList drives = availableDrives());
 
     // Load: an empty frame list, the preview at the document's size, the
@@ -78,7 +78,7 @@ public:
 
     Editor& editor() { return m_editor; }
 
-private:
+  private:
     std::optional<QImage> preview(const QString& path) const;
 
     Editor& m_editor;

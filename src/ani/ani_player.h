@@ -15,7 +15,7 @@ namespace pv {
 // The order and timing of the steps: step i shows frame sequence[i] for
 // rates[i] / 60 s, and the last step is followed by the first.
 class AniSteps {
-public:
+  public:
     AniSteps() = default;
     AniSteps(QList<int> sequence, QList<quint32> rates);
 
@@ -28,7 +28,7 @@ public:
     void advance();
     void rewind();
 
-private:
+  private:
     QList<int> m_sequence;
     QList<quint32> m_rates;
     int m_step = 0;
@@ -37,7 +37,7 @@ private:
 
 class AniPlayer : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit AniPlayer(QObject* parent = nullptr);
     ~AniPlayer() override;
 
@@ -58,14 +58,14 @@ public:
     QCursor cursor() const { return m_cursors.value(m_steps.frame()); }
     const QTimer& timer() const { return m_timer; }
 
-public slots:
+  public slots:
     // The timer's step; public so that a test can step without waiting.
     void nextStep();
 
-signals:
+  signals:
     void stepShown(int step);
 
-private:
+  private:
     QList<QCursor> m_cursors;
     AniSteps m_steps;
     QTimer m_timer;

@@ -10,8 +10,9 @@ std::optional<QString> cmdOpen_Click(Editor& e) {
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(AniFilter);
     request.mustExist = true;
-    const auto choice = chooseFile(e.dialogs, e.settings, request, QString::fromLatin1(ViewAniDirKey),
-                                   QString::fromLatin1(ViewAniIndexKey), false);
+    const auto choice =
+        chooseFile(e.dialogs, e.settings, request, QString::fromLatin1(ViewAniDirKey),
+                   QString::fromLatin1(ViewAniIndexKey), false);
     if (!choice) return std::nullopt;
     return choice->path;
 }

@@ -21,7 +21,7 @@ struct AniWindowHooks {
 
 class AniPointerDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     AniPointerDialog(Editor& editor, AniWindowHooks hooks, QWidget* parent);
     ~AniPointerDialog() override;
 
@@ -29,7 +29,7 @@ public:
     bool AniActive() const { return m_player.isPlaying(); }
     const AniPlayer& player() const { return m_player; }
 
-protected:
+  protected:
     // Captures the mouse and plays what the player has loaded.
     void startPlaying();
     // Releases the mouse and brings back the pointer from before.
@@ -47,7 +47,7 @@ protected:
     Editor& m_editor;
     AniPlayer m_player;
 
-private:
+  private:
     AniWindowHooks m_hooks;
 };
 

@@ -19,7 +19,7 @@ namespace pv {
 
 class frmAni : public AniPointerDialog {
     Q_OBJECT
-public:
+  public:
     frmAni(Editor& editor, QWidget* parent = nullptr, AniWindowHooks hooks = {});
 
     AniComposer& rules() { return m_rules; }
@@ -27,12 +27,12 @@ public:
     // Click of cmdCreate, also Enter anywhere in the dialog.
     void cmdCreate_Click();
 
-protected:
+  protected:
     void applySkin(const std::function<void(const QString&, QWidget*)>& style) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void showFolder();
     void showFrames(bool previewSelection = false);

@@ -8,14 +8,14 @@ namespace pv {
 
 class ViewAni : public AniPointerDialog {
     Q_OBJECT
-public:
+  public:
     explicit ViewAni(Editor& editor, QWidget* parent = nullptr, AniWindowHooks hooks = {});
 
     // Click of cmdOpen: the open dialog, then the playing; a file that cannot
     // be played is reported and nothing plays.
     void cmdOpen_Click();
 
-protected:
+  protected:
     void applySkin(const std::function<void(const QString&, QWidget*)>& style) override;
 };
 

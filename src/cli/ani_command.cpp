@@ -11,9 +11,12 @@ namespace pv {
 
 QString englishMessage(int number) {
     switch (number) {
-    case 30: return QStringLiteral("The interval must be 1 or more.");
-    case 31: return QStringLiteral("Please add at least one cursor file to the frame list.");
-    default: return QStringLiteral("Defalut");
+    case 30:
+        return QStringLiteral("The interval must be 1 or more.");
+    case 31:
+        return QStringLiteral("Please add at least one cursor file to the frame list.");
+    default:
+        return QStringLiteral("Defalut");
     }
 }
 
@@ -22,12 +25,14 @@ std::optional<CliFailure> writeAniCommand(const QString& target, const QStringLi
     const auto message = [&messages](int n) { return messages ? messages(n) : englishMessage(n); };
     const AniRate check = checkAniInput(interval, frames.size());
     switch (check.problem) {
-    case AniProblem::None: break;
+    case AniProblem::None:
+        break;
     case AniProblem::IntervalBelowOne:
         return CliFailure{QStringLiteral("--interval"), message(30), ConverterUsageError};
     case AniProblem::NoFrames:
         return CliFailure{QStringLiteral("--ani"), message(31), ConverterUsageError};
-    default: return CliFailure{QStringLiteral("--interval"), check.reason, ConverterUsageError};
+    default:
+        return CliFailure{QStringLiteral("--interval"), check.reason, ConverterUsageError};
     }
     const AniOutcome written = writeAniFile(target, frames, check.rate);
     if (!written.ok()) return CliFailure{target, written.reason};

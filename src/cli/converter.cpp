@@ -19,25 +19,24 @@ namespace {
 constexpr int LargestSide = 64;
 constexpr int ExtractedSide = 32;
 
-const char Usage[] =
-    "Usage:\n"
-    "  pixelvane --convert SOURCE TARGET [--depth 1|4|8|24] [--hotspot X,Y]\n"
-    "            [--transparent R,G,B] [--size W,H]\n"
-    "  pixelvane --extract FILE TARGET [--depth 1|4|8|24] [--transparent R,G,B]\n"
-    "  pixelvane --ani TARGET.ani [--interval V] FRAME...\n"
-    "  pixelvane --info FILE\n"
-    "  pixelvane --help\n"
-    "TARGET ends in .ico, .cur or .bmp. Pictures larger than 64 x 64 are\n"
-    "stretched to 64 x 64; --size W,H stretches to W x H (1..64). An animated\n"
-    "cursor (.ani) as SOURCE gives its first frame.\n"
-    "The transparent colour is 197,197,197 unless given.\n"
-    "--ani copies the FRAME files whole, in the order given, into an animated\n"
-    "cursor, as the editor's composer does. Each frame shows for V / 10\n"
-    "sixtieths of a second (the whole part, at least 1); V is 10 unless given\n"
-    "and must be 1 or more.\n"
-    "--info prints one line per image or frame: size, bits per pixel and, for\n"
-    "cursors, the hotspot; for an animated cursor also its rates (1/60 s) and\n"
-    "the frame each step shows.\n";
+const char Usage[] = "Usage:\n"
+                     "  pixelvane --convert SOURCE TARGET [--depth 1|4|8|24] [--hotspot X,Y]\n"
+                     "            [--transparent R,G,B] [--size W,H]\n"
+                     "  pixelvane --extract FILE TARGET [--depth 1|4|8|24] [--transparent R,G,B]\n"
+                     "  pixelvane --ani TARGET.ani [--interval V] FRAME...\n"
+                     "  pixelvane --info FILE\n"
+                     "  pixelvane --help\n"
+                     "TARGET ends in .ico, .cur or .bmp. Pictures larger than 64 x 64 are\n"
+                     "stretched to 64 x 64; --size W,H stretches to W x H (1..64). An animated\n"
+                     "cursor (.ani) as SOURCE gives its first frame.\n"
+                     "The transparent colour is 197,197,197 unless given.\n"
+                     "--ani copies the FRAME files whole, in the order given, into an animated\n"
+                     "cursor, as the editor's composer does. Each frame shows for V / 10\n"
+                     "sixtieths of a second (the whole part, at least 1); V is 10 unless given\n"
+                     "and must be 1 or more.\n"
+                     "--info prints one line per image or frame: size, bits per pixel and, for\n"
+                     "cursors, the hotspot; for an animated cursor also its rates (1/60 s) and\n"
+                     "the frame each step shows.\n";
 
 using Failure = CliFailure;
 

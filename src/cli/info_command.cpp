@@ -14,7 +14,8 @@ namespace {
 constexpr qint64 MaxInfoBytes = MaxAniFileBytes;
 
 QString imageLine(const QString& label, int index, const IconImageInfo& image) {
-    QString line = QStringLiteral("%1 %2: %3x%4, ").arg(label).arg(index).arg(image.width).arg(image.height);
+    QString line =
+        QStringLiteral("%1 %2: %3x%4, ").arg(label).arg(index).arg(image.width).arg(image.height);
     line += image.depth > 0 ? QStringLiteral("%1 bits").arg(image.depth)
                             : QStringLiteral("unreadable image");
     if (image.isCursor)
@@ -38,8 +39,7 @@ template <class T> QString joined(const QList<T>& values) {
     return parts.join(QLatin1Char(' '));
 }
 
-std::optional<CliFailure> printAni(const QString& path, const QByteArray& bytes,
-                                   QTextStream& out) {
+std::optional<CliFailure> printAni(const QString& path, const QByteArray& bytes, QTextStream& out) {
     const AniFile ani = parseAni(bytes);
     if (!ani.ok()) return CliFailure{path, ani.error};
     QStringList lines;
@@ -51,8 +51,8 @@ std::optional<CliFailure> printAni(const QString& path, const QByteArray& bytes,
         QString reason;
         const QList<IconImageInfo> images = describeIcon(ani.frames[i], &reason);
         if (images.isEmpty())
-            return CliFailure{path,
-                              QStringLiteral("frame %1 is not an icon or cursor: %2").arg(i).arg(reason)};
+            return CliFailure{
+                path, QStringLiteral("frame %1 is not an icon or cursor: %2").arg(i).arg(reason)};
         lines << imageLine(QStringLiteral("frame"), i, images[shownIconEntry(images)]);
     }
     lines << QStringLiteral("rates: ") + joined(ani.rates);

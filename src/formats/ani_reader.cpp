@@ -1,8 +1,8 @@
 #include "formats/ani_reader.h"
 
 #include "document/colour.h"
-#include "formats/icon_info.h"
 #include "formats/ico_reader.h"
+#include "formats/icon_info.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +35,7 @@ struct Chunk {
 
 // Walks the chunks of one container, [begin, end) of the file.
 class ChunkWalker {
-public:
+  public:
     ChunkWalker(const QByteArray& bytes, qint64 begin, qint64 end)
         : m_bytes(bytes), m_pos(begin), m_end(end) {}
 
@@ -62,7 +62,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const QByteArray& m_bytes;
     qint64 m_pos, m_end;
 };

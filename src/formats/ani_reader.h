@@ -28,20 +28,20 @@ struct AniHeader {
     quint32 nFrames = 0;
     quint32 nSteps = 0;
     quint32 iWidth = 0, iHeight = 0, iBitCount = 0, nPlanes = 0; // raw frames only
-    quint32 iDispRate = 0; // 1/60 s a step when there is no "rate" chunk
+    quint32 iDispRate = 0;    // 1/60 s a step when there is no "rate" chunk
     quint32 bfAttributes = 0; // bit 0: icon frames; bit 1: a "seq " chunk orders them
 };
 
 // A parsed file: the structure, checked, with the frames still as bytes.
 struct AniFile {
     AniHeader header;
-    QList<QByteArray> frames;  // the "icon" chunks, the first nFrames, stored order
-    QList<int> sequence;       // frame of each step
-    QList<quint32> rates;      // 1/60 s of each step
+    QList<QByteArray> frames; // the "icon" chunks, the first nFrames, stored order
+    QList<int> sequence;      // frame of each step
+    QList<quint32> rates;     // 1/60 s of each step
     bool hasRateChunk = false;
     bool hasSequenceChunk = false;
-    QString title, author;     // INFO "INAM" and "IART", when present
-    QString error;             // why the file was refused; empty on success
+    QString title, author; // INFO "INAM" and "IART", when present
+    QString error;         // why the file was refused; empty on success
     bool ok() const { return error.isEmpty(); }
 };
 

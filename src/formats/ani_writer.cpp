@@ -68,9 +68,9 @@ AniOutcome copyFrame(QSaveFile& out, const QString& path, qint64 length) {
         if (left == 0) break;
     }
     if (in.pos() != length || !in.atEnd())
-        return failed(AniProblem::FrameChanged,
-                      QStringLiteral("%1 changed while the animated cursor was written")
-                          .arg(fileName(path)));
+        return failed(
+            AniProblem::FrameChanged,
+            QStringLiteral("%1 changed while the animated cursor was written").arg(fileName(path)));
     if ((length & 1) && out.write("\0", 1) != 1)
         return failed(AniProblem::WriteFailed, out.errorString());
     return {};
@@ -133,8 +133,8 @@ QByteArray aniHeader(const QList<qint64>& frameLengths, quint32 rate, QString* r
     putId(out, "anih");
     put32(out, AnihBytes);
     put32(out, AnihBytes);
-    put32(out, n); // frames
-    put32(out, n); // steps
+    put32(out, n);        // frames
+    put32(out, n);        // steps
     out.append(16, '\0'); // width, height, bit count, planes
     put32(out, rate);
     put32(out, IconFlag);

@@ -12,7 +12,7 @@ namespace pv {
 struct IconImageInfo {
     int width = 0;
     int height = 0;
-    int depth = 0;  // bits per pixel from the image's own header (PNG: 32); 0 unreadable
+    int depth = 0; // bits per pixel from the image's own header (PNG: 32); 0 unreadable
     bool png = false;
     bool isCursor = false;
     QPoint hotspot; // cursors only

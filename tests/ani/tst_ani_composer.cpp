@@ -54,7 +54,9 @@ struct CursorFolder {
         put(dir.filePath("c.ico"), cursorFrame(16, qRgb(0, 255, 0)));
         QDir(dir.path()).mkdir("sub.cur");
     }
-    QString path(const QString& name = {}) const { return name.isEmpty() ? dir.path() : dir.filePath(name); }
+    QString path(const QString& name = {}) const {
+        return name.isEmpty() ? dir.path() : dir.filePath(name);
+    }
 };
 
 } // namespace
@@ -62,7 +64,7 @@ struct CursorFolder {
 class TestAniComposer : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void deletingSelectsTheNeighbour_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("selected");
@@ -182,7 +184,7 @@ private slots:
         const auto big = c.fleFile_Click(0);
         QVERIFY(big);
         QCOMPARE(big->size(), QSize(48, 48));
-        QCOMPARE(big->pixel(47, 47), qRgb(0, 0, 255)); // cut at the right and bottom
+        QCOMPARE(big->pixel(47, 47), qRgb(0, 0, 255));   // cut at the right and bottom
         QCOMPARE(big->pixel(0, 0), qRgb(255, 255, 255)); // transparent on white
         QVERIFY(!c.fleFile_Click(1));
         c.frames = QStringList{"small.cur"};

@@ -24,11 +24,12 @@ QByteArray cursorFrame(int size, QPoint hotspot) {
 class TestAniPlayer : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void stepsKeepToSixtiethsWithoutDrifting_data() {
         QTest::addColumn<QList<quint32>>("rates");
         QTest::addColumn<QList<int>>("delays");
-        QTest::newRow("1/60 s steps") << QList<quint32>{1, 1, 1} << QList<int>{17, 16, 17, 17, 16, 17};
+        QTest::newRow("1/60 s steps")
+            << QList<quint32>{1, 1, 1} << QList<int>{17, 16, 17, 17, 16, 17};
         QTest::newRow("mixed") << QList<quint32>{6, 3} << QList<int>{100, 50, 100, 50};
         QTest::newRow("longest rate") << QList<quint32>{0xFFFFFFFFu} << QList<int>{INT_MAX};
     }

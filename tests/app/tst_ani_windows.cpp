@@ -57,13 +57,14 @@ template <class T> T* child(QWidget& w, const char* name) {
 class TestAniWindows : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void theComposerTakesItsTextsFromTheLanguageFile() {
         Setup s;
         frmAni dialog(s.editor);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Create Animated Cursor"));
-        QCOMPARE(child<QPushButton>(dialog, "cmdCreate")->text(), QStringLiteral("Create ANI && Test"));
+        QCOMPARE(child<QPushButton>(dialog, "cmdCreate")->text(),
+                 QStringLiteral("Create ANI && Test"));
         QCOMPARE(child<QLabel>(dialog, "Label2")->text(), QStringLiteral("msecs."));
         QCOMPARE(child<QLineEdit>(dialog, "txtInterval")->text(), QStringLiteral("10"));
         QCOMPARE(child<QLabel>(dialog, "picPrev")->size(), QSize(32, 32));
@@ -99,7 +100,8 @@ private slots:
         QCOMPARE(dialog.player().timer().interval(), 100);
 
         // A click anywhere, here over a button, ends the test first.
-        QTest::mouseClick(&dialog, Qt::LeftButton, {}, child<QPushButton>(dialog, "cmdExit")->geometry().center());
+        QTest::mouseClick(&dialog, Qt::LeftButton, {},
+                          child<QPushButton>(dialog, "cmdExit")->geometry().center());
         QVERIFY(!dialog.AniActive());
         QVERIFY(!QWidget::mouseGrabber());
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -158,7 +160,8 @@ private slots:
         ViewAni viewer(s.editor);
         viewer.show();
         QCOMPARE(viewer.windowTitle(), QStringLiteral("View Animated Cursor"));
-        QCOMPARE(child<QPushButton>(viewer, "cmdOpen")->text(), QStringLiteral("Open .ani File..."));
+        QCOMPARE(child<QPushButton>(viewer, "cmdOpen")->text(),
+                 QStringLiteral("Open .ani File..."));
 
         s.dialogs.files.push_back(Dialogs::FileChoice{good, 1});
         QTest::mouseClick(child<QPushButton>(viewer, "cmdOpen"), Qt::LeftButton);

@@ -66,7 +66,7 @@ struct Frames {
 class TestAniCli : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void aniWritesWhatTheComposerWrites_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<quint32>("rate");
@@ -104,9 +104,8 @@ private slots:
                "21474836480";
         QTest::newRow("missing frame") << QStringList{"--ani", "T", "@/a.cur", "@/gone.cur"} << 1
                                        << "pixelvane: T: cannot find the file @/gone.cur";
-        QTest::newRow("not an .ani target")
-            << QStringList{"--ani", "@/a.cur", "@/b.cur"} << 2
-            << "pixelvane: @/a.cur: the target must end in .ani";
+        QTest::newRow("not an .ani target") << QStringList{"--ani", "@/a.cur", "@/b.cur"} << 2
+                                            << "pixelvane: @/a.cur: the target must end in .ani";
         QTest::newRow("picture option")
             << QStringList{"--ani", "T", "--depth", "8", "@/a.cur"} << 2
             << "pixelvane: --ani: takes no picture options (see --help)";
@@ -151,13 +150,12 @@ private slots:
         QVERIFY(put(f.path("w.ani"), encodeAni({f.a, f.b, f.a}, 6)));
         const Run ani = run({"--info", f.path("w.ani")});
         QCOMPARE(ani.err, QString());
-        QCOMPARE(ani.out, f.path("w.ani") +
-                              ": animated cursor, 3 frames, 3 steps\n"
-                              "frame 0: 32x32, 24 bits, hotspot 3,4\n"
-                              "frame 1: 48x48, 8 bits, hotspot 40,41\n"
-                              "frame 2: 32x32, 24 bits, hotspot 3,4\n"
-                              "rates: 6 6 6\n"
-                              "steps: 0 1 2\n");
+        QCOMPARE(ani.out, f.path("w.ani") + ": animated cursor, 3 frames, 3 steps\n"
+                                            "frame 0: 32x32, 24 bits, hotspot 3,4\n"
+                                            "frame 1: 48x48, 8 bits, hotspot 40,41\n"
+                                            "frame 2: 32x32, 24 bits, hotspot 3,4\n"
+                                            "rates: 6 6 6\n"
+                                            "steps: 0 1 2\n");
 
         put(f.path("bad.ani"), encodeAni({QByteArray("not a cursor")}, 1));
         const Run bad = run({"--info", f.path("bad.ani")});
@@ -166,7 +164,8 @@ private slots:
         QVERIFY2(bad.err.contains("frame 0 is not an icon or cursor"), qPrintable(bad.err));
         put(f.path("notes.txt"), "words");
         QCOMPARE(run({"--info", f.path("notes.txt")}).err,
-                 "pixelvane: " + f.path("notes.txt") + ": not an icon, cursor or animated cursor\n");
+                 "pixelvane: " + f.path("notes.txt") +
+                     ": not an icon, cursor or animated cursor\n");
         QCOMPARE(run({"--info"}).code, 2);
     }
 

@@ -52,8 +52,8 @@ QByteArray list(const QByteArray& type, const QByteArray& chunks) {
 }
 
 QByteArray anih(qint64 frames, qint64 steps, qint64 rate, qint64 flags = 1) {
-    QByteArray h = le32(36) + le32(frames) + le32(steps) + QByteArray(16, '\0') + le32(rate) +
-                   le32(flags);
+    QByteArray h =
+        le32(36) + le32(frames) + le32(steps) + QByteArray(16, '\0') + le32(rate) + le32(flags);
     return chunk("anih", h);
 }
 
@@ -73,7 +73,7 @@ QByteArray words(std::initializer_list<qint64> values) {
 class TestAni : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void oneFrameIsLaidOutByteForByte() {
         const QByteArray frame = cursorFrame(32, qRgb(0, 0, 0), {3, 4});
         QCOMPARE(frame.size(), 326);
@@ -145,8 +145,8 @@ private slots:
         QTest::newRow("largest rate") << "21474836479" << 1 << none << qint64(0x7FFFFFFF);
         QTest::newRow("rate past 31 bits")
             << "21474836480" << 1 << int(AniProblem::RateTooLarge) << qint64(0);
-        QTest::newRow("beyond a double") << "1e999" << 1 << int(AniProblem::RateTooLarge)
-                                         << qint64(0);
+        QTest::newRow("beyond a double")
+            << "1e999" << 1 << int(AniProblem::RateTooLarge) << qint64(0);
     }
     void intervalToRate() {
         QFETCH(QString, text);
@@ -273,12 +273,11 @@ private slots:
         const QByteArray icon = encodeIcon(plain, Clear, 4);
         // An odd-length frame written without its pad byte, as older files are.
         const QByteArray odd = cur + 'Z';
-        const QByteArray frames = "fram" + ("icon" + le32(odd.size()) + odd) +
-                                  ("icon" + le32(icon.size()) + icon);
+        const QByteArray frames =
+            "fram" + ("icon" + le32(odd.size()) + odd) + ("icon" + le32(icon.size()) + icon);
         const QByteArray file = riff(list("INFO", chunk("INAM", QByteArray("odd\0", 4))) +
                                      anih(2, 4, 0, 3) + chunk("rate", words({6, 2, 6, 1})) +
-                                     chunk("seq ", words({1, 0, 1, 1})) +
-                                     chunk("LIST", frames));
+                                     chunk("seq ", words({1, 0, 1, 1})) + chunk("LIST", frames));
         const DecodedAni d = decodeAni(file);
         QVERIFY2(d.ok(), qPrintable(d.error));
         QCOMPARE(d.file.sequence, QList<int>({1, 0, 1, 1}));
@@ -311,8 +310,8 @@ private slots:
             << riff(anih(1, 1, 1) + list("fram", frame) + "ab") << "cut off";
         QTest::newRow("2^31 frames")
             << riff(anih(0x80000000ll, 1, 1) + list("fram", frame)) << "2147483648 frames";
-        QTest::newRow("zero frames") << riff(anih(0, 0, 1) + list("fram", QByteArray()))
-                                     << "no frames";
+        QTest::newRow("zero frames")
+            << riff(anih(0, 0, 1) + list("fram", QByteArray())) << "no frames";
         QTest::newRow("2^31 steps")
             << riff(anih(1, 0x80000000ll, 1) + list("fram", frame)) << "2147483648 steps";
         QTest::newRow("zero steps") << riff(anih(1, 0, 1) + list("fram", frame)) << "no steps";
@@ -348,7 +347,8 @@ private slots:
         QTest::newRow("two headers")
             << riff(anih(1, 1, 1) + anih(1, 1, 1) + list("fram", frame)) << "two animation";
         QTest::newRow("short header")
-            << riff(chunk("anih", QByteArray(20, '\0')) + list("fram", frame)) << "header is truncated";
+            << riff(chunk("anih", QByteArray(20, '\0')) + list("fram", frame))
+            << "header is truncated";
         QTest::newRow("two frame lists")
             << riff(anih(1, 1, 1) + list("fram", frame) + list("fram", frame)) << "two frame lists";
 
