@@ -1,8 +1,10 @@
 // Pixelvane: starts the editor, or the command-line converter when asked.
 
 #include "app/app_paths.h"
+#include "app/cli_language.h"
 #include "app/form1.h"
 #include "app/form_kit.h"
+#include "app/program_icon.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_dialogs.h"
 #include "app/settings_qt.h"
@@ -25,7 +27,7 @@ int runConverterProcess(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     QTextStream out(stdout);
-    return pv::runConverter(app.arguments().mid(1), out, err);
+    return pv::runConverter(app.arguments().mid(1), out, err, pv::commandLineMessages());
 }
 
 } // namespace
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     const auto instanceLock = pv::acquireSingleInstance();
     if (!instanceLock) return 0;
 
+    QApplication::setWindowIcon(pv::programIcon());
     pv::loadSkin(app, pv::skinFilePath());
     pv::QtSettingsStore settings;
     pv::QtClipboard clipboard;

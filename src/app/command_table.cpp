@@ -1,17 +1,23 @@
 #include "app/command_table.h"
 
+#include "app/frm_about.h"
+#include "app/frm_ani.h"
+#include "app/help.h"
+#include "app/view_ani.h"
 #include "edit/clipboard_commands.h"
 #include "edit/filters.h"
 #include "edit/icon_size.h"
 #include "edit/new_image.h"
 #include "edit/transforms.h"
 #include "files/extract_command.h"
+#include "files/file_association.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
 #include "tools/selection.h"
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
 
+#include <QApplication>
 #include <QString>
 #include <array>
 
@@ -20,6 +26,9 @@ namespace {
 
 constexpr int Shift = 1, Ctrl = 2;
 constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyEscape = 27;
+
+// The window that windows of their own are modal to.
+QWidget* mainWindow() { return QApplication::activeWindow(); }
 
 bool canUndo(const Editor& e) { return e.history.canUndo(); }
 bool canRedo(const Editor& e) { return e.history.canRedo(); }
@@ -79,7 +88,7 @@ const Command commands[] = {
     item("mnuFileMenu", RecentFilesAnchor, "Recent Files", "",
          [](Editor& e) { mnuRecentFiles_Click(e, 0); }),
     separator("mnuFileMenu"),
-    item("mnuFileMenu", "mnuAssoc", "A&ssociate program with ico files", "", nullptr),
+    item("mnuFileMenu", "mnuAssoc", "A&ssociate program with ico files", "", mnuAssoc_Click),
     separator("mnuFileMenu"),
     item("mnuFileMenu", "mnuExit", "E&xit", "Ctrl+Q", [](Editor& e) { e.requestClose(); }),
 
@@ -114,10 +123,14 @@ const Command commands[] = {
     item("nmuEffects", "mnuRotateRight", "Rotate -90", "F8", mnuRotateRight_Click),
 
     // --- Animated cursors and help -------------------------------------------
-    item("mnuAniMenu", "mnuAni", "&Create", "Ctrl+R", nullptr),
-    item("mnuAniMenu", "nmuAni", "&View", "Ctrl+W", nullptr),
-    onBar(item("mnuHelp", "mnuHelpContent", "&Contents", "F1", nullptr), Bar::ToolBar, "Help", 9),
-    item("mnuHelp", "mnuHelpAbout", "&About", "", nullptr),
+    item("mnuAniMenu", "mnuAni", "&Create", "Ctrl+R",
+         [](Editor& e) { mnuAni_Click(e, mainWindow()); }),
+    item("mnuAniMenu", "nmuAni", "&View", "Ctrl+W",
+         [](Editor& e) { nmuAni_Click(e, mainWindow()); }),
+    onBar(item("mnuHelp", "mnuHelpContent", "&Contents", "F1", mnuHelpContent_Click),
+          Bar::ToolBar, "Help", 9),
+    item("mnuHelp", "mnuHelpAbout", "&About", "",
+         [](Editor& e) { mnuHelpAbout_Click(e, mainWindow()); }),
 
     // --- Pop-up menu of the floating selection --------------------------------
     item("mnuPopUp", "mnuPopCut", "Cu&t", "", editCut),

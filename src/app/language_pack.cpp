@@ -1,7 +1,8 @@
 #include "app/language_pack.h"
 
-#include "document/colour.h"
 #include "document/leading_number.h"
+
+#include "document/colour.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,5 +1,7 @@
 #include "cli/converter.h"
 
+#include "cli/ani_command.h"
+#include "cli/info_command.h"
 #include "document/colour.h"
 #include "document/surface.h"
 #include "formats/bmp_writer.h"
@@ -23,18 +25,28 @@ const char Usage[] = "Usage:\n"
                      "  pixelvane --convert SOURCE TARGET [--depth 1|4|8|24] [--hotspot X,Y]\n"
                      "            [--transparent R,G,B] [--size W,H] [--area X,Y,W,H] [--aspect]\n"
                      "  pixelvane --extract FILE TARGET [--depth 1|4|8|24] [--transparent R,G,B]\n"
+                     "  pixelvane --ani TARGET.ani [--interval V] FRAME...\n"
+                     "  pixelvane --info FILE\n"
                      "  pixelvane --help\n"
                      "TARGET ends in .ico, .cur or .bmp. --size W,H stretches to W x H (1..64).\n"
                      "Pictures larger than 64 x 64 are fitted into 64 x 64 (or --size) as the\n"
                      "import window fits them: the whole picture stretched, or the area --area\n"
                      "picks; --aspect keeps its proportions.\n"
-                     "The transparent colour is 197,197,197 unless given.\n";
+                     "An animated cursor (.ani) as SOURCE gives its first frame.\n"
+                     "The transparent colour is 197,197,197 unless given.\n"
+                     "--ani copies the FRAME files whole, in the order given, into an animated\n"
+                     "cursor, as the editor's composer does. Each frame shows for V / 10\n"
+                     "sixtieths of a second (the whole part, at least 1); V is 10 unless given\n"
+                     "and must be 1 or more.\n"
+                     "--info prints one line per image or frame: size, bits per pixel and, for\n"
+                     "cursors, the hotspot; for an animated cursor also its rates (1/60 s) and\n"
+                     "the frame each step shows.\n";
 
-// One failure: where and why, and the exit code it ends with.
-struct Failure {
-    QString where, reason;
-    int code = ConverterFailure;
-};
+using Failure = CliFailure;
+
+const QStringList Modes{QStringLiteral("--help"), QStringLiteral("--convert"),
+                        QStringLiteral("--extract"), QStringLiteral("--ani"),
+                        QStringLiteral("--info")};
 
 struct Options {
     QString mode;
@@ -45,6 +57,10 @@ struct Options {
     std::optional<QSize> size;
     std::optional<QRect> area; // of a picture larger than 64 x 64
     bool aspect = false;
+    std::optional<QString> interval;
+    bool isConversion() const {
+        return mode == QLatin1String("--convert") || mode == QLatin1String("--extract");
+    }
 };
 
 Failure usage(const QString& where, const QString& reason) {
@@ -68,10 +84,10 @@ std::optional<QList<int>> numbers(const QString& text, int count, int low, int h
 std::optional<Failure> parse(const QStringList& args, Options& o) {
     for (int i = 0; i < args.size(); ++i) {
         const QString a = args.at(i) == QLatin1String("-h") ? QStringLiteral("--help") : args.at(i);
-        if (a == QLatin1String("--help") || a == QLatin1String("--convert") ||
-            a == QLatin1String("--extract")) {
+        if (Modes.contains(a)) {
             if (!o.mode.isEmpty())
-                return usage(a, QStringLiteral("only one of --convert, --extract, --help"));
+                return usage(a, QStringLiteral("only one of --convert, --extract, --ani, "
+                                               "--info, --help"));
             o.mode = a;
             continue;
         }
@@ -85,7 +101,9 @@ std::optional<Failure> parse(const QStringList& args, Options& o) {
         }
         if (i + 1 >= args.size()) return usage(a, QStringLiteral("needs a value"));
         const QString value = args.at(++i);
-        if (a == QLatin1String("--depth")) {
+        if (a == QLatin1String("--interval")) {
+            o.interval = value;
+        } else if (a == QLatin1String("--depth")) {
             const auto v = numbers(value, 1, 1, 24);
             if (!v || !QList<int>{1, 4, 8, 24}.contains(v->at(0)))
                 return usage(a, QStringLiteral("must be 1, 4, 8 or 24, not \"%1\"").arg(value));
@@ -120,6 +138,22 @@ std::optional<Failure> parse(const QStringList& args, Options& o) {
     if (o.mode.isEmpty())
         return usage(QStringLiteral("pixelvane"), QStringLiteral("nothing to do (see --help)"));
     if (o.mode == QLatin1String("--help")) return std::nullopt;
+    if (o.interval && o.mode != QLatin1String("--ani"))
+        return usage(QStringLiteral("--interval"), QStringLiteral("applies to --ani only"));
+    if (!o.isConversion()) {
+        if (o.depth || o.hotspot || o.size || o.transparent != RGB(197, 197, 197))
+            return usage(o.mode, QStringLiteral("takes no picture options (see --help)"));
+        if (o.mode == QLatin1String("--info")) {
+            if (o.files.size() != 1)
+                return usage(o.mode, QStringLiteral("needs one file (see --help)"));
+            return std::nullopt;
+        }
+        if (o.files.isEmpty())
+            return usage(o.mode, QStringLiteral("needs a target file (see --help)"));
+        if (QFileInfo(o.files.at(0)).suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive))
+            return usage(o.files.at(0), QStringLiteral("the target must end in .ani"));
+        return std::nullopt;
+    }
     if (o.files.size() != 2)
         return usage(o.mode, QStringLiteral("needs a source file and a target file (see --help)"));
     const QString type = QFileInfo(o.files.at(1)).suffix().toLower();
@@ -173,6 +207,10 @@ std::optional<Failure> readSource(const Options& o, QImage& picture) {
                                        ? QStringLiteral("no icon was found for this file")
                                        : error};
         target = o.size.value_or(QSize(ExtractedSide, ExtractedSide));
+    } else if (isAniSource(source)) {
+        if (auto failure = readAniFirstFrame(source, o.transparent, picture)) return failure;
+        const bool large = picture.width() > LargestSide || picture.height() > LargestSide;
+        target = o.size.value_or(large ? QSize(LargestSide, LargestSide) : picture.size());
     } else {
         const LoadedPicture loaded = loadPicture(source, o.transparent);
         if (!loaded.ok()) return Failure{source, loaded.error};
@@ -222,9 +260,7 @@ std::optional<Failure> writeTarget(const Options& o, const QImage& picture) {
 
 bool isConverterCommand(const QStringList& args) {
     for (const QString& a : args)
-        if (a == QLatin1String("--convert") || a == QLatin1String("--extract") ||
-            a == QLatin1String("--help") || a == QLatin1String("-h"))
-            return true;
+        if (Modes.contains(a) || a == QLatin1String("-h")) return true;
     return false;
 }
 
@@ -235,7 +271,8 @@ bool isConverterCommand(int argc, char** argv) {
     return isConverterCommand(args);
 }
 
-int runConverter(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runConverter(const QStringList& args, QTextStream& out, QTextStream& err,
+                 const MessageText& messages) {
     Options o;
     std::optional<Failure> failure = parse(args, o);
     if (!failure && o.mode == QLatin1String("--help")) {
@@ -243,9 +280,16 @@ int runConverter(const QStringList& args, QTextStream& out, QTextStream& err) {
         out.flush();
         return 0;
     }
-    QImage picture;
-    if (!failure) failure = readSource(o, picture);
-    if (!failure) failure = writeTarget(o, picture);
+    if (!failure && o.mode == QLatin1String("--info")) {
+        failure = printInfo(o.files.at(0), out);
+    } else if (!failure && o.mode == QLatin1String("--ani")) {
+        failure = writeAniCommand(o.files.at(0), o.files.mid(1),
+                                  o.interval.value_or(QStringLiteral("10")), messages);
+    } else if (!failure) {
+        QImage picture;
+        failure = readSource(o, picture);
+        if (!failure) failure = writeTarget(o, picture);
+    }
     if (!failure) return 0;
     // One line, whatever the reason says.
     QString reason = failure->reason;

@@ -1,7 +1,8 @@
 #include "files/file_association.h"
 
+#include "files/document_file.h"
 #include "files/save_commands.h"
-#include "formats/ico_codec.h"
+#include "formats/whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,6 +4,7 @@
 
 #include "app/app_paths.h"
 #include "app/form1.h"
+#include "app/form_kit.h"
 #include "app/frm_about.h"
 #include "app/help.h"
 #include "app/ini_reader.h"
@@ -59,8 +60,9 @@ class TestHelp : public QObject {
         test::ScriptedDialogs dialogs;
         MemorySettings settings;
         MemoryClipboard clipboard;
+        FormKit kit;
         Editor editor{dialogs, settings, clipboard};
-        Form1 form{editor, dialogs};
+        Form1 form{editor, dialogs, kit};
     };
 
 private slots:

@@ -1,0 +1,60 @@
+#include "cli/ani_command.h"
+
+#include "formats/ani_reader.h"
+#include "formats/ani_writer.h"
+#include "formats/ico_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace pv {
+
+QString englishMessage(int number) {
+    switch (number) {
+    case 30:
+        return QStringLiteral("The interval must be 1 or more.");
+    case 31:
+        return QStringLiteral("Please add at least one cursor file to the frame list.");
+    default:
+        return QStringLiteral("Defalut");
+    }
+}
+
+std::optional<CliFailure> writeAniCommand(const QString& target, const QStringList& frames,
+                                          const QString& interval, const MessageText& messages) {
+    const auto message = [&messages](int n) { return messages ? messages(n) : englishMessage(n); };
+    const AniRate check = checkAniInput(interval, frames.size());
+    switch (check.problem) {
+    case AniProblem::None:
+        break;
+    case AniProblem::IntervalBelowOne:
+        return CliFailure{QStringLiteral("--interval"), message(30), ConverterUsageError};
+    case AniProblem::NoFrames:
+        return CliFailure{QStringLiteral("--ani"), message(31), ConverterUsageError};
+    default:
+        return CliFailure{QStringLiteral("--interval"), check.reason, ConverterUsageError};
+    }
+    const AniOutcome written = writeAniFile(target, frames, check.rate);
+    if (!written.ok()) return CliFailure{target, written.reason};
+    return std::nullopt;
+}
+
+bool isAniSource(const QString& path) {
+    if (QFileInfo(path).suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive) == 0)
+        return true;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && looksLikeAni(file.read(12));
+}
+
+std::optional<CliFailure> readAniFirstFrame(const QString& path, Colour transparent,
+                                            QImage& picture) {
+    const AniFile ani = loadAniFile(path);
+    if (!ani.ok()) return CliFailure{path, ani.error};
+    const DecodedIcon first = decodeIcon(ani.frames.front(), transparent);
+    if (!first.ok())
+        return CliFailure{path, QStringLiteral("frame 0 is not an icon or cursor: ") + first.error};
+    picture = first.image;
+    return std::nullopt;
+}
+
+} // namespace pv

@@ -1,0 +1,101 @@
+#include "cli/info_command.h"
+
+#include "formats/ani_reader.h"
+#include "formats/icon_info.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace pv {
+namespace {
+
+// Icon files are small; this is the animated cursors' limit as well.
+constexpr qint64 MaxInfoBytes = MaxAniFileBytes;
+
+QString imageLine(const QString& label, int index, const IconImageInfo& image) {
+    QString line =
+        QStringLiteral("%1 %2: %3x%4, ").arg(label).arg(index).arg(image.width).arg(image.height);
+    line += image.depth > 0 ? QStringLiteral("%1 bits").arg(image.depth)
+                            : QStringLiteral("unreadable image");
+    if (image.isCursor)
+        line += QStringLiteral(", hotspot %1,%2").arg(image.hotspot.x()).arg(image.hotspot.y());
+    else
+        line += QStringLiteral(", icon");
+    return line;
+}
+
+// ICONDIR: reserved 0, then type 1 (icon) or 2 (cursor).
+bool startsLikeIcon(const QByteArray& b) {
+    if (b.size() < 6) return false;
+    const auto type = qFromLittleEndian<quint16>(b.constData() + 2);
+    return qFromLittleEndian<quint16>(b.constData()) == 0 && (type == 1 || type == 2);
+}
+
+template <class T> QString joined(const QList<T>& values) {
+    QStringList parts;
+    for (const T& v : values)
+        parts.append(QString::number(v));
+    return parts.join(QLatin1Char(' '));
+}
+
+std::optional<CliFailure> printAni(const QString& path, const QByteArray& bytes, QTextStream& out) {
+    const AniFile ani = parseAni(bytes);
+    if (!ani.ok()) return CliFailure{path, ani.error};
+    QStringList lines;
+    lines << QStringLiteral("%1: animated cursor, %2 frames, %3 steps")
+                 .arg(path)
+                 .arg(ani.frames.size())
+                 .arg(ani.sequence.size());
+    for (int i = 0; i < ani.frames.size(); ++i) {
+        QString reason;
+        const QList<IconImageInfo> images = describeIcon(ani.frames[i], &reason);
+        if (images.isEmpty())
+            return CliFailure{
+                path, QStringLiteral("frame %1 is not an icon or cursor: %2").arg(i).arg(reason)};
+        lines << imageLine(QStringLiteral("frame"), i, images[shownIconEntry(images)]);
+    }
+    lines << QStringLiteral("rates: ") + joined(ani.rates);
+    lines << QStringLiteral("steps: ") + joined(ani.sequence);
+    for (const QString& line : lines)
+        out << line << '\n';
+    return std::nullopt;
+}
+
+std::optional<CliFailure> printIcon(const QString& path, const QByteArray& bytes,
+                                    QTextStream& out) {
+    QString reason;
+    const QList<IconImageInfo> images = describeIcon(bytes, &reason);
+    if (images.isEmpty()) return CliFailure{path, reason};
+    out << QStringLiteral("%1: %2, %3 image%4\n")
+               .arg(path, images[0].isCursor ? QStringLiteral("cursor") : QStringLiteral("icon"))
+               .arg(images.size())
+               .arg(images.size() == 1 ? "" : "s");
+    for (int i = 0; i < images.size(); ++i)
+        out << imageLine(QStringLiteral("image"), i, images[i]) << '\n';
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CliFailure> printInfo(const QString& path, QTextStream& out) {
+    const QFileInfo info(path);
+    if (!info.exists()) return CliFailure{path, QStringLiteral("cannot find the file")};
+    if (info.size() > MaxInfoBytes)
+        return CliFailure{path, QStringLiteral("the file is too large for an icon or cursor")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CliFailure{path, QStringLiteral("cannot read: ") + file.errorString()};
+    const QByteArray bytes = file.read(MaxInfoBytes + 1);
+    std::optional<CliFailure> failure;
+    if (looksLikeAni(bytes))
+        failure = printAni(path, bytes, out);
+    else if (startsLikeIcon(bytes))
+        failure = printIcon(path, bytes, out);
+    else
+        failure = CliFailure{path, QStringLiteral("not an icon, cursor or animated cursor")};
+    out.flush();
+    return failure;
+}
+
+} // namespace pv

@@ -1,0 +1,79 @@
+#pragma once
+// The animated-cursor writer: a list of cursor files and an interval become
+// one RIFF "ACON" file. The frames are copied whole, whatever they hold.
+//
+// File layout (numbers 32-bit little-endian, identifiers 4 ASCII bytes):
+//     0  "RIFF", RIFF size = file length - 8 = 154 + 8 N + S
+//     8  "ACON"
+//    12  "LIST", 86, "INFO"
+//    24    "INAM", 54, AniTitleText and a zero byte
+//    86    "IART", 12, AniAuthorText and a zero byte
+//   106  "anih", 36, then the header: cbSize 36, nFrames N, nSteps N,
+//        width, height, bit count, planes (all 0), display rate R, flags 1
+//        (the frames are icons and play in stored order)
+//   150  "LIST", 4 + 8 N + S, "fram"
+//   162  N chunks: "icon", the frame's length, the frame's bytes
+// S is the sum of the frame lengths, each odd one counted with the zero pad
+// byte that follows it (RIFF readers expect every chunk to start at an even
+// offset; the pad is not part of the frame's own length). No "rate" or
+// "seq " chunk is written.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace pv {
+
+inline constexpr char AniTitleText[] = "__Animated___Cursur___Created___With___Pixelvane___  ";
+inline constexpr char AniAuthorText[] = " Pixelvane ";
+inline constexpr int AniHeaderBytes = 162; // everything before the first frame chunk
+inline constexpr int AniFrameChunkHeaderBytes = 8;
+// Rates travel as signed 32-bit values through the platforms' players.
+inline constexpr quint32 AniMaxRate = 0x7FFFFFFF;
+inline constexpr quint64 AniMaxRiffSize = 0xFFFFFFFFu;
+
+// Why an animated cursor is not written.
+enum class AniProblem {
+    None,
+    IntervalBelowOne, // message 30
+    NoFrames,         // message 31
+    RateTooLarge,
+    FileTooLarge,
+    FrameUnreadable,
+    FrameChanged,
+    WriteFailed,
+};
+
+struct AniOutcome {
+    AniProblem problem = AniProblem::None;
+    QString reason; // a readable English sentence; empty for the numbered messages
+    bool ok() const { return problem == AniProblem::None; }
+};
+
+// The display rate in 1/60 s for an interval text: the leading number v of
+// the text, then the whole part of v / 10, at least 1 ("25" -> 2, "9" -> 1).
+struct AniRate : AniOutcome {
+    quint32 rate = 0;
+};
+// The checks made before anything is asked or written, in this order: an
+// interval below 1 (also text without a leading number), an empty frame list,
+// a rate beyond AniMaxRate.
+AniRate checkAniInput(const QString& intervalText, qsizetype frameCount);
+
+// Bytes 0..161 for frames of these byte lengths; empty, with the reason, when
+// the RIFF size would not fit in 32 bits.
+QByteArray aniHeader(const QList<qint64>& frameLengths, quint32 rate, QString* reason = nullptr);
+// "icon" and the length, for one frame chunk.
+QByteArray aniFrameChunkHeader(qint64 frameLength);
+
+// The whole file in memory; empty, with the reason, when it would be too large.
+QByteArray encodeAni(const QList<QByteArray>& frames, quint32 rate, QString* reason = nullptr);
+
+// Reads the length of every frame file first, then writes `target` through a
+// temporary file: a frame that cannot be read, or that changes while it is
+// copied, a file that would pass 4 GiB or a write error leave an existing
+// target as it was. Frames are copied in blocks, never held whole.
+AniOutcome writeAniFile(const QString& target, const QStringList& framePaths, quint32 rate);
+
+} // namespace pv
