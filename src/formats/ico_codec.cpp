@@ -156,7 +156,9 @@ QByteArray encodeCursor(const QByteArray& iconFile, int hotspotX, int hotspotY) 
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write that fails while Qt flushes its own buffer on
+    // commit() goes unnoticed, and the cut-off file replaces the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = file.errorString();
         return false;
     }

@@ -16,7 +16,7 @@
 
 namespace pv {
 
-constexpr qint64 MaxMetafilePixels = 2048 * 2048;
+constexpr qint64 MaxMetafilePixels = 1024 * 1024;
 constexpr int MaxMetafileMilliseconds = 1000;
 
 struct DrawnMetafile {
