@@ -1,6 +1,8 @@
-// Pictures opened by content, as Open reads them: BMP, JPEG, GIF, PNG,
-// metafiles (and icons, which the ico target covers more closely).
+// Pictures opened by content, as Open reads them: BMP, JPEG, GIF, PNG (and
+// icons, which the ico target covers more closely). Metafiles have a target
+// of their own.
 
+#include "formats/metafile.h"
 #include "formats/picture_loader.h"
 
 #include "fuzz_input.h"
@@ -20,6 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray bytes = fuzz::bytesOf(data, size);
+    if (looksLikeMetafile(bytes)) return 0;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const LoadedPicture picture = loadPictureFrom(buffer, QStringLiteral("fuzz"), RGB(0, 128, 128));

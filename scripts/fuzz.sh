@@ -11,10 +11,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${1:-600}
-read -r -a targets <<<"${FUZZ_TARGETS:-ico pe picture ini language}"
+read -r -a targets <<<"${FUZZ_TARGETS:-ico pe picture metafile ini language}"
 # A hang is an input that takes longer than this (whole seconds) under the
-# sanitizers, which slow everything down two or three times.
+# sanitizers, which slow everything down two or three times; libwmf far more.
 timeout=${FUZZ_TIMEOUT:-2}
+metafile_timeout=${FUZZ_METAFILE_TIMEOUT:-10}
 
 packages=(clang-14 libclang-rt-14-dev)
 missing=()
@@ -46,7 +47,9 @@ for t in "${targets[@]}"; do
   log="$build/$t.log"
   echo "== $t: $seconds s"
   status=0
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" \
+  limit=$timeout
+  [[ $t == metafile ]] && limit=$metafile_timeout
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout="$limit" \
     -rss_limit_mb=2048 -malloc_limit_mb=256 -print_final_stats=1 \
     -artifact_prefix="fuzz/crashes/$t/" \
     "$build/corpus/$t" "fuzz/corpus/$t" "fuzz/regressions/$t" >"$log" 2>&1 || status=$?

@@ -201,8 +201,8 @@ def main():
     # Seeds.
     write("corpus/picture", "small-rgba.png", png(16, 16, rows_16()))
     write("corpus/picture", "tiny.gif", tiny_gif())
-    write("corpus/picture", "red-half.wmf", metafile(1440, 960, 1440))
-    write("corpus/picture", "plain.wmf", metaheader(drawing(100, 80)) + drawing(100, 80))
+    write("corpus/metafile", "red-half.wmf", metafile(1440, 960, 1440))
+    write("corpus/metafile", "plain.wmf", metaheader(drawing(100, 80)) + drawing(100, 80))
     write("corpus/ico", "png-entry.ico", ico([png(16, 16, rows_16())], [(16, 16)]))
     write("corpus/ico", "dib32-alpha.ico", ico([dib32(16, 16)], [(16, 16)]))
     write("corpus/ico", "dib32-no-mask.ico", ico([dib32(8, 8, False)], [(8, 8)]))
@@ -223,10 +223,10 @@ def main():
     write("regressions/picture", "png-text-chunk-2gb.png", TEXT_2GB)
     write("regressions/ico", "png-entry-text-chunk-2gb.ico", ico([TEXT_2GB], [(16, 16)]))
     write("regressions/pe", "png-icon-text-chunk-2gb.exe", pe([TEXT_2GB], [(16, 16, 32, 0)]))
-    write("regressions/picture", "wmf-max-record-3gb.wmf",
+    write("regressions/metafile", "wmf-max-record-3gb.wmf",
           struct.pack("<HHHIHIH", 1, 9, 0x0300, 9, 0, 0x6FFFFFFF, 0) + b"\0")
-    write("regressions/picture", "wmf-8192-square.wmf", metafile(8192, 8192, 96))
-    write("regressions/picture", "wmf-2000-square.wmf", metafile(2000, 2000, 96))
+    write("regressions/metafile", "wmf-8192-square.wmf", metafile(8192, 8192, 96))
+    write("regressions/metafile", "wmf-2000-square.wmf", metafile(2000, 2000, 96))
     write("regressions/picture", "png-6000-square-header.png",
           png_header_only(6000, 6000) + chunk(b"IEND", b""))
 

@@ -3,9 +3,9 @@
 #include "formats/alpha_rule.h"
 #include "formats/png_decoder.h"
 
-#include <QDeadlineTimer>
 #include <QtEndian>
 #include <cmath>
+#include <ctime>
 #include <optional>
 
 #ifdef PIXELVANE_HAVE_WMF
@@ -61,14 +61,22 @@ int appendPng(void* context, char* buffer, int length) {
     return length;
 }
 
+// Processor time of this thread, so that a busy machine does not cut short
+// a metafile that would draw in time on an idle one.
+qint64 threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 struct Budget {
-    QDeadlineTimer deadline;
+    qint64 end = threadMilliseconds() + MaxMetafileMilliseconds;
     bool expired = false;
 };
 
 int checkTime(void* context, float) {
     auto* budget = static_cast<Budget*>(context);
-    if (budget->deadline.hasExpired()) budget->expired = true;
+    if (threadMilliseconds() > budget->end) budget->expired = true;
     return budget->expired ? 1 : 0;
 }
 
@@ -128,7 +136,7 @@ DrawnMetafile loadMetafile(const QByteArray& bytes, Colour transparent) {
     device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
     device->sink.context = &png;
     device->sink.function = appendPng;
-    Budget budget{QDeadlineTimer(MaxMetafileMilliseconds)};
+    Budget budget;
     wmf_status_function(wmf.api, &budget, checkTime);
     const QString tooSlow = QStringLiteral("the metafile takes too long to draw");
 

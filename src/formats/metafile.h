@@ -6,7 +6,8 @@
 // the records ask. So the header is checked and mended before libwmf sees
 // it, the picture is drawn at most MaxMetafilePixels large (a larger
 // metafile is drawn smaller, keeping its proportions: it is a drawing, not
-// pixels), and drawing that runs past MaxMetafileMilliseconds is abandoned.
+// pixels), and drawing that takes more than MaxMetafileMilliseconds of
+// processor time is abandoned.
 
 #include "document/colour.h"
 
