@@ -17,8 +17,9 @@ namespace {
 // Icon files and metafiles are small; anything far beyond the largest real
 // one is not worth reading into memory.
 constexpr qint64 MaxIconFileBytes = 64 * 1024 * 1024;
-// Qt's own ceiling for one decoded image, in MB: our pixel limit comes first.
-constexpr int QtAllocationLimitMB = 256;
+// Qt's own ceiling for one decoded image, in MB: what our pixel limit allows,
+// for the canvases our header checks cannot foresee.
+constexpr int QtAllocationLimitMB = 128;
 
 LoadedPicture failure(const QString& reason) {
     return {{}, reason};
@@ -56,13 +57,43 @@ QSize bitmapHeaderSize(const QByteArray& head) {
     return {side(info->width), side(info->height)};
 }
 
+// Qt's GIF reader reports the first frame's size but sizes its canvas by the
+// logical screen and by where the frames lie. The size that counts is the
+// largest of them: the screen (header, then width and height), and the
+// extent of the first image descriptor, found after the colour table and any
+// extension blocks.
+QSize gifCanvasSize(const QByteArray& head) {
+    const auto* p = reinterpret_cast<const uchar*>(head.constData());
+    const qsizetype n = head.size();
+    if (n < 13 || !head.startsWith("GIF8")) return {};
+    int w = qFromLittleEndian<quint16>(p + 6), h = qFromLittleEndian<quint16>(p + 8);
+    qsizetype at = 13 + ((p[10] & 0x80) ? 3 * (2 << (p[10] & 7)) : 0);
+    while (at < n) {
+        if (p[at] == 0x21) { // extension: label, then sub-blocks to a zero length
+            at += 2;
+            while (at < n && p[at] != 0)
+                at += 1 + p[at];
+            ++at;
+            continue;
+        }
+        if (p[at] == 0x2C && at + 9 <= n) {
+            w = qMax(w, qFromLittleEndian<quint16>(p + at + 1) + qFromLittleEndian<quint16>(p + at + 5));
+            h = qMax(h, qFromLittleEndian<quint16>(p + at + 3) + qFromLittleEndian<quint16>(p + at + 7));
+        }
+        break;
+    }
+    return {w, h};
+}
+
 // The whole of a small file; empty with `error` set when it is too large.
 QByteArray readSmall(QIODevice& device, const QString& what, QString& error) {
-    if (device.size() > MaxIconFileBytes) {
+    // read(n) would set aside n bytes whatever the file holds: ask for its size.
+    QByteArray bytes = device.size() <= MaxIconFileBytes ? device.readAll() : QByteArray();
+    if (device.size() > MaxIconFileBytes || bytes.size() > MaxIconFileBytes) {
         error = QStringLiteral("the file is too large to be %1").arg(what);
         return {};
     }
-    return device.read(MaxIconFileBytes + 1);
+    return bytes;
 }
 
 LoadedPicture loadIcon(QIODevice& device, Colour transparent) {
@@ -116,7 +147,7 @@ LoadedPicture loadPictureFrom(QIODevice& device, const QString& name, Colour tra
             QStringLiteral("%1 is not a picture in a format that can be opened").arg(name));
     }
     // Refuse huge pictures from the header alone, before anything is allocated.
-    QSize size = reader.size();
+    QSize size = format == "gif" ? gifCanvasSize(device.peek(4096)) : reader.size();
     if (!size.isValid()) size = bitmapHeaderSize(head);
     if (size.isValid() && !fits(size)) return failure(tooLarge(size));
     QImage image;

@@ -284,6 +284,10 @@ void TestPictureLoader::refusals_data() {
         << "wide.bmp" << forgedBmp(MaxPictureSide + 1, 1) << "too large";
     QTest::newRow("8192 x 8192 bitmap: too many pixels")
         << "square.bmp" << forgedBmp(8192, 8192) << "too large (8192 x 8192 pixels";
+    // Qt's GIF reader sizes its canvas by the screen, not by the first frame.
+    QTest::newRow("GIF screen 58372 wide")
+        << "wide.gif" << QByteArray(tinyGif()).replace(6, 2, QByteArray("\x04\xE4", 2))
+        << "too large (58372 x 2 pixels";
     // Qt's own memory ceiling used to trip first and call this one damaged.
     QTest::newRow("6000 x 6000 PNG") << "big.png" << pngHeader(6000, 6000)
                                      << "too large (6000 x 6000 pixels";
