@@ -1,7 +1,7 @@
 // Windows metafiles drawn through libwmf, behind our header checks and
-// budgets. Apart from the picture target because libwmf is slow under the
-// sanitizers (its font set-up alone takes most of a second), which would
-// hold every other format back.
+// budgets. Apart from the picture target because libwmf sets up its fonts
+// for every file, some tens of milliseconds under the sanitizers, which
+// would hold every other format back.
 
 #include "formats/metafile.h"
 

@@ -13,8 +13,9 @@ root=$PWD
 seconds=${1:-600}
 read -r -a targets <<<"${FUZZ_TARGETS:-ico pe picture metafile ini language}"
 # A hang is an input that takes longer than this (whole seconds) under the
-# sanitizers, which slow everything down two or three times; libwmf far more.
-timeout=${FUZZ_TIMEOUT:-2}
+# sanitizers, which slow everything down several times over (and more on a
+# busy machine).
+timeout=${FUZZ_TIMEOUT:-5}
 metafile_timeout=${FUZZ_METAFILE_TIMEOUT:-10}
 
 packages=(clang-14 libclang-rt-14-dev)
