@@ -81,7 +81,7 @@ void TestExtractAgreement::windowAndConverterAgree() {
 
     EditorFixture f(cmdPencil_Click);
     QVERIFY(EXTRACT_FILE(f.editor, path));
-    QVERIFY2(f.dialogs.messages.empty(), qPrintable(f.dialogs.messages.front().text));
+    if (!f.dialogs.messages.empty()) QFAIL(qPrintable(f.dialogs.messages.front().text));
     const QImage window = f.editor.doc.picReal.toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(window.size(), QSize(32, 32));
     const QRgb clear = toQRgb(f.editor.doc.TransparentColor);
