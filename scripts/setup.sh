@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libwmf-dev libbenchmark-dev
+PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libwmf-dev libpng-dev libbenchmark-dev
           fonts-dejavu-core adwaita-icon-theme hicolor-icon-theme shared-mime-info
           xvfb xauth)
 missing=()
@@ -17,6 +17,8 @@ if ((${#missing[@]})); then
   apt-get update -qq
   apt-get install -y -qq "${missing[@]}"
 fi
+
+[[ -n "${SETUP_NO_BUILD:-}" ]] && exit 0 # packages only (scripts/fuzz.sh)
 
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXELVANE_BENCHMARKS=ON >/dev/null

@@ -1,6 +1,7 @@
 #include "formats/ico_codec.h"
 
 #include "document/surface.h"
+#include "formats/bitmap_info_header.h"
 #include "formats/palettes.h"
 #include "formats/whole_file.h"
 
@@ -51,7 +52,7 @@ QByteArray encodeIcon(const QImage& source, Colour transparent, int depth) {
     const int andStride = iconRowStride(w, 1);
     const int xorBytes = xorStride * h;
     const int andBytes = andStride * h;
-    const int block = InfoHeaderBytes + tableBytes + xorBytes + andBytes;
+    const int block = BitmapInfoHeader::Bytes + tableBytes + xorBytes + andBytes;
 
     // Zero-filled, so row padding and unset bits need no further writes.
     QByteArray out(IconDirectoryBytes + block, '\0');
@@ -70,17 +71,15 @@ QByteArray encodeIcon(const QImage& source, Colour transparent, int depth) {
     put32(p + 14, block);              // dwBytesInRes
     put32(p + 18, IconDirectoryBytes); // dwImageOffset
 
-    uchar* info = p + IconDirectoryBytes;
-    put32(info + 0, InfoHeaderBytes); // biSize
-    put32(info + 4, w);
-    put32(info + 8, 2 * h); // colour and mask stacked
-    put16(info + 12, 1);    // biPlanes
-    put16(info + 14, depth);
-    put32(info + 16, 0); // biCompression: none
-    put32(info + 20, xorBytes + andBytes);
-    put32(info + 32, depth == 8 ? 256 : 0); // biClrUsed
+    BitmapInfoHeader info;
+    info.width = w;
+    info.height = 2 * h; // colour and mask stacked
+    info.bitCount = quint16(depth);
+    info.sizeImage = quint32(xorBytes + andBytes);
+    info.clrUsed = depth == 8 ? 256 : 0;
+    info.write(p + IconDirectoryBytes);
 
-    uchar* table = info + InfoHeaderBytes;
+    uchar* table = p + IconDirectoryBytes + BitmapInfoHeader::Bytes;
     if (palette) {
         QByteArray bytes;
         bytes.reserve(tableBytes);

@@ -7,7 +7,7 @@
 //   6  directory entry   bWidth, bHeight (not doubled), bColorCount, bReserved,
 //                        wPlanes, wBitCount (a cursor's hotspot X and Y),
 //                        dwBytesInRes, dwImageOffset = 22
-//  22  BITMAPINFOHEADER  40 bytes, biHeight = 2 x height (colour and mask stacked)
+//  22  info header      BitmapInfoHeader (bitmap_info_header.h), biHeight = 2 x height
 //  62  colour table      2, 16 or 256 entries of blue, green, red, 0; none at 24 bits
 //      XOR bitmap        bottom row first, rows padded to 4 bytes
 //      AND bitmap        1 bit a pixel, 1 = transparent, bottom row first, padded
@@ -21,7 +21,6 @@
 namespace pv {
 
 constexpr int IconDirectoryBytes = 22; // header + one entry
-constexpr int InfoHeaderBytes = 40;
 
 // Bytes in one bitmap row of `width` pixels at `bits` per pixel, padded to 4.
 constexpr int iconRowStride(int width, int bits) {

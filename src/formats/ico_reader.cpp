@@ -1,7 +1,10 @@
 #include "formats/ico_reader.h"
 
 #include "document/surface.h"
+#include "formats/alpha_rule.h"
+#include "formats/bitmap_info_header.h"
 #include "formats/ico_codec.h"
+#include "formats/png_decoder.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -14,19 +17,21 @@ const QString NotAnIcon = QStringLiteral("the file is not an icon");
 const QString Truncated = QStringLiteral("the icon data is truncated");
 const QString BadSize = QStringLiteral("the icon image size is not supported");
 const QString BadHeader = QStringLiteral("the icon image header is invalid");
-const QString Mismatch = QStringLiteral("the icon image does not match its directory entry");
 const QString BadDepth = QStringLiteral("the icon has an unsupported number of bits per pixel");
 const QString Compressed = QStringLiteral("the icon image is compressed in an unsupported way");
 const QString BadTable = QStringLiteral("the icon colour table is invalid");
 const QString BadPng = QStringLiteral("the PNG image in the icon cannot be decoded");
 
-constexpr uchar PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr int MaxSide = 256;
 
 // One entry's image block, already checked to lie inside the file.
 struct Block {
     const uchar* data = nullptr;
     qint64 size = 0;
-    bool isPng() const { return size >= 8 && std::memcmp(data, PngSignature, 8) == 0; }
+    QByteArray bytes() const {
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    }
+    bool isPng() const { return looksLikePng(bytes()); }
 };
 
 quint16 u16(const uchar* p) {
@@ -34,9 +39,6 @@ quint16 u16(const uchar* p) {
 }
 quint32 u32(const uchar* p) {
     return qFromLittleEndian<quint32>(p);
-}
-qint32 i32(const uchar* p) {
-    return qFromLittleEndian<qint32>(p);
 }
 
 QString blockOf(const QByteArray& bytes, const IconDirEntry& e, Block& block) {
@@ -52,61 +54,59 @@ int bitsOf(const QByteArray& bytes, const IconDirEntry& e) {
     Block block;
     if (!blockOf(bytes, e, block).isEmpty()) return -1;
     if (block.isPng()) return 32;
-    return block.size >= InfoHeaderBytes ? u16(block.data + 14) : -1;
+    return block.size >= BitmapInfoHeader::Bytes ? BitmapInfoHeader::fromBytes(block.data).bitCount
+                                                 : -1;
 }
 
-QString decodePng(const Block& block, const IconDirEntry& e, QRgb clear, QImage& out) {
-    // Signature, chunk length, "IHDR", width, height: check the size before
-    // the decoder gets a chance to allocate for it.
+QString decodePngBlock(const Block& block, QRgb clear, QImage& out) {
     if (block.size < 24) return Truncated;
-    if (std::memcmp(block.data + 12, "IHDR", 4) != 0) return BadPng;
-    const quint32 w = qFromBigEndian<quint32>(block.data + 16);
-    const quint32 h = qFromBigEndian<quint32>(block.data + 20);
-    if (w < 1 || h < 1 || w > 256 || h > 256) return BadSize;
-    if (int(w) != e.width || int(h) != e.height) return Mismatch;
-
-    const QByteArray raw =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(block.data), qsizetype(block.size));
-    QImage png = QImage::fromData(raw, "PNG");
-    if (png.isNull() || png.width() != int(w) || png.height() != int(h)) return BadPng;
-    png = png.convertToFormat(QImage::Format_ARGB32);
-    out = QImage(int(w), int(h), QImage::Format_RGB32);
-    for (int y = 0; y < int(h); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(png.constScanLine(y));
+    const DecodedPng png = decodePng(block.bytes(), MaxSide, qint64(MaxSide) * MaxSide);
+    if (png.tooLarge) return BadSize;
+    if (!png.ok()) return BadPng;
+    const int w = png.image.width(), h = png.image.height();
+    out = QImage(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(png.image.constScanLine(y));
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < int(w); ++x)
-            dst[x] = qAlpha(src[x]) < 128 ? clear : (src[x] | 0xFF000000u);
+        for (int x = 0; x < w; ++x)
+            dst[x] = overTransparent(src[x], clear);
     }
     return {};
 }
 
-QString decodeBitmap(const Block& block, const IconDirEntry& e, QRgb clear, QImage& out) {
-    if (block.size < InfoHeaderBytes) return Truncated;
-    const quint32 headerSize = u32(block.data);
-    if (headerSize < quint32(InfoHeaderBytes)) return BadHeader;
-    if (headerSize > block.size) return Truncated;
-    const qint32 biWidth = i32(block.data + 4);
-    const qint32 biHeight = i32(block.data + 8);
-    const int bits = u16(block.data + 14);
-    const quint32 compression = u32(block.data + 16);
-    const quint32 colorsUsed = u32(block.data + 32);
+// The picture's height. Other readers let the bitmap header decide, and so do
+// we: it stacks colour and mask, so it counts twice the rows, except in files
+// whose header gives the rows once and whose entry agrees with that.
+int rowsOf(const BitmapInfoHeader& info, const IconDirEntry& e) {
+    if (qint64(info.height) == 2 * qint64(e.height)) return e.height;
+    if (info.height == e.height && e.height < MaxSide) return e.height; // not doubled
+    return info.height / 2;
+}
 
-    // Colour and mask are stacked, so the header counts twice the rows.
-    if (biWidth != e.width || qint64(biHeight) != 2 * qint64(e.height)) return Mismatch;
+QString decodeBitmap(const Block& block, const IconDirEntry& e, QRgb clear, QImage& out) {
+    if (block.size < BitmapInfoHeader::Bytes) return Truncated;
+    const quint32 headerSize = u32(block.data);
+    if (headerSize < quint32(BitmapInfoHeader::Bytes)) return BadHeader;
+    const auto info = BitmapInfoHeader::read(block.data, block.size);
+    if (!info) return Truncated;
+    const int bits = info->bitCount;
+
+    const qint64 w = info->width;
+    const qint64 h = info->height > 0 ? rowsOf(*info, e) : 0;
+    if (w < 1 || w > MaxSide || h < 1 || h > MaxSide) return BadSize;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return BadDepth;
-    if (compression != 0) return Compressed;
-    const int w = e.width, h = e.height;
+    if (info->compression != 0) return Compressed;
 
     qint64 tableCount = 0;
     if (bits <= 8) {
-        tableCount = colorsUsed ? colorsUsed : (1u << bits);
+        tableCount = info->clrUsed ? info->clrUsed : (1u << bits);
         if (tableCount > (1 << bits)) return BadTable;
     }
     const qint64 tableAt = headerSize;
     const qint64 xorAt = tableAt + 4 * tableCount;
-    const qint64 xorStride = iconRowStride(w, bits);
+    const qint64 xorStride = iconRowStride(int(w), bits);
     const qint64 andAt = xorAt + xorStride * h;
-    const qint64 andStride = iconRowStride(w, 1);
+    const qint64 andStride = iconRowStride(int(w), 1);
     // Some writers leave the mask out of 32-bit images: alpha says it all.
     const bool hasMask = andAt + andStride * h <= block.size;
     if (andAt > block.size || (!hasMask && bits != 32)) return Truncated;
@@ -122,15 +122,15 @@ QString decodeBitmap(const Block& block, const IconDirEntry& e, QRgb clear, QIma
             useAlpha = block.data[xorAt + i + 3] != 0;
     }
 
-    out = QImage(w, h, QImage::Format_RGB32);
+    out = QImage(int(w), int(h), QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
-        const int row = h - 1 - y; // bottom row first in the file
+        const qint64 row = h - 1 - y; // bottom row first in the file
         const uchar* xr = block.data + xorAt + row * xorStride;
         const uchar* ar = hasMask ? block.data + andAt + row * andStride : nullptr;
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
             QRgb c = 0;
-            bool isClear = ar && (ar[x >> 3] & (0x80 >> (x & 7)));
+            const bool masked = ar && (ar[x >> 3] & (0x80 >> (x & 7)));
             switch (bits) {
             case 1:
                 c = table[(xr[x >> 3] >> (7 - (x & 7))) & 1];
@@ -145,10 +145,9 @@ QString decodeBitmap(const Block& block, const IconDirEntry& e, QRgb clear, QIma
                 c = qRgb(xr[3 * x + 2], xr[3 * x + 1], xr[3 * x]);
                 break;
             default:
-                c = qRgb(xr[4 * x + 2], xr[4 * x + 1], xr[4 * x]);
-                if (useAlpha && xr[4 * x + 3] < 128) isClear = true;
+                c = qRgba(xr[4 * x + 2], xr[4 * x + 1], xr[4 * x], useAlpha ? xr[4 * x + 3] : 255);
             }
-            dst[x] = isClear ? clear : (c | 0xFF000000u);
+            dst[x] = masked ? clear : overTransparent(c, clear);
         }
     }
     return {};
@@ -215,7 +214,7 @@ DecodedIcon decodeIcon(const QByteArray& bytes, Colour transparent) {
     if (!result.error.isEmpty()) return result;
     const QRgb clear = toQRgb(transparent);
     QImage image;
-    result.error = block.isPng() ? decodePng(block, entry, clear, image)
+    result.error = block.isPng() ? decodePngBlock(block, clear, image)
                                  : decodeBitmap(block, entry, clear, image);
     if (!result.error.isEmpty()) return result;
 
@@ -231,7 +230,7 @@ bool ReadIconSize(const QByteArray& head, const QString& path, std::int16_t& wid
                   std::int16_t& height) {
     width = 32;
     height = 32;
-    uchar b[41] = {}; // bytes past the end of a short file count as 0
+    uchar b[14 + BitmapInfoHeader::Bytes] = {}; // bytes past the end of a short file count as 0
     std::memcpy(b, head.constData(), std::size_t(qMin<qsizetype>(head.size(), sizeof b)));
 
     if (b[6] >= 1 && b[6] <= 64 && b[7] >= 1 && b[7] <= 64) {
@@ -244,8 +243,9 @@ bool ReadIconSize(const QByteArray& head, const QString& path, std::int16_t& wid
 
     // A bitmap's info header; a top-down bitmap stores a negative height, and
     // its absolute value is taken wide so that the most negative one fits.
-    qint64 w = i32(b + 18);
-    qint64 h = i32(b + 22);
+    const BitmapInfoHeader info = BitmapInfoHeader::fromBytes(b + 14);
+    qint64 w = info.width;
+    qint64 h = info.height;
     if (h < 0) h = -h;
     w = qMin<qint64>(w, 64);
     h = qMin<qint64>(h, 64);

@@ -46,12 +46,15 @@ struct DecodedIcon {
     bool ok() const { return error.isEmpty() && !image.isNull(); }
 };
 
-// Decodes one image of an icon or cursor file. The size is that of the first
-// directory entry; of the entries of that size, the one with the most bits per
-// pixel is taken (the first on a tie). A pixel whose mask bit is set, or whose
-// alpha is below 128 (32-bit and PNG entries), comes out as `transparent`.
-// A 32-bit image whose alpha is zero everywhere is taken as one written
-// without alpha, and only its mask counts.
+// Decodes one image of an icon or cursor file. The entry is chosen by the
+// first directory entry's size; of the entries of that size, the one with the
+// most bits per pixel is taken (the first on a tie). The picture's own header
+// (the bitmap info header, or a PNG's IHDR) decides its size, as other
+// readers do, so entries of 0 or of a size the image does not have still
+// open; sizes above 256 are refused. A pixel whose mask bit is set comes out
+// as `transparent`; alpha (32-bit and PNG entries) follows the rule of
+// alpha_rule.h. A 32-bit image whose alpha is zero everywhere is taken as one
+// written without alpha, and only its mask counts.
 DecodedIcon decodeIcon(const QByteArray& bytes, Colour transparent);
 
 // The document size for a file about to be opened, from its first bytes

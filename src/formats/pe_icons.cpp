@@ -1,6 +1,8 @@
 #include "formats/pe_icons.h"
 
+#include "formats/bitmap_info_header.h"
 #include "formats/ico_reader.h"
+#include "formats/png_decoder.h"
 
 #include <QList>
 #include <QSet>
@@ -230,30 +232,35 @@ int colourBits(const GroupEntry& e) {
     return e.colourCount ? bits : 8;
 }
 
-// Nearest to 32 x 32 by |w - 32| + |h - 32|; ties go to the most colours.
+// Shrinking loses less than enlarging: the smallest image of at least
+// 32 x 32 wins, and only when there is none the largest smaller one ("size"
+// by |w - 32| + |h - 32|). Ties go to the most colours, then the first.
 int pickEntry(const QList<GroupEntry>& group) {
+    const auto covers = [](const GroupEntry& e) {
+        return e.width >= IconSize && e.height >= IconSize;
+    };
+    const auto distance = [](const GroupEntry& e) {
+        return std::abs(e.width - IconSize) + std::abs(e.height - IconSize);
+    };
+    const auto better = [&](const GroupEntry& a, const GroupEntry& b) {
+        if (covers(a) != covers(b)) return covers(a);
+        if (distance(a) != distance(b)) return distance(a) < distance(b);
+        return colourBits(a) > colourBits(b);
+    };
     int best = -1;
-    for (int i = 0; i < group.size(); ++i) {
-        const auto distance = [](const GroupEntry& e) {
-            return std::abs(e.width - IconSize) + std::abs(e.height - IconSize);
-        };
-        if (best < 0 || distance(group[i]) < distance(group[best]) ||
-            (distance(group[i]) == distance(group[best]) &&
-             colourBits(group[i]) > colourBits(group[best])))
-            best = i;
-    }
+    for (int i = 0; i < group.size(); ++i)
+        if (best < 0 || better(group[i], group[best])) best = i;
     return best;
 }
 
-// The size the block itself declares (BITMAPINFOHEADER width and half
+// The size the block itself declares (the info header's width and half its
 // height, or a PNG's IHDR), which wins over a group entry that disagrees.
 QSize blockSize(const QByteArray& block) {
-    const Bytes b(block);
-    if (block.startsWith("\x89PNG") && b.holds(16, 8))
-        return {int(qFromBigEndian<quint32>(block.constData() + 16)),
-                int(qFromBigEndian<quint32>(block.constData() + 20))};
-    if (!b.holds(0, 12) || b.u32(0) < 40) return {};
-    return {int(qint32(b.u32(4))), int(qint32(b.u32(8))) / 2};
+    if (looksLikePng(block)) return pngHeaderSize(block);
+    const auto info = BitmapInfoHeader::read(reinterpret_cast<const uchar*>(block.constData()),
+                                             block.size());
+    if (!info || info->isCore()) return {};
+    return {int(info->width), int(info->height) / 2};
 }
 
 // A one-image ICO file around an RT_ICON block, so the icon decoder reads it.

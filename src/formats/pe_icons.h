@@ -1,6 +1,7 @@
 #pragma once
 // Icons stored in Windows programs and libraries (PE files): the first icon
-// group of the resource tree, its image nearest to 32 x 32, drawn at 32 x 32.
+// group of the resource tree, drawn at 32 x 32 from its best image for that:
+// the smallest of at least 32 x 32 (shrunk), else the largest (enlarged).
 
 #include "document/colour.h"
 

@@ -1,9 +1,13 @@
 #pragma once
 // Pictures opened as documents: icons and cursors through our own decoder,
-// metafiles through libwmf, bitmaps, JPEG, GIF and PNG through Qt.
+// PNG through libpng with our limits, metafiles through libwmf, and bitmaps,
+// JPEG and GIF through Qt. Each is refused early, with a one-line reason,
+// when its header asks for more than the limits below.
 
 #include "document/colour.h"
+#include "formats/alpha_rule.h" // flattenOnto, for callers that reach it from here
 
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -15,18 +19,15 @@ struct LoadedPicture {
     bool ok() const { return error.isEmpty() && !image.isNull(); }
 };
 
-// Pictures larger than this in either direction are refused before decoding.
+// Pictures wider or higher than this, or of more pixels than the second
+// limit (128 MB at four bytes a pixel), are refused before decoding.
 constexpr int MaxPictureSide = 8192;
+constexpr qint64 MaxPicturePixels = 32 * 1024 * 1024;
 
 LoadedPicture loadPicture(const QString& path, Colour transparent);
 
-// Renders a metafile (WMF, placeable or not) at its own size at 96 dpi.
-LoadedPicture loadMetafile(const QByteArray& bytes, Colour transparent);
-
-// An RGB32 image of `image` laid over the transparent colour: pixels with
-// alpha below 128 become exactly that colour, the others are blended onto it
-// and made opaque (as a drawn icon leaves its background showing through
-// half-transparent edges).
-QImage flattenOnto(const QImage& image, Colour transparent);
+// The same from an open device; `name` is the file name used in messages
+// and, when the content says nothing, its extension picks the reader.
+LoadedPicture loadPictureFrom(QIODevice& device, const QString& name, Colour transparent);
 
 } // namespace pv

@@ -1,7 +1,7 @@
 #include "formats/shell_icon.h"
 
+#include "formats/alpha_rule.h"
 #include "formats/pe_icons.h"
-#include "formats/picture_loader.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QStandardPaths>
 
 namespace pv {
 namespace {
@@ -17,30 +18,46 @@ constexpr int IconSize = 32;
 // Programs larger than this are not read whole when they cannot be mapped.
 constexpr qint64 MaxReadBytes = 256 * 1024 * 1024;
 
-// Outside a desktop session Qt knows no theme and searches only its own
-// resources; the system's themes live under /usr/share/icons.
-void ensureIconTheme() {
-    const QString systemIcons = QStringLiteral("/usr/share/icons");
+// Outside a desktop session Qt searches only its own resources for themes;
+// the system's live in the icons folders of the data folders.
+void ensureThemeSearchPaths() {
     QStringList paths = QIcon::themeSearchPaths();
-    if (!paths.contains(systemIcons)) {
-        paths.append(systemIcons);
-        QIcon::setThemeSearchPaths(paths);
+    const QStringList system = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory);
+    bool added = false;
+    for (const QString& folder : system) {
+        if (paths.contains(folder)) continue;
+        paths.append(folder);
+        added = true;
     }
-    if (QIcon::fallbackThemeName().isEmpty())
-        QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
-    if (!QIcon::themeName().isEmpty()) return;
-    for (const QString theme : {QStringLiteral("Adwaita"), QStringLiteral("hicolor")}) {
-        for (const QString& path : paths) {
-            if (QFileInfo::exists(QDir(path).filePath(theme + QStringLiteral("/index.theme")))) {
-                QIcon::setThemeName(theme);
-                return;
-            }
-        }
-    }
+    if (added) QIcon::setThemeSearchPaths(paths);
 }
 
+bool themeInstalled(const QString& theme) {
+    for (const QString& path : QIcon::themeSearchPaths())
+        if (QFileInfo::exists(QDir(path).filePath(theme + QStringLiteral("/index.theme"))))
+            return true;
+    return false;
+}
+
+// Makes `theme` the one Qt asks while it lives; the user's comes back after.
+class ThemeAsked {
+  public:
+    explicit ThemeAsked(const QString& theme) : m_previous(QIcon::themeName()) {
+        QIcon::setThemeName(theme);
+    }
+    ~ThemeAsked() { QIcon::setThemeName(m_previous); }
+    ThemeAsked(const ThemeAsked&) = delete;
+    ThemeAsked& operator=(const ThemeAsked&) = delete;
+
+  private:
+    QString m_previous;
+};
+
 QImage renderAt32(const QIcon& icon) {
-    QImage image = icon.pixmap(QSize(IconSize, IconSize)).toImage();
+    // At a device pixel ratio of 1, so a high-density screen draws the same
+    // picture as the converter does.
+    QImage image = icon.pixmap(QSize(IconSize, IconSize), 1.0).toImage();
     if (image.isNull() || image.size() == QSize(IconSize, IconSize)) return image;
     // A theme without this size: fit and centre it on a clear square.
     QImage square(IconSize, IconSize, QImage::Format_ARGB32);
@@ -55,25 +72,56 @@ QImage renderAt32(const QIcon& icon) {
 
 } // namespace
 
-QImage themeIconForFile(const QString& path, Colour transparent) {
-    ensureIconTheme();
+QStringList fileTypeIconNames(const QString& path) {
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(path);
     QStringList names{mime.iconName(), mime.genericIconName()};
+    for (const QString& ancestor : mime.allAncestors()) {
+        const QMimeType parent = QMimeDatabase().mimeTypeForName(ancestor);
+        names << parent.iconName() << parent.genericIconName();
+    }
+    const bool program = mime.inherits(QStringLiteral("application/x-executable")) ||
+                         mime.inherits(QStringLiteral("application/x-sharedlib")) ||
+                         QFileInfo(path).isExecutable();
+    if (program) names << QStringLiteral("application-x-executable");
     names << QStringLiteral("text-x-generic") << QStringLiteral("application-x-generic");
-    for (const QString& name : names) {
-        if (name.isEmpty() || !QIcon::hasThemeIcon(name)) continue;
-        const QImage image = renderAt32(QIcon::fromTheme(name));
-        if (!image.isNull()) return flattenOnto(image, transparent);
+    names.removeAll(QString());
+    names.removeDuplicates();
+    return names;
+}
+
+QStringList iconThemeCandidates() {
+    ensureThemeSearchPaths();
+    // hicolor is what every theme builds on, never a user's choice: a desktop
+    // that reports it has no theme of its own.
+    QStringList themes;
+    const QString user = QIcon::themeName();
+    if (!user.isEmpty() && user != QLatin1String("hicolor")) themes << user;
+    themes << QStringLiteral("Adwaita") << QStringLiteral("hicolor");
+    themes.removeDuplicates();
+    QStringList installed;
+    for (const QString& theme : themes)
+        if (themeInstalled(theme)) installed << theme;
+    return installed;
+}
+
+QImage themeIconForFile(const QString& path, Colour transparent) {
+    const QStringList themes = iconThemeCandidates();
+    for (const QString& name : fileTypeIconNames(path)) {
+        for (const QString& theme : themes) {
+            const ThemeAsked asked(theme);
+            if (!QIcon::hasThemeIcon(name)) continue;
+            const QImage image = renderAt32(QIcon::fromTheme(name));
+            if (!image.isNull()) return flattenOnto(image, transparent);
+        }
     }
     return {};
 }
 
 QImage extractFileIcon(const QString& path, Colour transparent, QString* error) {
+    const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: %2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
+        if (error) *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
         return {};
     }
     if (error) error->clear();
@@ -91,7 +139,9 @@ QImage extractFileIcon(const QString& path, Colour transparent, QString* error) 
         }
     }
     // No icon of its own (or not a program): the picture of its file type.
-    return themeIconForFile(path, transparent);
+    const QImage icon = themeIconForFile(path, transparent);
+    if (icon.isNull() && error) *error = QStringLiteral("no icon was found for %1").arg(name);
+    return icon;
 }
 
 } // namespace pv

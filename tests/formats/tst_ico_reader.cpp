@@ -2,6 +2,7 @@
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
 #include "formats/palettes.h"
+#include "formats/picture_loader.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -106,6 +107,17 @@ QByteArray dib32(int w, int h, const QList<QRgb>& argb, const QList<bool>& mask,
     return b;
 }
 
+// The alpha rule, written out: below 128 the transparent colour, else the
+// colour blended over it, rounded to nearest.
+QRgb overClear(QRgb argb) {
+    const int a = qAlpha(argb);
+    const QRgb back = toQRgb(Clear);
+    if (a < 128) return back;
+    const auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(argb), qRed(back)), mix(qGreen(argb), qGreen(back)),
+                mix(qBlue(argb), qBlue(back)));
+}
+
 void compareImages(const QImage& got, const QImage& written, int depth) {
     QCOMPARE(got.size(), written.size());
     for (int y = 0; y < written.height(); ++y)
@@ -117,20 +129,6 @@ void compareImages(const QImage& got, const QImage& written, int depth) {
                                      .arg(got.pixel(x, y), 8, 16)
                                      .arg(expectedPixel(written.pixel(x, y), depth), 8, 16)));
 }
-
-// Qt logs libpng's complaints about every broken PNG on the way to refusing
-// it; the tests that feed it broken data drop those lines.
-class QuietPng {
-  public:
-    QuietPng() { previous = qInstallMessageHandler(&QuietPng::handler); }
-    ~QuietPng() { qInstallMessageHandler(previous); }
-
-  private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (!text.startsWith(QLatin1String("libpng"))) previous(type, context, text);
-    }
-    static inline QtMessageHandler previous = nullptr;
-};
 
 } // namespace
 
@@ -146,6 +144,9 @@ class TestIcoReader : public QObject {
     void alphaAndMask();
     void pngEntries_data();
     void pngEntries();
+    void oneAlphaRuleForEveryFormat();
+    void lenientEntries_data();
+    void lenientEntries();
     void choosesEntry_data();
     void choosesEntry();
     void refuses_data();
@@ -241,8 +242,9 @@ void TestIcoReader::alphaAndMask() {
     QVERIFY2(d.ok(), qPrintable(d.error));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
-            const bool clear = (withMask && y == 3) || (!allAlphaZero && alphas[x] < 128);
-            QCOMPARE(d.image.pixel(x, y), clear ? toQRgb(Clear) : qRgb(10 * x, 20 * y, 99));
+            const bool masked = withMask && y == 3;
+            const QRgb stored = qRgba(10 * x, 20 * y, 99, allAlphaZero ? 255 : alphas[x]);
+            QCOMPARE(d.image.pixel(x, y), masked ? toQRgb(Clear) : overClear(stored));
         }
 }
 
@@ -263,7 +265,68 @@ void TestIcoReader::pngEntries() {
     QCOMPARE(d.width, size);
     QCOMPARE(d.image.pixel(0, 0), toQRgb(Clear));
     QCOMPARE(d.image.pixel(1, 0), toQRgb(Clear));
-    QCOMPARE(d.image.pixel(2, 0), qRgb(1, 2, 3));
+    QCOMPARE(d.image.pixel(2, 0), qRgb(99, 99, 100)); // 1, 2, 3 at alpha 128 over 197s
+}
+
+void TestIcoReader::oneAlphaRuleForEveryFormat() {
+    // The same half-transparent picture as a PNG file, a 32-bit icon entry
+    // and a PNG icon entry comes out pixel for pixel the same.
+    const int alphas[] = {0, 1, 127, 128, 129, 200, 254, 255};
+    QImage argb(8, 2, QImage::Format_ARGB32);
+    QList<QRgb> pixels;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x) {
+            argb.setPixel(x, y, qRgba(250 * y, 30 * x, 255 - 30 * x, alphas[x]));
+            pixels << argb.pixel(x, y);
+        }
+    QByteArray png = pngOf(argb);
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const LoadedPicture picture = loadPictureFrom(buffer, QStringLiteral("a.png"), Clear);
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    const DecodedIcon bitmap =
+        decodeIcon(iconFile({dib32(8, 2, pixels, QList<bool>(16, false), true)}, {{8, 2}}), Clear);
+    QVERIFY2(bitmap.ok(), qPrintable(bitmap.error));
+    const DecodedIcon pngEntry = decodeIcon(iconFile({png}, {{8, 2}}), Clear);
+    QVERIFY2(pngEntry.ok(), qPrintable(pngEntry.error));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const QRgb want = overClear(pixels[y * 8 + x]);
+            QCOMPARE(picture.image.pixel(x, y), want);
+            QCOMPARE(bitmap.image.pixel(x, y), want);
+            QCOMPARE(pngEntry.image.pixel(x, y), want);
+        }
+}
+
+void TestIcoReader::lenientEntries_data() {
+    // What the directory entry says against what the image itself holds: the
+    // image's own header decides, as other readers have it.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    const QByteArray good = encodeIcon(colourful(32, 32), Clear, 4);
+    auto with = [&](int at, const QByteArray& bytes) {
+        return QByteArray(good).replace(at, bytes.size(), bytes);
+    };
+    QByteArray notDoubled = with(30, le32(32)); // biHeight = rows: colour, then mask
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(qRgba(9, 8, 7, 255));
+    QTest::newRow("entry 0 (256)") << with(6, QByteArray(2, '\0')) << QSize(32, 32);
+    QTest::newRow("entry 255") << with(6, "\xFF\xFF") << QSize(32, 32);
+    QTest::newRow("entry 16, image 32") << with(6, "\x10\x10") << QSize(32, 32);
+    QTest::newRow("biHeight not doubled") << notDoubled << QSize(32, 32);
+    QTest::newRow("PNG of 16, entry 32") << iconFile({pngOf(image)}, {{32, 32}}) << QSize(16, 16);
+    QTest::newRow("PNG of 16, entry 0") << iconFile({pngOf(image)}, {{0, 0}}) << QSize(16, 16);
+}
+
+void TestIcoReader::lenientEntries() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    const DecodedIcon d = decodeIcon(bytes, Clear);
+    QVERIFY2(d.ok(), qPrintable(d.error));
+    QCOMPARE(d.image.size(), size);
+    QCOMPARE(QSize(d.width, d.height), size);
+    if (size == QSize(32, 32)) compareImages(d.image, colourful(32, 32), 4);
+    else QCOMPARE(d.image.pixel(15, 15), qRgb(9, 8, 7));
 }
 
 void TestIcoReader::choosesEntry_data() {
@@ -303,7 +366,7 @@ void TestIcoReader::refuses_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error");
     const QString notIcon = "the file is not an icon", truncated = "the icon data is truncated",
-                  mismatch = "the icon image does not match its directory entry";
+                  badSize = "the icon image size is not supported";
     const QByteArray good = encodeIcon(colourful(32, 32), Clear, 4);
     auto with = [&](int at, const QByteArray& bytes) {
         return QByteArray(good).replace(at, bytes.size(), bytes);
@@ -325,12 +388,14 @@ void TestIcoReader::refuses_data() {
     QTest::newRow("offset near 4 GiB") << with(18, le32(0xFFFFFFF0)) << truncated;
     QTest::newRow("size past the end") << with(14, le32(good.size() - 21)) << truncated;
     QTest::newRow("size 0") << with(14, le32(0)) << truncated;
-    QTest::newRow("claims 0 (256)") << with(6, QByteArray(2, '\0')) << mismatch;
     QTest::newRow("claims 256, 2 GiB block")
         << with(6, QByteArray(2, '\0')).replace(14, 4, le32(0x7FFFFFFF)) << truncated;
-    QTest::newRow("claims 255") << with(6, "\xFF\xFF") << mismatch;
-    QTest::newRow("biHeight not doubled") << with(30, le32(32)) << mismatch;
-    QTest::newRow("biWidth 100000") << with(26, le32(100000)) << mismatch;
+    QTest::newRow("biWidth 100000") << with(26, le32(100000)) << badSize;
+    QTest::newRow("biWidth 0") << with(26, le32(0)) << badSize;
+    QTest::newRow("biHeight 0") << with(30, le32(0)) << badSize;
+    QTest::newRow("biHeight 1: no whole row") << with(30, le32(1)) << badSize;
+    QTest::newRow("top-down (negative biHeight)") << with(30, le32(-64)) << badSize;
+    QTest::newRow("biHeight 1000") << with(30, le32(1000)) << badSize;
     QTest::newRow("biSize 12") << with(22, le32(12)) << "the icon image header is invalid";
     QTest::newRow("biSize past the block") << with(22, le32(100000)) << truncated;
     QTest::newRow("16 bits") << with(36, "\x10")
@@ -350,15 +415,12 @@ void TestIcoReader::refuses_data() {
     QTest::newRow("truncated PNG") << iconFile({png.left(png.size() / 2)}, {{16, 16}})
                                    << "the PNG image in the icon cannot be decoded";
     QTest::newRow("PNG of 16 bytes") << iconFile({png.left(16)}, {{16, 16}}) << truncated;
-    QTest::newRow("PNG claims 100000")
-        << iconFile({huge}, {{16, 16}}) << "the icon image size is not supported";
-    QTest::newRow("PNG size differs") << iconFile({png}, {{32, 32}}) << mismatch;
+    QTest::newRow("PNG claims 100000") << iconFile({huge}, {{16, 16}}) << badSize;
 }
 
 void TestIcoReader::refuses() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    QuietPng quiet;
     const DecodedIcon d = decodeIcon(bytes, Clear);
     QVERIFY(!d.ok());
     QCOMPARE(d.error, error);
@@ -368,7 +430,6 @@ void TestIcoReader::refuses() {
 void TestIcoReader::survivesCorruption() {
     // Every header byte set to each extreme, and every cut of a small file:
     // the reader either refuses or gives an image of the entry's size.
-    QuietPng quiet;
     QImage argb(8, 8, QImage::Format_ARGB32);
     argb.fill(qRgba(50, 60, 70, 200));
     const QList<QByteArray> files = {encodeIcon(colourful(8, 8), Clear, 8),

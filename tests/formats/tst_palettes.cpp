@@ -2,6 +2,7 @@
 // every entry, on the colours where a lookup cell ends (where a wrong cell
 // list would show first), and on whole 8-bit encodes.
 
+#include "formats/bitmap_info_header.h"
 #include "formats/ico_codec.h"
 #include "formats/palettes.h"
 
@@ -59,7 +60,7 @@ class TestPalettes : public QObject {
                 for (int x = 0; x < size; ++x) image.setPixel(x, y, 0xFF000000u | random.bounded(0x1000000u));
             const QByteArray file = encodeIcon(image, NoColour, 8);
             const auto* bits = reinterpret_cast<const uchar*>(file.constData()) + IconDirectoryBytes +
-                               InfoHeaderBytes + 256 * 4;
+                               BitmapInfoHeader::Bytes + 256 * 4;
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x) {
                     const QRgb c = image.pixel(x, y);

@@ -274,8 +274,12 @@ void TestPeIcons::picksNearest32_data() {
     QTest::newRow("32 after 16") << "16x16x4:0000ff,32x32x8:ff0000" << qRgb(255, 0, 0);
     QTest::newRow("32 before 16") << "32x32x8:ff0000,16x16x4:0000ff" << qRgb(255, 0, 0);
     QTest::newRow("same size, more colours") << "32x32x4:0000ff,32x32x24:00ff00" << qRgb(0, 255, 0);
-    QTest::newRow("equally far, more colours, scaled")
-        << "16x16x4:0000ff,48x48x24:00ff00" << qRgb(0, 255, 0);
+    QTest::newRow("no 32: shrink 48 rather than enlarge 16")
+        << "16x16x24:0000ff,48x48x4:00ff00" << qRgb(0, 255, 0);
+    QTest::newRow("no 32: shrink even 256 rather than enlarge 16")
+        << "16x16x24:0000ff,256x256x8:ff0000" << qRgb(255, 0, 0);
+    QTest::newRow("nothing larger: the largest smaller one")
+        << "16x16x24:0000ff,24x24x4:00ff00" << qRgb(0, 255, 0);
     QTest::newRow("0 means 256") << "256x256x24:0000ff,48x48x8:ff0000" << qRgb(255, 0, 0);
     QTest::newRow("PNG image") << "16x16x4:0000ff,32x32xpng:00ff00" << qRgb(0, 255, 0);
     QTest::newRow("256 PNG only, scaled") << "256x256xpng:00ff00" << qRgb(0, 255, 0);

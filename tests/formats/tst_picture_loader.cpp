@@ -3,6 +3,7 @@
 
 #include "document/surface.h"
 #include "formats/ico_codec.h"
+#include "formats/metafile.h"
 #include "formats/picture_loader.h"
 
 #include <QFile>
@@ -79,14 +80,14 @@ QByteArray forgedBmp(int width, int height) {
     return b;
 }
 
-// A placeable metafile, 1 x 2/3 inch (96 x 64 pixels at 96 dpi), its left
-// half a red rectangle.
-QByteArray redHalfMetafile() {
+// A placeable metafile of `width` x `height` units at `inch` units an inch,
+// its left half a red rectangle (96 x 64 pixels at 96 dpi by default).
+QByteArray redHalfMetafile(int width = 1440, int height = 960, int inch = 1440) {
     QByteArray b(22, '\0');
     put32(b, 0, 0x9AC6CDD7u);
-    put16(b, 10, 1440); // right
-    put16(b, 12, 960);  // bottom
-    put16(b, 14, 1440); // units per inch
+    put16(b, 10, width);  // right
+    put16(b, 12, height); // bottom
+    put16(b, 14, inch);   // units per inch
     quint16 sum = 0;
     for (int i = 0; i < 10; ++i)
         sum ^= qFromLittleEndian<quint16>(b.constData() + 2 * i);
@@ -100,13 +101,13 @@ QByteArray redHalfMetafile() {
             put16(b, at + 6 + 2 * i, params[i]);
     };
     const qsizetype header = b.size();
-    b.resize(header + 18);                  // METAHEADER, filled in below
-    record(0x020B, {0, 0});                 // SetWindowOrg(y, x)
-    record(0x020C, {960, 1440});            // SetWindowExt(y, x)
-    record(0x02FC, {0, 0x00FF, 0x0000, 0}); // CreateBrushIndirect: solid, red
-    record(0x012D, {0});                    // SelectObject
-    record(0x041B, {960, 720, 0, 0});       // Rectangle(bottom, right, top, left)
-    record(0x0000, {});                     // EOF
+    b.resize(header + 18);                                // METAHEADER, filled in below
+    record(0x020B, {0, 0});                               // SetWindowOrg(y, x)
+    record(0x020C, {quint16(height), quint16(width)});    // SetWindowExt(y, x)
+    record(0x02FC, {0, 0x00FF, 0x0000, 0});               // CreateBrushIndirect: solid, red
+    record(0x012D, {0});                                  // SelectObject
+    record(0x041B, {quint16(height), quint16(width / 2), 0, 0}); // Rectangle(b, r, t, l)
+    record(0x0000, {});                                   // EOF
     put16(b, header, 1);
     put16(b, header + 2, 9);
     put16(b, header + 4, 0x0300);
@@ -114,6 +115,26 @@ QByteArray redHalfMetafile() {
     put16(b, header + 10, 1);
     put32(b, header + 12, 7);
     return b;
+}
+
+// A PNG of only its signature and header chunk: enough to be judged by size.
+QByteArray pngHeader(quint32 width, quint32 height) {
+    QByteArray b = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(width, ihdr.data());
+    qToBigEndian<quint32>(height, ihdr.data() + 4);
+    ihdr[8] = 8; // bits
+    ihdr[9] = 6; // RGBA
+    b += ihdr;
+    quint32 sum = 0xFFFFFFFFu; // CRC-32 of type and data, as PNG has it
+    for (const char c : QByteArray("IHDR") + ihdr) {
+        sum ^= uchar(c);
+        for (int k = 0; k < 8; ++k)
+            sum = (sum >> 1) ^ (0xEDB88320u & (0u - (sum & 1)));
+    }
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(~sum, crc.data());
+    return b + crc;
 }
 
 bool near(QRgb a, QRgb b, int tolerance) {
@@ -134,6 +155,7 @@ class TestPictureLoader : public QObject {
     void icons_data();
     void icons();
     void metafile();
+    void largeMetafileDrawnSmaller();
     void refusals_data();
     void refusals();
 
@@ -235,6 +257,17 @@ void TestPictureLoader::metafile() {
     QVERIFY(p.image.pixel(80, 32) != qRgb(255, 0, 0));
 }
 
+void TestPictureLoader::largeMetafileDrawnSmaller() {
+    // 8192 x 4096 pixels at 96 dpi: drawn within the budget, proportions kept.
+    const LoadedPicture p = loadPicture(write("big.wmf", redHalfMetafile(8192, 4096, 96)), Transparent);
+    if (p.error == "metafiles are not supported in this build") QSKIP("built without libwmf");
+    QVERIFY2(p.ok(), qPrintable(p.error));
+    QCOMPARE(p.image.size(), QSize(1448, 724));
+    QVERIFY(qint64(p.image.width()) * p.image.height() <= MaxMetafilePixels);
+    QCOMPARE(p.image.pixel(100, 362), qRgb(255, 0, 0));
+    QVERIFY(p.image.pixel(1300, 362) != qRgb(255, 0, 0));
+}
+
 void TestPictureLoader::refusals_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
@@ -249,6 +282,27 @@ void TestPictureLoader::refusals_data() {
         << "huge.bmp" << forgedBmp(100000, 100000) << "too large (100000 x 100000 pixels";
     QTest::newRow("just over the limit")
         << "wide.bmp" << forgedBmp(MaxPictureSide + 1, 1) << "too large";
+    QTest::newRow("8192 x 8192 bitmap: too many pixels")
+        << "square.bmp" << forgedBmp(8192, 8192) << "too large (8192 x 8192 pixels";
+    // Qt's GIF reader sizes its canvas by the screen, not by the first frame.
+    QTest::newRow("GIF screen 58372 wide")
+        << "wide.gif" << QByteArray(tinyGif()).replace(6, 2, QByteArray("\x04\xE4", 2))
+        << "too large (58372 x 2 pixels";
+    // Qt's own memory ceiling used to trip first and call this one damaged.
+    QTest::newRow("6000 x 6000 PNG") << "big.png" << pngHeader(6000, 6000)
+                                     << "too large (6000 x 6000 pixels";
+    // libpng set aside the 2 GB the text chunk claims before finding it missing.
+    QTest::newRow("PNG text chunk claims 2 GB")
+        << "text.png" << pngHeader(16, 16) + QByteArray::fromHex("7fffffff74455874")
+        << "text.png is damaged: the data ends early";
+    // libwmf set aside 3.5 GB for the largest record the header names.
+    QByteArray maxRecord(19, '\0');
+    put16(maxRecord, 0, 1);
+    put16(maxRecord, 2, 9);
+    put16(maxRecord, 4, 0x0300);
+    put32(maxRecord, 6, 9);
+    put32(maxRecord, 12, 0x6FFFFFFF);
+    QTest::newRow("metafile record of 3.5 GB") << "record.wmf" << maxRecord << "metafile is damaged";
 }
 
 void TestPictureLoader::refusals() {
