@@ -2,7 +2,7 @@
 
 #include "document/canvas.h"
 #include "document/history.h"
-#include "pointer.h"
+#include "pixel_under.h"
 #include "tool_state.h"
 
 #include <algorithm>

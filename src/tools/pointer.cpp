@@ -13,16 +13,6 @@
 
 namespace pv {
 
-int pixelUnder(double units, int cell) {
-    if (cell == 0 || std::isnan(units)) return 0;
-    const double r = std::clamp(roundHalfEven(units), -32768.0, 32767.0);
-    return divTrunc(int(r), cell);
-}
-
-QPoint pixelUnderPointer(const Editor& e, double x, double y) {
-    return {pixelUnder(x, e.doc.CellWidth), pixelUnder(y, e.doc.CellHeight)};
-}
-
 void stampBrush(Editor& e, int px, int py) {
     const int bw = e.tool.BrushWidth;
     for (int i = -bw; i <= bw; ++i)

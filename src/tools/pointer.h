@@ -5,15 +5,10 @@
 // 2 (right), 4 (middle), or for a move the sum of the buttons held.
 
 #include "document/editor.h"
+#include "pixel_under.h"
 
 namespace pv {
 
-// Image pixel of one canvas coordinate: round(units) div cell, halves to even,
-// truncating toward zero, so a pointer just left of the canvas still gives 0
-// and the last canvas pixels give IconWidth. Far positions saturate at the
-// 16-bit range instead of wrapping.
-int pixelUnder(double units, int cell);
-QPoint pixelUnderPointer(const Editor& e, double x, double y);
 
 void picContainer_MouseDown(Editor& e, int button, int shift, double x, double y);
 void picContainer_MouseMove(Editor& e, int button, int shift, double x, double y);

@@ -1,6 +1,6 @@
 #include "selection.h"
 
-#include "pointer.h"
+#include "pixel_under.h"
 #include "tool_state.h"
 
 #include <algorithm>

@@ -1,0 +1,18 @@
+#include "pixel_under.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pv {
+
+int pixelUnder(double units, int cell) {
+    if (cell == 0 || std::isnan(units)) return 0;
+    const double r = std::clamp(roundHalfEven(units), -32768.0, 32767.0);
+    return divTrunc(int(r), cell);
+}
+
+QPoint pixelUnderPointer(const Editor& e, double x, double y) {
+    return {pixelUnder(x, e.doc.CellWidth), pixelUnder(y, e.doc.CellHeight)};
+}
+
+} // namespace pv
