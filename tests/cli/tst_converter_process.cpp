@@ -7,7 +7,6 @@
 #include "cli/converter.h"
 #include "formats/bmp_writer.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -66,15 +65,11 @@ void TestConverterProcess::killedWhileWritingLeavesOldOrNew() {
     const QStringList sources{m_dir.filePath("a.bmp"), m_dir.filePath("b.bmp")};
     QVERIFY(writeBitmapFile(sources[0], picture(qRgb(200, 0, 0))));
     QVERIFY(writeBitmapFile(sources[1], picture(qRgb(0, 0, 200))));
-    // The two possible targets, and how long one whole run takes.
+    // The two possible targets.
     QList<QByteArray> expected;
-    qint64 runNs = 0;
     for (const QString& source : sources) {
         const QString target = m_dir.filePath(QFileInfo(source).baseName() + "-expected.ico");
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(convert({"--convert", source, target, "--depth", "24"}), 0);
-        runNs = qMax(runNs, timer.nsecsElapsed());
         expected << readAll(target);
         QVERIFY(!expected.last().isEmpty());
     }
@@ -85,15 +80,14 @@ void TestConverterProcess::killedWhileWritingLeavesOldOrNew() {
     QRandomGenerator random(20240613);
     int kills = 0, finished = 0, replaced = 0;
     QByteArray before = readAll(target);
-    // A few hundred kills, each at a random moment, most of them late in the
-    // run where the file is written; bounded so a slow machine still ends.
-    const QDeadlineTimer budget(60000);
-    for (int round = 0; round < 300 && !budget.hasExpired(); ++round) {
+    // A few hundred kills, each after a random pause of up to 30 ms: a
+    // converter process lives about that long, so the kills land anywhere
+    // from start-up to the commit of the file.
+    for (int round = 0; round < 300; ++round) {
         QProcess process;
         start(process, {"--convert", sources[round % 2], target, "--depth", "24"});
         QVERIFY(process.waitForStarted());
-        const qint64 delayUs = qint64((0.2 + 1.1 * random.generateDouble()) * double(runNs) / 1000.0);
-        QThread::usleep(quint64(delayUs));
+        QThread::usleep(quint64(random.bounded(30000)));
         if (process.state() == QProcess::Running) {
             ::kill(pid_t(process.processId()), SIGKILL);
             ++kills;
