@@ -3,7 +3,7 @@
 // rule, the history step and the full canvas redraw.
 
 #include "document/canvas.h"
-#include "support/scripted_dialogs.h"
+#include "bench_support.h"
 #include "document/history.h"
 #include "document/settings_store.h"
 #include "edit/filters.h"
@@ -18,17 +18,9 @@ namespace {
 
 // Dialogs are never asked by the commands measured here.
 
-struct Bench {
-    pv::test::ScriptedDialogs dialogs;
-    MemorySettings settings;
-    MemoryClipboard clipboard;
-    Editor e{dialogs, settings, clipboard};
-
-    Bench() {
-        setIconSize(e, 64, 64);
-        e.doc.picReal.resize(64, 64);
-        e.doc.picReal.setBackColor(e.doc.TransparentColor);
-        e.view.picContainer.setBackColor(e.doc.TransparentColor);
+// The shared editor at 64 x 64, with a picture in every pixel.
+struct Bench : pv::bench::EditorBench {
+    Bench() : EditorBench(64) {
         // A picture with no even blocks and some transparent pixels.
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)

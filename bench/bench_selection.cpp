@@ -2,7 +2,7 @@
 // floating 64 x 64 pasted picture, and the release that makes a selection.
 
 #include "document/canvas.h"
-#include "support/scripted_dialogs.h"
+#include "bench_support.h"
 #include "document/history.h"
 #include "document/settings_store.h"
 #include "tools/pasted_picture.h"
@@ -17,17 +17,9 @@ namespace {
 
 // The region tool asks only when a selection is too small; never here.
 
-struct Bench {
-    pv::test::ScriptedDialogs dialogs;
-    MemorySettings settings;
-    MemoryClipboard clipboard;
-    Editor e{dialogs, settings, clipboard};
-
-    Bench() {
-        setIconSize(e, 64, 64);
-        e.doc.picReal.resize(64, 64);
-        e.doc.picReal.setBackColor(e.doc.TransparentColor);
-        e.view.picContainer.setBackColor(e.doc.TransparentColor);
+// The shared editor at 64 x 64, with a picture in every pixel.
+struct Bench : pv::bench::EditorBench {
+    Bench() : EditorBench(64) {
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) e.doc.picReal.setPixel(x, y, RGB(x * 4, y * 4, 50));
         MyPaint(e);
