@@ -6,6 +6,7 @@
 #include "app/qt_dialogs.h"
 #include "app/skin.h"
 #include "app/startup_rules.h"
+#include "app/text_fit.h"
 #include "document/canvas.h"
 #include "document/history.h"
 #include "document/recent_files.h"
@@ -74,6 +75,7 @@ void Form1::applyLanguage() {
     Editor& e = m_editor;
     m_kit.language = IniFile(e.lang.LanguageFile);
     ApplyLanguage(this, m_kit.language);
+    fitToTexts(this);
     e.lang.MessageTable = LoadMessages(m_kit.language);
     for (QToolButton* b : m_skinButtons)
         if (b->objectName() != QLatin1String("Help"))
