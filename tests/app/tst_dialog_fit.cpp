@@ -177,6 +177,27 @@ class TestDialogFit : public QObject {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
 
+    // Every frame's caption is its key in the section of the window (or of
+    // the part of the window) it stands in.
+    void framesTakeTheirCaptions_data() { everyTextShowsWhole_data(); }
+    void framesTakeTheirCaptions() {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        Setup s(language);
+        const auto w = s.show(window);
+        QVERIFY(w);
+        const QStringList sections = s.kit.language.sections();
+        int frames = 0;
+        for (QGroupBox* frame : w->findChildren<QGroupBox*>()) {
+            QWidget* part = frame->parentWidget();
+            while (part != w.get() && !sections.contains(part->objectName())) part = part->parentWidget();
+            QCOMPARE(frame->title(), s.kit.language.read(part->objectName(), frame->objectName()));
+            ++frames;
+        }
+        const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"FrmImport", 1}, {"frmAni", 2}};
+        QCOMPARE(frames, expected.value(window));
+    }
+
     // The check above sees what a window drawn for English does to German.
     void withoutFittingGermanIsCut() {
         Setup s("German");
