@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +100,7 @@ void Form1::buildControls() {
     lblD->setFrame(false);
     lblD->setProperty(NoLanguageProperty, true);
 
-    frameBW = place(new QFrame, m_client, 101, 117, 109, 37, "frameBW");
+    frameBW = place(new QGroupBox, m_client, 101, 117, 109, 37, "frameBW");
     auto* label1 = place(new QLabel, frameBW, 2, 10, 64, 17, "Label1");
     label1->setText(QStringLiteral("Width"));
     cmbBW = place(new QComboBox, frameBW, 66, 7, 42, 23, "cmbBW");

@@ -124,6 +124,8 @@ inline constexpr char MissingMessageText[] = "Defalut";
 // The loaded language file's messages.
 struct LanguageState {
     QStringList MessageTable;
+    // Between message 28 and the pointer's column and row in the position readout.
+    QString positionWords = QStringLiteral(" (X,Y) is ");
     QString LanguageName = QStringLiteral("English");
     QString LanguageFile;
     // Message by number; "Defalut" beyond the loaded table.

@@ -5,7 +5,7 @@
 #include "app/startup_rules.h"
 #include "document/recent_files.h"
 #include "formats/ico_codec.h"
-#include "support/scripted_dialogs.h"
+#include "support/main_window.h"
 
 #include <QComboBox>
 #include <QMenuBar>
@@ -18,17 +18,7 @@ using namespace pv;
 class TestForm1 : public QObject {
     Q_OBJECT
 
-    struct Window {
-        test::ScriptedDialogs dialogs;
-        MemoryClipboard clipboard;
-        FormKit kit;
-        Editor editor;
-        Form1 form;
-        explicit Window(SettingsStore& settings)
-            : editor(dialogs, settings, clipboard), form(editor, dialogs, kit) {
-            kit.messages = &editor.lang;
-        }
-    };
+    using Window = test::MainWindow;
 
 private slots:
     void startsWithABlankDocument() {
