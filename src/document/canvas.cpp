@@ -19,11 +19,10 @@ void setIconSize(Editor& e, int width, int height) {
 }
 
 QString sizeText(const Editor& e) {
-    return QStringLiteral(" %1 =%2 ; %3 = %4")
-        .arg(e.lang.msg(2))
-        .arg(e.doc.IconWidth)
-        .arg(e.lang.msg(3))
-        .arg(e.doc.IconHeight);
+    // Joined, not filled in with arg(): a word holding "%1" stays as written.
+    return QLatin1Char(' ') + e.lang.msg(2) + QStringLiteral(" =") + QString::number(e.doc.IconWidth) +
+           QStringLiteral(" ; ") + e.lang.msg(3) + QStringLiteral(" = ") +
+           QString::number(e.doc.IconHeight);
 }
 
 void fitShape3(Editor& e) {
