@@ -53,9 +53,15 @@ void commitLoadedDocument(Editor& e, const QImage& picture, const QString& docum
     addRecentFile(e, sourcePath);
 }
 
-void showLoadError(Editor& e, const QString& description) {
-    e.dialogs.message(QStringLiteral("Error:") + description, Editor::AppName,
-                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
+QString loadErrorText(const QString& path, const QString& reason) {
+    const QString lead = QStringLiteral("Error: ");
+    if (path.isEmpty() || reason.contains(path)) return lead + reason;
+    return lead + path + QStringLiteral(": ") + reason;
+}
+
+void showLoadError(Editor& e, const QString& path, const QString& reason) {
+    e.dialogs.message(loadErrorText(path, reason), Editor::AppName, Dialogs::Buttons::Ok,
+                      Dialogs::Icon::Exclamation);
 }
 
 QString commandErrorText(int number, const QString& description) {
@@ -64,7 +70,7 @@ QString commandErrorText(int number, const QString& description) {
 
 void showCommandError(Editor& e, int number, const QString& description) {
     e.dialogs.message(commandErrorText(number, description), Editor::AppName,
-                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
+                      Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }
 
 } // namespace pv
