@@ -8,13 +8,17 @@
 
 namespace pv {
 
-QString documentPathFor(const QString& openedPath) {
+QString withExtension(const QString& path, const QString& extension) {
     // The extension is replaced, not the last four characters cut: a name
     // without an extension would otherwise lose part of its folder.
-    const qsizetype slash = openedPath.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = openedPath.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > slash + 1 ? openedPath.left(dot) : openedPath;
-    return stem + QStringLiteral(".ico");
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash + 1 ? path.left(dot) : path;
+    return stem + extension;
+}
+
+QString documentPathFor(const QString& openedPath) {
+    return withExtension(openedPath, QStringLiteral(".ico"));
 }
 
 void setDocumentPath(Editor& e, const QString& path) {

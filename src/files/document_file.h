@@ -8,6 +8,9 @@
 
 namespace pv {
 
+// `path` with its extension replaced by `extension` (".cur"); a name without
+// one gets it added.
+QString withExtension(const QString& path, const QString& extension);
 // The document path of an opened file: its name with the extension replaced
 // by ".ico" (a.cur and a.bmp give a.ico; a name without one gets ".ico").
 QString documentPathFor(const QString& openedPath);
