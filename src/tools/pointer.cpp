@@ -49,10 +49,14 @@ void freehandRelease(Editor& e) {
 }
 
 // The picker reads the magnified canvas; on a grid line it takes the cell
-// to the lower right.
+// to the right of it, below it, or both at a crossing: one screen pixel on,
+// since one unit may not leave the line (48 x 48).
 void pickColour(Editor& e, int button, double x, double y) {
-    Colour c = e.view.picContainer.point(x, y);
-    if (c == GridOlive) c = e.view.picContainer.point(x + 1, y + 1);
+    const Surface& canvas = e.view.picContainer;
+    int px = canvas.toPixelX(x), py = canvas.toPixelY(y);
+    if (isGridColumn(e, px)) ++px;
+    if (isGridRow(e, py)) ++py;
+    const Colour c = canvas.pixel(px, py);
     if (c == NoColour) return; // past the far grid line: nothing to pick
     (button == 1 ? e.tool.PicMseColor : e.tool.PicMseColorR) = c;
     e.refresh();
