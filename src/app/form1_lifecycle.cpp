@@ -54,6 +54,8 @@ bool Form1::startUp(const QStringList& arguments) {
                               Dialogs::Icon::Critical);
             return false;
         }
+        // Centred on the screen; the window manager adds its frame around it.
+        move(screen->availableGeometry().center() - rect().center());
     }
     show();
     startUpDocument(e, commandLinePath(arguments));

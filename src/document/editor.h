@@ -57,6 +57,7 @@ struct ToolFlags {
     bool regionDrag = false, moveDrag = false;
     std::int16_t BrushWidth = 0;
     Colour penColor = 0;
+    QPoint lastStamp;     // the image pixel of a freehand stroke's last stamp
     double startX = 0, startY = 0;
     double TextX = 0, TextY = 0;
     Colour PicMseColor = RGB(255, 0, 0);    // left drawing colour
