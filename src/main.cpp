@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     if (!instanceLock) return 0;
 
     QApplication::setWindowIcon(pv::programIcon());
-    pv::loadSkin(app, pv::skinFilePath());
+    pv::LoadSkin(app, pv::skinFilePath());
     pv::QtSettingsStore settings;
     pv::QtClipboard clipboard;
     pv::FormKit kit;

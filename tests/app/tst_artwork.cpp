@@ -185,8 +185,8 @@ void TestArtwork::cursorShape() {
 
 void TestArtwork::missingSkinKeepsDefaultLook() {
     QTemporaryDir dir;
-    QVERIFY(!loadSkin(*qApp, dir.filePath("pixelvane.qss")));
-    QVERIFY(!loadSkin(*qApp, dir.path())); // a folder cannot be read as a sheet
+    QVERIFY(!LoadSkin(*qApp, dir.filePath("pixelvane.qss")));
+    QVERIFY(!LoadSkin(*qApp, dir.path())); // a folder cannot be read as a sheet
     QVERIFY(qApp->styleSheet().isEmpty());
 }
 
@@ -194,7 +194,7 @@ void TestArtwork::skinStylesApply() {
     const QString sheet = QFINDTESTDATA("../../resources/pixelvane.qss");
     QVERIFY(!sheet.isEmpty());
     QTest::failOnWarning(QRegularExpression("parse", QRegularExpression::CaseInsensitiveOption));
-    QVERIFY(loadSkin(*qApp, sheet));
+    QVERIFY(LoadSkin(*qApp, sheet));
     QVERIFY(!qApp->styleSheet().isEmpty());
 
     // A style given after the widget was first drawn still takes effect.

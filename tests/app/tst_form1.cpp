@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "app/startup_rules.h"
 #include "document/recent_files.h"
-#include "formats/ico_codec.h"
+#include "formats/write_icon_file.h"
 #include "support/scripted_dialogs.h"
 
 #include <QComboBox>

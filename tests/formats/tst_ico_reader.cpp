@@ -3,6 +3,7 @@
 #include "formats/ico_reader.h"
 #include "formats/palettes.h"
 #include "formats/picture_loader.h"
+#include "formats/read_icon_size.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "document/surface.h"
 #include "formats/ico_codec.h"
 #include "formats/palettes.h"
+#include "formats/write_icon_file.h"
 
 #include <QDir>
 #include <QFile>
