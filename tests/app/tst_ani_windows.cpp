@@ -7,6 +7,7 @@
 #include "document/recent_files.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
+#include "support/bytes.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::writeBytes;
 
 namespace {
 
@@ -27,11 +29,6 @@ QByteArray cursorFrame(int size, QRgb colour, QPoint hotspot) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(colour);
     return encodeCursor(encodeIcon(image, RGB(197, 197, 197), 24), hotspot.x(), hotspot.y());
-}
-
-bool put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 struct Setup {
@@ -42,8 +39,8 @@ struct Setup {
     QTemporaryDir folder;
     Setup() {
         editor.lang.LanguageFile = languagesFolder() + "/English.ini";
-        put(folder.filePath("one.cur"), cursorFrame(32, qRgb(255, 0, 0), {2, 3}));
-        put(folder.filePath("two.cur"), cursorFrame(32, qRgb(0, 0, 255), {30, 31}));
+        writeBytes(folder.filePath("one.cur"), cursorFrame(32, qRgb(255, 0, 0), {2, 3}));
+        writeBytes(folder.filePath("two.cur"), cursorFrame(32, qRgb(0, 0, 255), {30, 31}));
         settings.write(DialogSection, ComposerDirKey, folder.path());
     }
 };
@@ -155,8 +152,8 @@ class TestAniWindows : public QObject {
         Setup s;
         const QString good = s.folder.filePath("good.ani");
         const QString bad = s.folder.filePath("bad.ani");
-        put(good, encodeAni({cursorFrame(32, qRgb(1, 2, 3), {4, 5})}, 1));
-        put(bad, "RIFF");
+        writeBytes(good, encodeAni({cursorFrame(32, qRgb(1, 2, 3), {4, 5})}, 1));
+        writeBytes(bad, "RIFF");
         ViewAni viewer(s.editor);
         viewer.show();
         QCOMPARE(viewer.windowTitle(), QStringLiteral("View Animated Cursor"));
