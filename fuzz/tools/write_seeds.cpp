@@ -3,6 +3,7 @@
 // Usage: fuzz_write_seeds FUZZ_FOLDER (the seeds are committed; this makes
 // them anew).
 
+#include "formats/ani_writer.h"
 #include "formats/bmp_writer.h"
 #include "formats/ico_codec.h"
 
@@ -48,5 +49,10 @@ int main(int argc, char** argv) {
                 encodeCursor(encodeIcon(sample(32, 32), clear, 1), 3, 4));
     ok &= write(fuzz + "/corpus/picture", "writer.bmp", encodeBitmap(sample(20, 12)));
     ok &= sample(20, 12).save(fuzz + "/corpus/picture/qt.jpg", "JPG", 50);
+    const QList<QByteArray> frames = {encodeIcon(sample(16, 16), clear, 4),
+                                      encodeCursor(encodeIcon(sample(32, 32), clear, 8), 1, 2)};
+    ok &= write(fuzz + "/corpus/ani", "writer-two-frames.ani", encodeAni(frames, 10));
+    ok &= write(fuzz + "/corpus/clipboard", "writer.bmp", encodeBitmap(sample(20, 12)));
+    ok &= sample(20, 12).save(fuzz + "/corpus/clipboard/qt.png", "PNG");
     return ok ? 0 : 1;
 }

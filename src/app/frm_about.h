@@ -3,13 +3,11 @@
 // language file's "frmAbout" section, which replace the built-in ones each
 // time the box is shown.
 
+#include "document/version.h"
+
 #include <QDialog>
 
 namespace pv {
-
-inline constexpr int VersionMajor = 3;
-inline constexpr int VersionMinor = 0;
-inline constexpr int VersionRevision = 1;
 
 class FormKit;
 
