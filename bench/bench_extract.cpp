@@ -2,47 +2,25 @@
 
 #include "formats/pe_icons.h"
 #include "formats/picture_loader.h"
+#include "support/bytes.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void put16(QByteArray& b, qsizetype at, quint16 v) {
-    qToLittleEndian(v, b.data() + at);
-}
-void put32(QByteArray& b, qsizetype at, quint32 v) {
-    qToLittleEndian(v, b.data() + at);
-}
+using pv::test::put16;
+using pv::test::put32;
+using pv::test::putResourceDirectory;
 
-// An icon block (BITMAPINFOHEADER, colour table, XOR and AND rows) of one
-// palette colour per pixel row band.
+// An icon block of one palette colour per pixel row.
 QByteArray dibBlock(int side, int bits) {
-    const int colours = 1 << bits;
-    const int xorStride = ((side * bits + 31) / 32) * 4;
-    const int andStride = ((side + 31) / 32) * 4;
-    QByteArray b(40 + colours * 4 + (xorStride + andStride) * side, '\0');
-    put32(b, 0, 40);
-    put32(b, 4, quint32(side));
-    put32(b, 8, quint32(side * 2));
-    put16(b, 12, 1);
-    put16(b, 14, quint16(bits));
-    for (int i = 0; i < colours; ++i)
-        put32(b, 40 + i * 4, quint32(i * 0x010203));
-    for (int y = 0; y < side; ++y)
-        memset(b.data() + 40 + colours * 4 + y * xorStride, y % colours, size_t(xorStride));
-    return b;
-}
-
-void writeDir(QByteArray& b, int at, const QList<QPair<quint32, quint32>>& entries) {
-    put16(b, at + 14, quint16(entries.size()));
-    for (int i = 0; i < entries.size(); ++i) {
-        put32(b, at + 16 + i * 8, entries[i].first);
-        put32(b, at + 20 + i * 8, entries[i].second);
-    }
+    pv::test::DibImage image{side, side, bits, {}, [bits](int, int y) { return y % (1 << bits); }};
+    for (int i = 0; i < 1 << bits; ++i)
+        image.palette << QRgb(i * 0x010203);
+    return pv::test::dibBlock(image);
 }
 
 // A PE32 file whose .rsrc section holds one icon group of a 16 x 16 4-bit
@@ -50,12 +28,12 @@ void writeDir(QByteArray& b, int at, const QList<QPair<quint32, quint32>>& entri
 QByteArray testPe() {
     constexpr quint32 Sub = 0x80000000u, Rva = 0x1000;
     QByteArray tree(32 + 32 + 24 + 3 * 24 + 3 * 16, '\0');
-    writeDir(tree, 0, {{3, 32 | Sub}, {14, 64 | Sub}});
-    writeDir(tree, 32, {{1, 88 | Sub}, {2, 112 | Sub}});
-    writeDir(tree, 64, {{1, 136 | Sub}});
-    writeDir(tree, 88, {{0x409, 160}});
-    writeDir(tree, 112, {{0x409, 176}});
-    writeDir(tree, 136, {{0x409, 192}});
+    putResourceDirectory(tree, 0, {{3, 32 | Sub}, {14, 64 | Sub}});
+    putResourceDirectory(tree, 32, {{1, 88 | Sub}, {2, 112 | Sub}});
+    putResourceDirectory(tree, 64, {{1, 136 | Sub}});
+    putResourceDirectory(tree, 88, {{0x409, 160}});
+    putResourceDirectory(tree, 112, {{0x409, 176}});
+    putResourceDirectory(tree, 136, {{0x409, 192}});
     const QByteArray blocks[] = {dibBlock(16, 4), dibBlock(32, 8)};
     QByteArray group(6 + 28, '\0');
     put16(group, 2, 1);

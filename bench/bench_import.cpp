@@ -6,6 +6,7 @@
 #include "document/settings_store.h"
 #include "files/open_commands.h"
 #include "import/import_rules.h"
+#include "support/scripted_dialogs.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -68,17 +69,8 @@ void BM_ImportWholePicture(benchmark::State& state) {
 BENCHMARK(BM_ImportWholePicture)->Unit(benchmark::kMillisecond);
 
 // Dialogs that answer the import as a double-click and Import would.
-class ImportingDialogs : public Dialogs {
+class ImportingDialogs : public test::ScriptedDialogs {
   public:
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
-    std::optional<FileChoice> openFile(const FileRequest&) override { return {}; }
-    std::optional<FileChoice> saveFile(const FileRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice&) override { return {}; }
-    std::optional<int> askSaveDepth() override { return {}; }
-    bool setCursorHotspot(const QString&, const QString&) override { return false; }
-    std::optional<PlacedText> placeText(Colour) override { return {}; }
-    std::optional<QSize> askIconSize() override { return {}; }
     std::optional<ImportResult> importPicture(const ImportRequest& r) override {
         ImportRules rules(r.picture, r.IconWidth, r.IconHeight, r.TransparentColor);
         rules.doubleClick();

@@ -2,6 +2,7 @@
 // reader that Open uses.
 
 #include "formats/ico_reader.h"
+#include "formats/read_icon_size.h"
 
 #include "fuzz_input.h"
 

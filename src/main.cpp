@@ -30,7 +30,7 @@ int runEditor(int argc, char** argv, const QStringList& afterEnd) {
     if (!instanceLock) return 0;
 
     QApplication::setWindowIcon(pv::programIcon());
-    pv::loadSkin(app, pv::skinFilePath());
+    pv::LoadSkin(app, pv::skinFilePath());
     pv::QtSettingsStore settings;
     pv::QtClipboard clipboard;
     pv::FormKit kit;

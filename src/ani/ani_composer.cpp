@@ -194,4 +194,6 @@ std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer) {
     return choice->path;
 }
 
+void mnuAni_Click(Editor& e) { e.dialogs.composeAnimatedCursor(e); }
+
 } // namespace pv

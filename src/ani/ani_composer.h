@@ -95,4 +95,8 @@ class AniComposer {
 // has then been shown, or the dialog was cancelled).
 std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer);
 
+// The menu item mnuAni (Ctrl+R): the composer, loaded afresh, until the user
+// leaves it.
+void mnuAni_Click(Editor& e);
+
 } // namespace pv

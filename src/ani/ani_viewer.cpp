@@ -25,4 +25,6 @@ bool loadForViewing(Editor& e, AniPlayer& player, const QString& path) {
     return false;
 }
 
+void nmuAni_Click(Editor& e) { e.dialogs.viewAnimatedCursor(e); }
+
 } // namespace pv

@@ -20,4 +20,7 @@ std::optional<QString> cmdOpen_Click(Editor& e);
 // "Error # 481 - <reason>" and gives false.
 bool loadForViewing(Editor& e, AniPlayer& player, const QString& path);
 
+// The menu item nmuAni (Ctrl+W): the viewer, until the user leaves it.
+void nmuAni_Click(Editor& e);
+
 } // namespace pv

@@ -1,10 +1,5 @@
 #include "app/ani_pointer_dialog.h"
 
-#include "app/ini_reader.h"
-#include "app/language_pack.h"
-#include "app/skin.h"
-#include "app/text_fit.h"
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -12,8 +7,8 @@
 
 namespace pv {
 
-AniPointerDialog::AniPointerDialog(Editor& editor, AniWindowHooks hooks, QWidget* parent)
-    : QDialog(parent), m_editor(editor), m_hooks(std::move(hooks)) {
+AniPointerDialog::AniPointerDialog(Editor& editor, const FormKit& kit, QWidget* parent)
+    : QDialog(parent), m_editor(editor), m_kit(kit) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     QPalette back = palette();
@@ -39,13 +34,7 @@ void AniPointerDialog::stopPlaying() {
 }
 
 void AniPointerDialog::showEvent(QShowEvent* event) {
-    if (m_hooks.applyLanguage)
-        m_hooks.applyLanguage(this);
-    else
-        ApplyLanguage(this, IniFile(m_editor.lang.LanguageFile));
-    applySkin(m_hooks.setSkinStyle ? m_hooks.setSkinStyle
-                                   : [](const QString& s, QWidget* w) { SetSkinStyle(s, w); });
-    fitToTexts(this);
+    dress();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);

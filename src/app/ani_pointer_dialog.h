@@ -8,21 +8,16 @@
 #include "document/editor.h"
 
 #include <QDialog>
-#include <functional>
 
 namespace pv {
 
-// How the windows get their texts and looks; an empty hook falls back to the
-// editor's language file and the skin's SetSkinStyle.
-struct AniWindowHooks {
-    std::function<void(QWidget*)> applyLanguage;
-    std::function<void(const QString&, QWidget*)> setSkinStyle;
-};
+class FormKit;
 
 class AniPointerDialog : public QDialog {
     Q_OBJECT
   public:
-    AniPointerDialog(Editor& editor, AniWindowHooks hooks, QWidget* parent);
+    // Texts and skin come from `kit` each time the window is shown.
+    AniPointerDialog(Editor& editor, const FormKit& kit, QWidget* parent);
     ~AniPointerDialog() override;
 
     // AniActive: the animation is the pointer and the mouse is captured.
@@ -35,8 +30,8 @@ class AniPointerDialog : public QDialog {
     // Releases the mouse and brings back the pointer from before.
     void stopPlaying();
 
-    // The skin styles of the window's own controls.
-    virtual void applySkin(const std::function<void(const QString&, QWidget*)>& style) = 0;
+    // The kit's texts and the skin styles of the window's own controls.
+    virtual void dress() = 0;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -45,10 +40,8 @@ class AniPointerDialog : public QDialog {
     void mouseMoveEvent(QMouseEvent* event) override;
 
     Editor& m_editor;
+    const FormKit& m_kit;
     AniPlayer m_player;
-
-  private:
-    AniWindowHooks m_hooks;
 };
 
 } // namespace pv

@@ -1,9 +1,8 @@
 #include "app/command_table.h"
 
-#include "app/frm_about.h"
-#include "app/frm_ani.h"
+#include "ani/ani_composer.h"
+#include "ani/ani_viewer.h"
 #include "app/help.h"
-#include "app/view_ani.h"
 #include "edit/clipboard_commands.h"
 #include "edit/filters.h"
 #include "edit/icon_size.h"
@@ -17,7 +16,6 @@
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
 
-#include <QApplication>
 #include <QString>
 #include <array>
 
@@ -26,9 +24,6 @@ namespace {
 
 constexpr int Shift = 1, Ctrl = 2;
 constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyEscape = 27;
-
-// The window that windows of their own are modal to.
-QWidget* mainWindow() { return QApplication::activeWindow(); }
 
 bool canUndo(const Editor& e) { return e.history.canUndo(); }
 bool canRedo(const Editor& e) { return e.history.canRedo(); }
@@ -123,14 +118,11 @@ const Command commands[] = {
     item("nmuEffects", "mnuRotateRight", "Rotate -90", "F8", mnuRotateRight_Click),
 
     // --- Animated cursors and help -------------------------------------------
-    item("mnuAniMenu", "mnuAni", "&Create", "Ctrl+R",
-         [](Editor& e) { mnuAni_Click(e, mainWindow()); }),
-    item("mnuAniMenu", "nmuAni", "&View", "Ctrl+W",
-         [](Editor& e) { nmuAni_Click(e, mainWindow()); }),
+    item("mnuAniMenu", "mnuAni", "&Create", "Ctrl+R", mnuAni_Click),
+    item("mnuAniMenu", "nmuAni", "&View", "Ctrl+W", nmuAni_Click),
     onBar(item("mnuHelp", "mnuHelpContent", "&Contents", "F1", mnuHelpContent_Click),
           Bar::ToolBar, "Help", 9),
-    item("mnuHelp", "mnuHelpAbout", "&About", "",
-         [](Editor& e) { mnuHelpAbout_Click(e, mainWindow()); }),
+    item("mnuHelp", "mnuHelpAbout", "&About", "", mnuHelpAbout_Click),
 
     // --- Pop-up menu of the floating selection --------------------------------
     item("mnuPopUp", "mnuPopCut", "Cu&t", "", editCut),

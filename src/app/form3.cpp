@@ -1,6 +1,7 @@
 #include "app/form3.h"
 
 #include "app/form_kit.h"
+#include "app/widget_building.h"
 #include "files/document_file.h"
 #include "files/save_commands.h"
 
@@ -84,25 +85,6 @@ class TestPad : public QWidget {
   private:
     bool m_drawing = false;
 };
-
-namespace {
-constexpr QRgb FormBack = qRgb(0xEA, 0xEC, 0xEC);
-constexpr QRgb ButtonBack = qRgb(0xFF, 0xFF, 0xC0);
-
-template <class W> W* place(QWidget* parent, const char* name, QRect geometry) {
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
-void paint(QWidget* w, QPalette::ColorRole role, QColor c) {
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-} // namespace
 
 Form3::Form3(const QString& tempIcon, const QString& target, const FormKit& kit, Dialogs& dialogs,
              QWidget* parent)

@@ -1,9 +1,9 @@
 #include "app/frm_about.h"
 
-#include "app/ini_reader.h"
+#include "app/form_kit.h"
 #include "app/language_pack.h"
 #include "app/program_icon.h"
-#include "app/skin.h"
+#include "document/editor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,9 +27,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
+frmAbout::frmAbout(const FormKit& kit, QWidget* owner) : QDialog(owner), m_kit(kit) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Pixelvane"));
+    setWindowTitle(QStringLiteral("About ") + Editor::AppName);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
@@ -44,8 +44,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     logo->setPixmap(QPixmap::fromImage(programIconImage(64)));
     logo->setFixedSize(64, 64);
 
-    const QString product = QStringLiteral("Pixelvane");
-    QLabel* name = label(this, "Label2", product);
+    QLabel* name = label(this, "Label2", Editor::AppName);
     QFont big = name->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
@@ -53,7 +52,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     QLabel* version = label(this, "Label1",
                             QStringLiteral("Version ") + QString::number(VersionMajor) +
                                 QLatin1Char('.') + QString::number(VersionMinor));
-    QLabel* description = label(this, "Label3", product);
+    QLabel* description = label(this, "Label3", Editor::AppName);
     QLabel* more = label(this, "Label4", QString());
     QLabel* credits = label(this, "Label5", QString());
 
@@ -86,13 +85,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
-    if (applyLanguage) applyLanguage(this);
-    if (setSkinStyle) {
-        setSkinStyle(QStringLiteral("smallForm"), this);
-        setSkinStyle(QStringLiteral("Button"), findChild<QWidget*>(QStringLiteral("cmdOK")));
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
-            setSkinStyle(QStringLiteral("Label"), findChild<QWidget*>(QLatin1String(name)));
-    }
+    m_kit.dress(this, QStringLiteral("smallForm"),
+                {{"Button", {"cmdOK"}}, {"Label", {"Label1", "Label2", "Label3", "Label4", "Label5"}}});
     // Empty texts take no room; wrapped ones all the lines they need (a
     // fixed-size layout does not ask a label for its height at a width).
     for (QLabel* l : findChildren<QLabel*>()) {
@@ -101,14 +95,6 @@ void frmAbout::showEvent(QShowEvent* event) {
         l->setMinimumHeight(qMax(0, l->heightForWidth(TextWidth)));
     }
     QDialog::showEvent(event);
-}
-
-void mnuHelpAbout_Click(Editor& e, QWidget* owner) {
-    frmAbout box(owner);
-    const IniFile language(e.lang.LanguageFile);
-    box.applyLanguage = [&language](QWidget* w) { ApplyLanguage(w, language); };
-    box.setSkinStyle = [](const QString& style, QWidget* w) { SetSkinStyle(style, w); };
-    box.exec();
 }
 
 } // namespace pv

@@ -3,29 +3,25 @@
 // language file's "frmAbout" section, which replace the built-in ones each
 // time the box is shown.
 
-#include "document/editor.h"
 #include "document/version.h"
 
 #include <QDialog>
-#include <functional>
 
 namespace pv {
+
+class FormKit;
 
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* owner = nullptr);
-
-    // Run each time the box is shown: the language file's texts, and the
-    // skin style names ("smallForm", "Button", "Label") given to its widgets.
-    std::function<void(QWidget*)> applyLanguage;
-    std::function<void(const QString&, QWidget*)> setSkinStyle;
+    // Texts and skin come from `kit` each time the box is shown.
+    explicit frmAbout(const FormKit& kit, QWidget* owner = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
-};
 
-// Help > About: shows the box modally over `owner`, in the editor's language.
-void mnuHelpAbout_Click(Editor& e, QWidget* owner);
+private:
+    const FormKit& m_kit;
+};
 
 } // namespace pv

@@ -1,5 +1,6 @@
 #include "app/frm_ani.h"
 
+#include "app/form_kit.h"
 #include "app/language_pack.h"
 
 #include <QComboBox>
@@ -45,8 +46,8 @@ QString folderText(const QString& path) {
 
 } // namespace
 
-frmAni::frmAni(Editor& editor, QWidget* parent, AniWindowHooks hooks)
-    : AniPointerDialog(editor, std::move(hooks), parent), m_rules(editor) {
+frmAni::frmAni(Editor& editor, const FormKit& kit, QWidget* parent)
+    : AniPointerDialog(editor, kit, parent), m_rules(editor) {
     setObjectName(QStringLiteral("frmAni"));
     setWindowTitle(QStringLiteral("Create Animated Cursor"));
     buildControls();
@@ -193,14 +194,12 @@ void frmAni::cmdCreate_Click() {
     if (m_player.load(*written, nullptr)) startPlaying();
 }
 
-void frmAni::applySkin(const std::function<void(const QString&, QWidget*)>& style) {
-    style(QStringLiteral("smallForm"), this);
-    for (const char* name : {"Label1", "Label2"})
-        style(QStringLiteral("Label"), findChild<QWidget*>(QLatin1String(name)));
-    style(QStringLiteral("Frame"), findChild<QWidget*>(QStringLiteral("Frame1")));
-    for (const char* name :
-         {"cmdAdd", "cmdAddAll", "cmdDelete", "cmdDeleteAll", "cmdCreate", "cmdExit"})
-        style(QStringLiteral("Button"), findChild<QWidget*>(QLatin1String(name)));
+void frmAni::dress() {
+    m_kit.dress(this, QStringLiteral("smallForm"),
+                {{"Label", {"Label1", "Label2"}},
+                 {"Frame", {"Frame1"}},
+                 {"Button",
+                  {"cmdAdd", "cmdAddAll", "cmdDelete", "cmdDeleteAll", "cmdCreate", "cmdExit"}}});
 }
 
 void frmAni::keyPressEvent(QKeyEvent* event) {
@@ -215,11 +214,6 @@ bool frmAni::eventFilter(QObject* watched, QEvent* event) {
     if (watched == drDir->viewport() && event->type() == QEvent::MouseButtonRelease)
         m_rules.drDir_MouseUp();
     return AniPointerDialog::eventFilter(watched, event);
-}
-
-void mnuAni_Click(Editor& e, QWidget* owner, const AniWindowHooks& hooks) {
-    frmAni dialog(e, owner, hooks);
-    dialog.exec();
 }
 
 } // namespace pv

@@ -20,7 +20,7 @@ namespace pv {
 class frmAni : public AniPointerDialog {
     Q_OBJECT
   public:
-    frmAni(Editor& editor, QWidget* parent = nullptr, AniWindowHooks hooks = {});
+    frmAni(Editor& editor, const FormKit& kit, QWidget* parent = nullptr);
 
     AniComposer& rules() { return m_rules; }
 
@@ -28,7 +28,7 @@ class frmAni : public AniPointerDialog {
     void cmdCreate_Click();
 
   protected:
-    void applySkin(const std::function<void(const QString&, QWidget*)>& style) override;
+    void dress() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,9 +47,5 @@ class frmAni : public AniPointerDialog {
     QLineEdit* txtInterval = nullptr;
     bool m_showing = false; // the lists are being refilled: their signals are not the user's
 };
-
-// The menu item mnuAni (Ctrl+R): shows the composer modally over `owner`,
-// loaded afresh.
-void mnuAni_Click(Editor& e, QWidget* owner, const AniWindowHooks& hooks = {});
 
 } // namespace pv

@@ -3,6 +3,7 @@
 #include "app/form_kit.h"
 #include "app/language_pack.h"
 #include "app/text_fit.h"
+#include "app/widget_building.h"
 #include "document/surface.h"
 
 #include <QApplication>
@@ -91,26 +92,9 @@ class PreviewBox : public QFrame {
 };
 
 namespace {
-constexpr QRgb FormBack = qRgb(0xEA, 0xEC, 0xEC);
-constexpr QRgb ButtonBack = qRgb(0xFF, 0xFF, 0xC0);
 constexpr int PanelHeight = 164;
 constexpr QSize StartSize(600, 360 + PanelHeight);
 constexpr int BoxSide = 64 + 2; // the largest image and the box's line
-
-template <class W, class... A>
-W* place(QWidget* parent, const char* name, QRect geometry, A&&... a) {
-    auto* w = new W(std::forward<A>(a)..., parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
-void paint(QWidget* w, QPalette::ColorRole role, QColor c) {
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 } // namespace
 
 FrmImport::FrmImport(const Dialogs::ImportRequest& request, const FormKit& kit, Dialogs& dialogs,

@@ -56,4 +56,6 @@ void mnuHelpContent_Click(Editor& e) {
     if (opener()) opener()(url);
 }
 
+void mnuHelpAbout_Click(Editor& e) { e.dialogs.showAbout(); }
+
 } // namespace pv

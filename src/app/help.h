@@ -28,4 +28,7 @@ QUrl helpUrl(const QString& helpRoot, const QString& languageName, const QString
 // language. A browser that cannot be started is not reported.
 void mnuHelpContent_Click(Editor& e);
 
+// Help > About: the about box, in the current language.
+void mnuHelpAbout_Click(Editor& e);
+
 } // namespace pv

@@ -5,8 +5,11 @@
 #include "app/form3.h"
 #include "app/form4.h"
 #include "app/form_kit.h"
+#include "app/frm_about.h"
+#include "app/frm_ani.h"
 #include "app/frm_import.h"
 #include "app/frm_size.h"
+#include "app/view_ani.h"
 #include "document/surface.h"
 
 #include <QApplication>
@@ -119,6 +122,21 @@ std::optional<Dialogs::PlacedText> QtDialogs::placeText(Colour colour) {
 
 std::optional<Dialogs::ImportResult> QtDialogs::importPicture(const ImportRequest& request) {
     return FrmImport::ask(m_owner, request, m_kit, *this);
+}
+
+void QtDialogs::composeAnimatedCursor(Editor& e) {
+    frmAni dialog(e, m_kit, m_owner);
+    dialog.exec();
+}
+
+void QtDialogs::viewAnimatedCursor(Editor& e) {
+    ViewAni dialog(e, m_kit, m_owner);
+    dialog.exec();
+}
+
+void QtDialogs::showAbout() {
+    frmAbout box(m_kit, m_owner);
+    box.exec();
 }
 
 void QtDialogs::processEvents() { QCoreApplication::processEvents(); }

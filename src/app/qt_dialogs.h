@@ -33,6 +33,9 @@ public:
     bool setCursorHotspot(const QString& tempIcon, const QString& targetPath) override;
     std::optional<PlacedText> placeText(Colour colour) override;
     std::optional<ImportResult> importPicture(const ImportRequest& request) override;
+    void composeAnimatedCursor(Editor& e) override;
+    void viewAnimatedCursor(Editor& e) override;
+    void showAbout() override;
     void processEvents() override;
 
     // "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp" -> Qt name filters, each

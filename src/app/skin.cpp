@@ -16,7 +16,7 @@ void SetSkinStyle(const QString& styleName, QWidget* widget) {
     widget->update();
 }
 
-bool loadSkin(QApplication& app, const QString& qssPath) {
+bool LoadSkin(QApplication& app, const QString& qssPath) {
     QFile file(qssPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     const QString sheet = QString::fromUtf8(file.readAll());

@@ -15,6 +15,6 @@ void SetSkinStyle(const QString& styleName, QWidget* widget);
 
 // Makes the style sheet at qssPath the application's. A missing or unreadable
 // file leaves the default look and gives false; it is never an error to show.
-bool loadSkin(QApplication& app, const QString& qssPath);
+bool LoadSkin(QApplication& app, const QString& qssPath);
 
 } // namespace pv

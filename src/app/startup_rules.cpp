@@ -59,6 +59,6 @@ QString screenProblem(QSize screenSize, int bitsPerPixel) {
     return {};
 }
 
-QString screenProblemTitle() { return QStringLiteral("Pixelvane - Error"); }
+QString screenProblemTitle() { return Editor::AppName + QStringLiteral(" - Error"); }
 
 } // namespace pv

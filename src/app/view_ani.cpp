@@ -1,6 +1,7 @@
 #include "app/view_ani.h"
 
 #include "ani/ani_viewer.h"
+#include "app/form_kit.h"
 
 #include <QPushButton>
 
@@ -19,8 +20,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, QRect a
 
 } // namespace
 
-ViewAni::ViewAni(Editor& editor, QWidget* parent, AniWindowHooks hooks)
-    : AniPointerDialog(editor, std::move(hooks), parent) {
+ViewAni::ViewAni(Editor& editor, const FormKit& kit, QWidget* parent)
+    : AniPointerDialog(editor, kit, parent) {
     setObjectName(QStringLiteral("ViewAni"));
     setWindowTitle(QStringLiteral("View Animated Cursor"));
     // Room around the buttons: the pointer plays over the dialog.
@@ -37,15 +38,8 @@ void ViewAni::cmdOpen_Click() {
     if (path && loadForViewing(m_editor, m_player, *path)) startPlaying();
 }
 
-void ViewAni::applySkin(const std::function<void(const QString&, QWidget*)>& style) {
-    style(QStringLiteral("smallForm"), this);
-    for (const char* name : {"cmdOpen", "cmdExit"})
-        style(QStringLiteral("Button"), findChild<QWidget*>(QLatin1String(name)));
-}
-
-void nmuAni_Click(Editor& e, QWidget* owner, const AniWindowHooks& hooks) {
-    ViewAni dialog(e, owner, hooks);
-    dialog.exec();
+void ViewAni::dress() {
+    m_kit.dress(this, QStringLiteral("smallForm"), {{"Button", {"cmdOpen", "cmdExit"}}});
 }
 
 } // namespace pv

@@ -9,17 +9,14 @@ namespace pv {
 class ViewAni : public AniPointerDialog {
     Q_OBJECT
   public:
-    explicit ViewAni(Editor& editor, QWidget* parent = nullptr, AniWindowHooks hooks = {});
+    ViewAni(Editor& editor, const FormKit& kit, QWidget* parent = nullptr);
 
     // Click of cmdOpen: the open dialog, then the playing; a file that cannot
     // be played is reported and nothing plays.
     void cmdOpen_Click();
 
   protected:
-    void applySkin(const std::function<void(const QString&, QWidget*)>& style) override;
+    void dress() override;
 };
-
-// The menu item nmuAni (Ctrl+W): shows the viewer modally over `owner`.
-void nmuAni_Click(Editor& e, QWidget* owner, const AniWindowHooks& hooks = {});
 
 } // namespace pv

@@ -2,7 +2,7 @@
 // Animated cursors on the command line: --ani writes one exactly as the
 // composer does, and an animated cursor can be the source of --convert.
 
-#include "cli/command_line.h"
+#include "cli/invocation.h"
 #include "document/colour.h"
 
 #include <QImage>

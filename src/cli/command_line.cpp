@@ -27,12 +27,6 @@ MessageText lazyMessages(std::function<MessageText()> load) {
 
 } // namespace
 
-std::optional<QString> Invocation::value(const char* option) const {
-    const auto found = options.constFind(QLatin1String(option));
-    if (found == options.cend()) return std::nullopt;
-    return *found;
-}
-
 std::optional<CliFailure> parseCommandLine(const QStringList& args, Invocation& call) {
     call = {};
     const OptionRow* help = findOption(u"--help");

@@ -4,34 +4,10 @@
 // that the words after it are file names. Usage errors are found here, before
 // any application object exists, so that they need no display.
 
-#include "cli/cli_failure.h"
+#include "cli/invocation.h"
 #include "cli/option_table.h"
 
-#include <QHash>
-#include <QStringList>
-#include <QTextStream>
-#include <functional>
-#include <optional>
-
 namespace pv {
-
-// What the arguments ask for.
-struct Invocation {
-    const OptionRow* command = nullptr; // none: the editor
-    QStringList operands;               // every other word, in order
-    QHash<QString, QString> options;    // by name; a flag's value is empty
-
-    bool has(const char* option) const { return options.contains(QLatin1String(option)); }
-    std::optional<QString> value(const char* option) const;
-};
-
-// What a command writes to, and what it may ask of the program around it.
-struct CommandContext {
-    QTextStream& out;
-    QTextStream& err;
-    MessageText messages;                // the user's language; English when empty
-    std::function<ProgramFiles()> files; // for --help; asked for only there
-};
 
 // `args` without the program name. --help wins wherever it stands before
 // "--"; otherwise the first unknown option, option without its value, second

@@ -29,9 +29,9 @@ QStringList wordsOf(const char* text) {
     return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QString entry(const OptionRow& row) {
+QString entry(const OptionRow& row, std::span<const OptionRow> table) {
     if (row.kind != OptionRow::Option) {
-        QStringList words = synopsisWords(row);
+        QStringList words = synopsisWords(row, table);
         if (row.alias) words << QStringLiteral("(or %1)").arg(QLatin1String(row.alias));
         return filled(words, 2, 12) + filled(wordsOf(row.help), 6, 6);
     }
@@ -47,7 +47,7 @@ QString entry(const OptionRow& row) {
 
 } // namespace
 
-QString helpText(const ProgramFiles& files) {
+QString helpText(std::span<const OptionRow> table, const ProgramFiles& files) {
     QString text = QStringLiteral("Usage: pixelvane [FILE]\n"
                                   "       pixelvane COMMAND [OPTION...] [FILE...]\n");
     text += filled(wordsOf("pixelvane") + wordsOf(ProgramSummary) +
@@ -55,8 +55,8 @@ QString helpText(const ProgramFiles& files) {
                    0, 0);
     for (int g = int(OptionGroup::Editor); g <= int(OptionGroup::Information); ++g) {
         QString group;
-        for (const OptionRow& row : optionTable())
-            if (row.group == OptionGroup(g)) group += entry(row);
+        for (const OptionRow& row : table)
+            if (row.group == OptionGroup(g)) group += entry(row, table);
         if (!group.isEmpty())
             text += QLatin1Char('\n') + groupTitle(OptionGroup(g)) + QStringLiteral(":\n") + group;
     }
@@ -76,11 +76,6 @@ QString versionText() {
         .arg(VersionMajor)
         .arg(VersionMinor)
         .arg(QLatin1String(qVersion()));
-}
-
-std::optional<CliFailure> runHelp(const Invocation&, CommandContext& context) {
-    context.out << helpText(context.files ? context.files() : usualProgramFiles());
-    return std::nullopt;
 }
 
 std::optional<CliFailure> runVersion(const Invocation& call, CommandContext& context) {

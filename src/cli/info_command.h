@@ -14,7 +14,7 @@
 // Icons have no hotspot (as a pointer, an icon frame is held at its centre);
 // rates are in 1/60 s, steps name the frame each step shows.
 
-#include "cli/command_line.h"
+#include "cli/invocation.h"
 
 #include <QTextStream>
 #include <optional>

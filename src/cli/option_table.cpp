@@ -1,7 +1,7 @@
 #include "cli/option_table.h"
 
 #include "cli/ani_command.h"
-#include "cli/converter.h"
+#include "cli/convert_command.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
 
@@ -10,6 +10,8 @@ namespace {
 
 using G = OptionGroup;
 using R = OptionRow;
+
+std::optional<CliFailure> runHelp(const Invocation& call, CommandContext& context);
 
 const OptionRow Table[] = {
     {.kind = R::Start,
@@ -131,47 +133,13 @@ const OptionRow Table[] = {
      .run = runVersion},
 };
 
-const ExitCode ExitCodes[] = {
-    {0, "success"},
-    {ConverterFailure, "a file could not be read or written (the one line on standard error "
-                       "says which and why), or there is no display for the editor"},
-    {ConverterUsageError, "a usage error: an unknown option, a missing or bad value, an option "
-                          "the command does not take"},
-};
+// --help: the help of this table.
+std::optional<CliFailure> runHelp(const Invocation&, CommandContext& context) {
+    context.out << helpText(Table, context.files ? context.files() : usualProgramFiles());
+    return std::nullopt;
+}
 
 } // namespace
-
-std::span<const ExitCode> exitCodes() {
-    return ExitCodes;
-}
-
-QList<ProgramFile> programFiles(const ProgramFiles& paths) {
-    return {{paths.settings, "the settings: language, remembered folders, recent files"},
-            {paths.languages, "the language files: NAME.ini, with its flag NAME.bmp"}};
-}
-
-ProgramFiles usualProgramFiles(const QString& dataFolder) {
-    return {QStringLiteral("~/.config/Pixelvane/Pixelvane.conf"),
-            dataFolder + QStringLiteral("/Languages")};
-}
-
-QString groupTitle(OptionGroup group) {
-    switch (group) {
-    case G::Editor:
-        return QStringLiteral("Editor");
-    case G::Convert:
-        return QStringLiteral("Convert");
-    case G::Extract:
-        return QStringLiteral("Extract");
-    case G::AnimatedCursors:
-        return QStringLiteral("Animated cursors");
-    case G::X11Cursors:
-        return QStringLiteral("X11 cursors");
-    case G::Information:
-        return QStringLiteral("Information");
-    }
-    return {};
-}
 
 std::span<const OptionRow> optionTable() {
     return Table;
@@ -185,35 +153,12 @@ const OptionRow* findOption(QStringView word) {
     return nullptr;
 }
 
-QStringList commandsOf(const OptionRow& option) {
-    return QString::fromLatin1(option.appliesTo ? option.appliesTo : "")
-        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 QList<const OptionRow*> optionsOf(const OptionRow& command) {
-    QList<const OptionRow*> options;
-    for (const OptionRow& row : Table)
-        if (row.kind == R::Option && commandsOf(row).contains(QLatin1String(command.name)))
-            options.append(&row);
-    return options;
+    return optionsOf(command, Table);
 }
 
 QStringList synopsisWords(const OptionRow& row) {
-    QStringList words{QStringLiteral("pixelvane")};
-    if (*row.name) words.append(QString::fromLatin1(row.name));
-    for (const QString& word : QString::fromLatin1(row.value ? row.value : "")
-                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (word != QLatin1String("[OPTIONS]")) {
-            words.append(word);
-            continue;
-        }
-        for (const OptionRow* option : optionsOf(row))
-            words.append(QStringLiteral("[%1]").arg(
-                option->value ? QStringLiteral("%1 %2").arg(QLatin1String(option->name),
-                                                            QLatin1String(option->value))
-                              : QLatin1String(option->name)));
-    }
-    return words;
+    return synopsisWords(row, Table);
 }
 
 } // namespace pv

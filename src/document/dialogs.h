@@ -13,6 +13,8 @@
 
 namespace pv {
 
+class Editor;
+
 class Dialogs {
 public:
     enum class Buttons { Ok, YesNo, YesNoCancel };
@@ -83,6 +85,13 @@ public:
     // The icon-size dialog: the size it accepted (its own checks passed), or
     // nullopt when cancelled.
     virtual std::optional<QSize> askIconSize() = 0;
+
+    // The windows that run until the user leaves them and hand nothing back:
+    // the animated-cursor composer and viewer (which work on `e`), and the
+    // about box.
+    virtual void composeAnimatedCursor(Editor& e) = 0;
+    virtual void viewAnimatedCursor(Editor& e) = 0;
+    virtual void showAbout() = 0;
 
     // "Let pending window events run".
     virtual void processEvents() {}

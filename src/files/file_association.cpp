@@ -114,7 +114,9 @@ QString desktopEntryText(const QString& program) {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Version=1.0\n"
-                          "Name=Pixelvane\n"
+                          "Name=") +
+           Editor::AppName +
+           QStringLiteral("\n"
                           "GenericName=Icon Editor\n"
                           "GenericName[de]=Symbol-Editor\n"
                           "Comment=Draw icons, cursors and animated cursors pixel by pixel\n"

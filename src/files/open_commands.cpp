@@ -7,7 +7,7 @@
 #include "files/document_file.h"
 #include "files/extract_command.h"
 #include "files/save_commands.h"
-#include "formats/ico_reader.h"
+#include "formats/read_icon_size.h"
 #include "formats/picture_loader.h"
 #include "tools/tool_state.h"
 

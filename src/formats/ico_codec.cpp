@@ -3,7 +3,6 @@
 #include "document/surface.h"
 #include "formats/bitmap_info_header.h"
 #include "formats/palettes.h"
-#include "formats/whole_file.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -152,21 +151,6 @@ QByteArray encodeCursor(const QByteArray& iconFile, int hotspotX, int hotspotY) 
     put16(q + 10, hotspotX & 0xFFFF);
     put16(q + 12, hotspotY & 0xFFFF);
     return out;
-}
-
-bool WriteIconFile(const QString& path, const QImage& source, Colour transparent, int depth,
-                   QString* error) {
-    const QByteArray bytes = encodeIcon(source, transparent, depth);
-    if (bytes.isEmpty()) {
-        if (error) {
-            *error =
-                (depth == 1 || depth == 4 || depth == 8 || depth == 24)
-                    ? QStringLiteral("the image size is not supported for an icon")
-                    : QStringLiteral("an icon cannot be written at %1 bits per pixel").arg(depth);
-        }
-        return false;
-    }
-    return writeWholeFile(path, bytes, error);
 }
 
 } // namespace pv

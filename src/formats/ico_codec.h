@@ -1,6 +1,6 @@
 #pragma once
 // The icon and cursor writer: one image a file, at 1, 4, 8 or 24 bits, with
-// its AND mask. Encoding works on bytes; WriteIconFile puts them on disk.
+// its AND mask, encoded as bytes (write_icon_file.h puts them on disk).
 //
 // File layout (little-endian), one image starting at offset 22:
 //   0  directory header  idReserved 0, idType 1 (icon) or 2 (cursor), idCount 1
@@ -45,10 +45,5 @@ QByteArray encodeIcon(const QImage& source, Colour transparent, int depth);
 // Empty when `iconFile` is not a well-formed one-image icon whose block
 // starts at offset 22.
 QByteArray encodeCursor(const QByteArray& iconFile, int hotspotX, int hotspotY);
-
-// Encodes and writes; false with a readable reason on an unsupported depth or
-// size, or when the file cannot be written.
-bool WriteIconFile(const QString& path, const QImage& source, Colour transparent, int depth,
-                   QString* error = nullptr);
 
 } // namespace pv

@@ -5,16 +5,18 @@
 #include "document/recent_files.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
+#include "support/bytes.h"
 #include "support/editor_fixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pv;
 using pv::test::EditorFixture;
 using pv::test::ScriptedDialogs;
+using pv::test::readAll;
+using pv::test::writeBytes;
 
 namespace {
 
@@ -23,16 +25,6 @@ QByteArray cursorFrame(int size, QRgb colour) {
     image.fill(colour);
     image.setPixel(0, 0, qRgb(197, 197, 197));
     return encodeCursor(encodeIcon(image, RGB(197, 197, 197), 24), 1, 1);
-}
-
-bool put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // An editor whose message table holds the two composer messages.
@@ -49,9 +41,9 @@ struct Fixture : EditorFixture {
 struct CursorFolder {
     QTemporaryDir dir;
     CursorFolder() {
-        put(dir.filePath("b.cur"), cursorFrame(32, qRgb(0, 0, 255)));
-        put(dir.filePath("A.CUR"), cursorFrame(16, qRgb(255, 0, 0)));
-        put(dir.filePath("c.ico"), cursorFrame(16, qRgb(0, 255, 0)));
+        writeBytes(dir.filePath("b.cur"), cursorFrame(32, qRgb(0, 0, 255)));
+        writeBytes(dir.filePath("A.CUR"), cursorFrame(16, qRgb(255, 0, 0)));
+        writeBytes(dir.filePath("c.ico"), cursorFrame(16, qRgb(0, 255, 0)));
         QDir(dir.path()).mkdir("sub.cur");
     }
     QString path(const QString& name = {}) const {
@@ -174,9 +166,9 @@ class TestAniComposer : public QObject {
     void thePreviewHasTheDocumentsSize() {
         EditorFixture f(nullptr, 48, 48);
         QTemporaryDir dir;
-        put(dir.filePath("big.cur"), cursorFrame(64, qRgb(0, 0, 255)));
-        put(dir.filePath("small.cur"), cursorFrame(16, qRgb(255, 0, 0)));
-        put(dir.filePath("broken.cur"), "nothing");
+        writeBytes(dir.filePath("big.cur"), cursorFrame(64, qRgb(0, 0, 255)));
+        writeBytes(dir.filePath("small.cur"), cursorFrame(16, qRgb(255, 0, 0)));
+        writeBytes(dir.filePath("broken.cur"), "nothing");
         AniComposer c(f.editor, {"/"});
         c.Form_Load();
         QVERIFY(c.setFolder(dir.path()));
@@ -232,7 +224,7 @@ class TestAniComposer : public QObject {
         c.frames = QStringList{"b.cur", "A.CUR", "b.cur"};
         c.txtInterval = "25";
         const QString target = out.filePath("walk.ani");
-        QVERIFY(put(target, QByteArray(5000, 'x'))); // replaced, not appended to
+        QVERIFY(writeBytes(target, QByteArray(5000, 'x'))); // replaced, not appended to
         f.dialogs.files.push_back(Dialogs::FileChoice{target, 1});
         const auto written = cmdCreate_Click(f.editor, c);
         QCOMPARE(written, std::optional<QString>(target));
@@ -270,7 +262,7 @@ class TestAniComposer : public QObject {
         QVERIFY(c.setFolder(folder.path()));
         c.frames = QStringList{"b.cur", "gone.cur"};
         const QString target = folder.path("keep.ani");
-        QVERIFY(put(target, "old"));
+        QVERIFY(writeBytes(target, "old"));
         f.dialogs.files.push_back(Dialogs::FileChoice{target, 1});
         QVERIFY(!cmdCreate_Click(f.editor, c));
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
@@ -298,12 +290,12 @@ class TestAniComposer : public QObject {
     void theViewerReportsAFileItCannotPlay() {
         Fixture f;
         QTemporaryDir dir;
-        put(dir.filePath("bad.ani"), encodeAni({QByteArray("no cursor")}, 1));
+        writeBytes(dir.filePath("bad.ani"), encodeAni({QByteArray("no cursor")}, 1));
         AniPlayer player;
         QVERIFY(!loadForViewing(f.editor, player, dir.filePath("bad.ani")));
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QVERIFY(f.dialogs.messages[0].text.startsWith("Error # 481 - frame 0 is not an icon"));
-        put(dir.filePath("good.ani"), encodeAni({cursorFrame(16, qRgb(1, 2, 3))}, 1));
+        writeBytes(dir.filePath("good.ani"), encodeAni({cursorFrame(16, qRgb(1, 2, 3))}, 1));
         QVERIFY(loadForViewing(f.editor, player, dir.filePath("good.ani")));
     }
 };

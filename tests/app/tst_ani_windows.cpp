@@ -2,11 +2,14 @@
 // as Create, and the pointer that plays until the next click.
 
 #include "app/app_paths.h"
+#include "app/form_kit.h"
 #include "app/frm_ani.h"
+#include "app/qt_dialogs.h"
 #include "app/view_ani.h"
 #include "document/recent_files.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
+#include "support/bytes.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::writeBytes;
 
 namespace {
 
@@ -29,21 +33,19 @@ QByteArray cursorFrame(int size, QRgb colour, QPoint hotspot) {
     return encodeCursor(encodeIcon(image, RGB(197, 197, 197), 24), hotspot.x(), hotspot.y());
 }
 
-bool put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 struct Setup {
     test::ScriptedDialogs dialogs;
     MemorySettings settings;
     MemoryClipboard clipboard;
     Editor editor{dialogs, settings, clipboard};
+    FormKit kit;
     QTemporaryDir folder;
     Setup() {
         editor.lang.LanguageFile = languagesFolder() + "/English.ini";
-        put(folder.filePath("one.cur"), cursorFrame(32, qRgb(255, 0, 0), {2, 3}));
-        put(folder.filePath("two.cur"), cursorFrame(32, qRgb(0, 0, 255), {30, 31}));
+        kit.language = IniFile(editor.lang.LanguageFile);
+        kit.messages = &editor.lang;
+        writeBytes(folder.filePath("one.cur"), cursorFrame(32, qRgb(255, 0, 0), {2, 3}));
+        writeBytes(folder.filePath("two.cur"), cursorFrame(32, qRgb(0, 0, 255), {30, 31}));
         settings.write(DialogSection, ComposerDirKey, folder.path());
     }
 };
@@ -60,7 +62,7 @@ class TestAniWindows : public QObject {
   private slots:
     void theComposerTakesItsTextsFromTheLanguageFile() {
         Setup s;
-        frmAni dialog(s.editor);
+        frmAni dialog(s.editor, s.kit);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Create Animated Cursor"));
         QCOMPARE(child<QPushButton>(dialog, "cmdCreate")->text(),
@@ -75,7 +77,7 @@ class TestAniWindows : public QObject {
 
     void composeCreateAndSeeThePointerPlay() {
         Setup s;
-        frmAni dialog(s.editor);
+        frmAni dialog(s.editor, s.kit);
         dialog.show();
         auto* files = child<QListWidget>(dialog, "fleFile");
         QCOMPARE(files->count(), 2);
@@ -110,7 +112,7 @@ class TestAniWindows : public QObject {
 
     void enterAnywhereRunsCreate() {
         Setup s;
-        frmAni dialog(s.editor);
+        frmAni dialog(s.editor, s.kit);
         dialog.show();
         QTest::keyClick(child<QLineEdit>(dialog, "txtInterval"), Qt::Key_Return);
         QTest::keyClick(child<QListWidget>(dialog, "fleFile"), Qt::Key_Enter);
@@ -122,7 +124,7 @@ class TestAniWindows : public QObject {
 
     void deletingSelectsAndPreviewsTheNeighbour() {
         Setup s;
-        frmAni dialog(s.editor);
+        frmAni dialog(s.editor, s.kit);
         dialog.show();
         QTest::mouseClick(child<QPushButton>(dialog, "cmdAddAll"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(dialog, "cmdAddAll"), Qt::LeftButton);
@@ -139,7 +141,7 @@ class TestAniWindows : public QObject {
 
     void closingWhilePlayingGivesThePointerBack() {
         Setup s;
-        frmAni dialog(s.editor);
+        frmAni dialog(s.editor, s.kit);
         dialog.show();
         QTest::mouseClick(child<QPushButton>(dialog, "cmdAddAll"), Qt::LeftButton);
         s.dialogs.files.push_back(Dialogs::FileChoice{s.folder.filePath("x.ani"), 1});
@@ -155,9 +157,9 @@ class TestAniWindows : public QObject {
         Setup s;
         const QString good = s.folder.filePath("good.ani");
         const QString bad = s.folder.filePath("bad.ani");
-        put(good, encodeAni({cursorFrame(32, qRgb(1, 2, 3), {4, 5})}, 1));
-        put(bad, "RIFF");
-        ViewAni viewer(s.editor);
+        writeBytes(good, encodeAni({cursorFrame(32, qRgb(1, 2, 3), {4, 5})}, 1));
+        writeBytes(bad, "RIFF");
+        ViewAni viewer(s.editor, s.kit);
         viewer.show();
         QCOMPARE(viewer.windowTitle(), QStringLiteral("View Animated Cursor"));
         QCOMPARE(child<QPushButton>(viewer, "cmdOpen")->text(),
@@ -178,23 +180,25 @@ class TestAniWindows : public QObject {
         QVERIFY(s.dialogs.messages[0].text.startsWith("Error # 481 - "));
     }
 
-    void theMenuEntryPointsShowModalWindows() {
+    // The real dialogs build both windows, modal over their owner.
+    void theDialogsShowTheWindowsModally() {
         Setup s;
         QWidget owner;
         owner.show();
+        QtDialogs real(s.kit, &owner);
         QStringList seen;
-        auto closeWhenShown = [&seen] {
-            QTimer::singleShot(0, [&seen] {
+        auto closeWhenShown = [&seen, &owner] {
+            QTimer::singleShot(0, [&seen, &owner] {
                 if (QWidget* w = QApplication::activeModalWidget()) {
-                    seen.append(w->objectName());
+                    seen.append(w->objectName() + (w->parentWidget() == &owner ? "" : " unowned"));
                     w->close();
                 }
             });
         };
         closeWhenShown();
-        mnuAni_Click(s.editor, &owner);
+        real.composeAnimatedCursor(s.editor);
         closeWhenShown();
-        nmuAni_Click(s.editor, &owner);
+        real.viewAnimatedCursor(s.editor);
         QCOMPARE(seen, QStringList({"frmAni", "ViewAni"}));
     }
 };

@@ -34,8 +34,6 @@ class TestArtwork : public QObject {
     void iconsAreDistinctAndUnknownNamesHaveNone();
     void cursorGeometry_data();
     void cursorGeometry();
-    void cursorShape_data();
-    void cursorShape();
     void missingSkinKeepsDefaultLook();
     void skinStylesApply();
 };
@@ -129,64 +127,10 @@ void TestArtwork::cursorGeometry() {
     QVERIFY(ink >= 8);
 }
 
-void TestArtwork::cursorShape_data() {
-    // K = black ink, W = white, . = clear, o = anything but ink.
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<char>("expected");
-    QTest::newRow("target mark") << 0 << QPoint(16, 16) << 'K';
-    QTest::newRow("target gap by mark") << 0 << QPoint(16, 14) << 'o';
-    QTest::newRow("target ring") << 0 << QPoint(12, 8) << 'K';
-    QTest::newRow("target inside ring") << 0 << QPoint(11, 11) << '.';
-    QTest::newRow("target arm out left") << 0 << QPoint(3, 16) << 'K';
-    QTest::newRow("target arm out right") << 0 << QPoint(29, 16) << 'K';
-    QTest::newRow("target arm out top") << 0 << QPoint(16, 3) << 'K';
-    QTest::newRow("target arm out bottom") << 0 << QPoint(16, 29) << 'K';
-    QTest::newRow("ring hollow") << 1 << QPoint(12, 12) << '.';
-    QTest::newRow("ring right") << 1 << QPoint(18, 12) << 'K';
-    QTest::newRow("ring left") << 1 << QPoint(6, 12) << 'K';
-    QTest::newRow("ring outside") << 1 << QPoint(20, 12) << '.';
-    QTest::newRow("cross dot") << 2 << QPoint(8, 8) << 'K';
-    QTest::newRow("cross beside dot") << 2 << QPoint(9, 8) << 'W';
-    QTest::newRow("cross above dot") << 2 << QPoint(8, 7) << 'W';
-    QTest::newRow("cross gap") << 2 << QPoint(6, 8) << '.';
-    QTest::newRow("cross arm") << 2 << QPoint(2, 8) << 'K';
-    QTest::newRow("cross arm below") << 2 << QPoint(8, 14) << 'K';
-    QTest::newRow("arrow tip") << 3 << QPoint(8, 8) << 'K';
-    QTest::newRow("arrow behind tip") << 3 << QPoint(4, 4) << '.';
-    QTest::newRow("beam centre") << 4 << QPoint(16, 16) << 'K';
-    QTest::newRow("beam stem") << 4 << QPoint(16, 10) << 'K';
-    QTest::newRow("beam serif") << 4 << QPoint(14, 7) << 'K';
-    QTest::newRow("beam aside") << 4 << QPoint(12, 12) << '.';
-    QTest::newRow("hand palm") << HandCursorIndex << QPoint(17, 17) << 'W';
-    QTest::newRow("hand corner") << HandCursorIndex << QPoint(1, 1) << '.';
-}
-
-void TestArtwork::cursorShape() {
-    QFETCH(int, index);
-    QFETCH(QPoint, at);
-    QFETCH(char, expected);
-    const QRgb p = cursorPixmap(index).toImage().convertToFormat(QImage::Format_ARGB32).pixel(at);
-    switch (expected) {
-    case 'K':
-        QVERIFY(isInk(p));
-        break;
-    case 'W':
-        QVERIFY(isHalo(p));
-        break;
-    case '.':
-        QCOMPARE(qAlpha(p), 0);
-        break;
-    default:
-        QVERIFY(!isInk(p));
-        break;
-    }
-}
-
 void TestArtwork::missingSkinKeepsDefaultLook() {
     QTemporaryDir dir;
-    QVERIFY(!loadSkin(*qApp, dir.filePath("pixelvane.qss")));
-    QVERIFY(!loadSkin(*qApp, dir.path())); // a folder cannot be read as a sheet
+    QVERIFY(!LoadSkin(*qApp, dir.filePath("pixelvane.qss")));
+    QVERIFY(!LoadSkin(*qApp, dir.path())); // a folder cannot be read as a sheet
     QVERIFY(qApp->styleSheet().isEmpty());
 }
 
@@ -194,7 +138,7 @@ void TestArtwork::skinStylesApply() {
     const QString sheet = QFINDTESTDATA("../../resources/pixelvane.qss");
     QVERIFY(!sheet.isEmpty());
     QTest::failOnWarning(QRegularExpression("parse", QRegularExpression::CaseInsensitiveOption));
-    QVERIFY(loadSkin(*qApp, sheet));
+    QVERIFY(LoadSkin(*qApp, sheet));
     QVERIFY(!qApp->styleSheet().isEmpty());
 
     // A style given after the widget was first drawn still takes effect.

@@ -29,6 +29,8 @@ class TestCommands : public QObject {
     void disabledButtonIgnoresClicks();
     void undoRedoButtonsFollowHistory();
     void unbuiltCommandsDoNothing();
+    void windowRowsAskTheDialogs_data();
+    void windowRowsAskTheDialogs();
     void tableIsConsistent();
     void keyConversion_data();
     void keyConversion();
@@ -164,6 +166,32 @@ void TestCommands::unbuiltCommandsDoNothing() {
     for (const Command& c : commandTable())
         if (!c.run && c.hotKey.key) HotKeys(f.editor, c.hotKey.key, std::max(0, c.hotKey.shift));
     QCOMPARE(f.editor.history.UndoSteps.size(), std::size_t(1));
+}
+
+// The rows of windows that hand nothing back show them through the dialogs
+// seam, each its own window once.
+void TestCommands::windowRowsAskTheDialogs_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("composer");
+    QTest::addColumn<int>("viewer");
+    QTest::addColumn<int>("about");
+    QTest::newRow("Create") << "mnuAni" << 1 << 0 << 0;
+    QTest::newRow("View") << "nmuAni" << 0 << 1 << 0;
+    QTest::newRow("About") << "mnuHelpAbout" << 0 << 0 << 1;
+}
+
+void TestCommands::windowRowsAskTheDialogs() {
+    QFETCH(QString, row);
+    QFETCH(int, composer);
+    QFETCH(int, viewer);
+    QFETCH(int, about);
+    EditorFixture f;
+    const Command* c = commandNamed(row);
+    QVERIFY(c);
+    runCommand(f.editor, *c);
+    QCOMPARE(f.dialogs.composerShown, composer);
+    QCOMPARE(f.dialogs.viewerShown, viewer);
+    QCOMPARE(f.dialogs.aboutShown, about);
 }
 
 // Names, buttons and keys are each unique, and every bar slot is taken once.

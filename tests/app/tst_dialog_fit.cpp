@@ -138,14 +138,9 @@ struct Setup {
             request.transparentText = editor.lang.msg(0) + " - RGB (197, 197, 197)";
             w = std::make_unique<FrmImport>(request, kit, dialogs);
         }
-        if (name == "frmAni") w = std::make_unique<frmAni>(editor);
-        if (name == "ViewAni") w = std::make_unique<ViewAni>(editor);
-        if (name == "frmAbout") {
-            auto about = std::make_unique<frmAbout>();
-            about->applyLanguage = [this](QWidget* box) { ApplyLanguage(box, kit.language); };
-            about->setSkinStyle = [](const QString& style, QWidget* box) { SetSkinStyle(style, box); };
-            w = std::move(about);
-        }
+        if (name == "frmAni") w = std::make_unique<frmAni>(editor, kit);
+        if (name == "ViewAni") w = std::make_unique<ViewAni>(editor, kit);
+        if (name == "frmAbout") w = std::make_unique<frmAbout>(kit);
         if (w) w->show();
         return w;
     }

@@ -9,6 +9,8 @@
 #include "document/recent_files.h"
 #include "formats/ico_codec.h"
 #include "support/main_window.h"
+#include "formats/write_icon_file.h"
+#include "support/scripted_dialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>

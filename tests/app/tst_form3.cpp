@@ -7,6 +7,7 @@
 #include "app/form_kit.h"
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
+#include "support/bytes.h"
 #include "support/scripted_dialogs.h"
 
 #include <QFile>
@@ -15,10 +16,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 #include <QtTest>
 
 using namespace pv;
+using pv::test::readAll;
+using pv::test::u16;
+using pv::test::u32;
+using pv::test::writeBytes;
 
 namespace {
 
@@ -31,11 +35,6 @@ QByteArray iconBytes(int depth, int size = 32) {
     return encodeIcon(im, T, depth);
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 QStringList shownTexts(const test::ScriptedDialogs& dialogs) {
     QStringList texts;
     for (const auto& m : dialogs.messages) texts << m.text;
@@ -43,18 +42,6 @@ QStringList shownTexts(const test::ScriptedDialogs& dialogs) {
 }
 
 QString skinOf(QWidget* w) { return w->property("skinStyle").toString(); }
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-int u16(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint16>(b.constData() + at);
-}
-quint32 u32(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "app/help.h"
 #include "app/ini_reader.h"
 #include "app/program_icon.h"
+#include "app/qt_dialogs.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
@@ -126,11 +127,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, caption);
         QFETCH(QString, description);
-        test::ScriptedDialogs dialogs;
-        MemorySettings settings;
-        MemoryClipboard clipboard;
-        Editor e(dialogs, settings, clipboard);
-        e.lang.LanguageFile = languageFile(language);
+        FormKit kit;
+        kit.language = IniFile(languageFile(language));
         // Read while the box is up, checked once it is closed.
         QString title, label1, label2, label3;
         bool logo = false;
@@ -151,7 +149,7 @@ private slots:
             if (ok->width() < ok->sizeHint().width()) cut << ok->text();
             box->accept();
         });
-        mnuHelpAbout_Click(e, nullptr);
+        QtDialogs(kit).showAbout();
         QCOMPARE(title, caption);
         QCOMPARE(label1, QStringLiteral("Version 3.0"));
         QCOMPARE(label2, QStringLiteral("Pixelvane"));
@@ -161,7 +159,10 @@ private slots:
     }
 
     void aboutBoxBeforeAndWithoutItsSection() {
-        frmAbout box;
+        // A language file without a "frmAbout" section.
+        FormKit kit;
+        kit.language = IniFile::fromBytes("[Form1]\nForm1=X\n");
+        frmAbout box(kit);
         // The built-in texts, shown when nothing replaces them.
         QCOMPARE(box.windowTitle(), QStringLiteral("About Pixelvane"));
         QCOMPARE(box.findChild<QLabel*>("Label1")->text(),
@@ -169,23 +170,21 @@ private slots:
         QCOMPARE(box.findChild<QLabel*>("Label2")->text(), QStringLiteral("Pixelvane"));
         QCOMPARE(box.findChild<QLabel*>("Label3")->text(), QStringLiteral("Pixelvane"));
 
-        // A language file without a "frmAbout" section: the box's name as its
-        // caption and empty texts, but the picture stays.
-        const IniFile empty = IniFile::fromBytes("[Form1]\nForm1=X\n");
-        box.applyLanguage = [&empty](QWidget* w) { ApplyLanguage(w, empty); };
-        QStringList styled;
-        box.setSkinStyle = [&styled](const QString& style, QWidget* w) {
-            styled << style + ":" + (w ? w->objectName() : "null");
-        };
+        // Shown without its section: the box's name as its caption and empty
+        // texts, but the picture stays.
         box.show();
         QCOMPARE(box.windowTitle(), QStringLiteral("frmAbout"));
         for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
             QCOMPARE(box.findChild<QLabel*>(name)->text(), QString());
         QCOMPARE(box.findChild<QPushButton*>("cmdOK")->text(), QString());
         QVERIFY(!box.findChild<QLabel*>("picLogo")->pixmap().isNull());
-        QVERIFY(styled.contains("smallForm:frmAbout"));
-        QVERIFY(styled.contains("Button:cmdOK"));
-        QVERIFY(styled.contains("Label:Label4"));
+        const auto skinOf = [&box](const char* name) {
+            QWidget* w = box.objectName() == name ? &box : box.findChild<QWidget*>(name);
+            return w->property("skinStyle").toString();
+        };
+        QCOMPARE(skinOf("frmAbout"), QStringLiteral("smallForm"));
+        QCOMPARE(skinOf("cmdOK"), QStringLiteral("Button"));
+        QCOMPARE(skinOf("Label4"), QStringLiteral("Label"));
         QVERIFY(!box.windowIcon().isNull());
     }
 

@@ -6,12 +6,15 @@
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
+#include "support/bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pv;
+using pv::test::readAll;
+using pv::test::writeBytes;
 
 namespace {
 
@@ -26,16 +29,6 @@ QImage picture(int size, QRgb colour) {
 
 QByteArray cursor(int size, QRgb colour, int x, int y, int depth = 24) {
     return encodeCursor(encodeIcon(picture(size, colour), T, depth), x, y);
-}
-
-bool put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 struct Run {
@@ -55,8 +48,8 @@ struct Frames {
     QByteArray a = cursor(32, qRgb(200, 0, 0), 3, 4);
     QByteArray b = cursor(48, qRgb(0, 0, 200), 40, 41, 8);
     Frames() {
-        put(dir.filePath("a.cur"), a);
-        put(dir.filePath("b.cur"), b);
+        writeBytes(dir.filePath("a.cur"), a);
+        writeBytes(dir.filePath("b.cur"), b);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 };
@@ -119,7 +112,7 @@ class TestAniCli : public QObject {
         QFETCH(QString, line);
         Frames f;
         const QString target = f.path("keep.ani");
-        QVERIFY(put(target, "old"));
+        QVERIFY(writeBytes(target, "old"));
         args.replaceInStrings("@", f.dir.path());
         args.replaceInStrings(QRegularExpression("^T$"), target);
         line.replace("@", f.dir.path()).replace("T:", target + ":");
@@ -139,7 +132,7 @@ class TestAniCli : public QObject {
 
     void infoListsImagesAndFrames() {
         Frames f;
-        put(f.path("i.ico"), encodeIcon(picture(16, qRgb(1, 2, 3)), T, 4));
+        writeBytes(f.path("i.ico"), encodeIcon(picture(16, qRgb(1, 2, 3)), T, 4));
         const Run icon = run({"--info", f.path("i.ico")});
         QCOMPARE(icon.code, 0);
         QCOMPARE(icon.out, f.path("i.ico") + ": icon, 1 image\nimage 0: 16x16, 4 bits, icon\n");
@@ -147,7 +140,7 @@ class TestAniCli : public QObject {
         QCOMPARE(cur.out,
                  f.path("a.cur") + ": cursor, 1 image\nimage 0: 32x32, 24 bits, hotspot 3,4\n");
 
-        QVERIFY(put(f.path("w.ani"), encodeAni({f.a, f.b, f.a}, 6)));
+        QVERIFY(writeBytes(f.path("w.ani"), encodeAni({f.a, f.b, f.a}, 6)));
         const Run ani = run({"--info", f.path("w.ani")});
         QCOMPARE(ani.err, QString());
         QCOMPARE(ani.out, f.path("w.ani") + ": animated cursor, 3 frames, 3 steps\n"
@@ -157,12 +150,12 @@ class TestAniCli : public QObject {
                                             "rates: 6 6 6\n"
                                             "steps: 0 1 2\n");
 
-        put(f.path("bad.ani"), encodeAni({QByteArray("not a cursor")}, 1));
+        writeBytes(f.path("bad.ani"), encodeAni({QByteArray("not a cursor")}, 1));
         const Run bad = run({"--info", f.path("bad.ani")});
         QCOMPARE(bad.code, 1);
         QVERIFY(bad.out.isEmpty());
         QVERIFY2(bad.err.contains("frame 0 is not an icon or cursor"), qPrintable(bad.err));
-        put(f.path("notes.txt"), "words");
+        writeBytes(f.path("notes.txt"), "words");
         QCOMPARE(run({"--info", f.path("notes.txt")}).err,
                  "pixelvane: " + f.path("notes.txt") +
                      ": not an icon, cursor or animated cursor\n");
@@ -171,7 +164,7 @@ class TestAniCli : public QObject {
 
     void convertTakesTheFirstFrameOfAnAnimatedCursor() {
         Frames f;
-        QVERIFY(put(f.path("w.ani"), encodeAni({f.b, f.a}, 1)));
+        QVERIFY(writeBytes(f.path("w.ani"), encodeAni({f.b, f.a}, 1)));
         QVERIFY(QFile::copy(f.path("w.ani"), f.path("w.data"))); // found by its bytes too
         for (const char* source : {"w.ani", "w.data"}) {
             const Run r = run({"--convert", f.path(source), f.path("t.cur"), "--hotspot", "5,6"});
@@ -181,7 +174,7 @@ class TestAniCli : public QObject {
             QCOMPARE(back.hotspot, QPoint(5, 6));
             QCOMPARE(back.image.pixel(0, 0), toQRgb(T));
         }
-        put(f.path("broken.ani"), "RIFF");
+        writeBytes(f.path("broken.ani"), "RIFF");
         const Run broken = run({"--convert", f.path("broken.ani"), f.path("u.ico")});
         QCOMPARE(broken.code, 1);
         QVERIFY(broken.err.contains("not an animated cursor"));

@@ -6,6 +6,7 @@
 
 #include "cli/option_table.h"
 #include "formats/ico_codec.h"
+#include "support/bytes.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::readAll;
+using pv::test::u32;
 
 namespace {
 
@@ -28,11 +31,6 @@ struct Run {
     int code = -1;
     QString out, err;
 };
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -165,8 +163,8 @@ void TestCommandLine::bitmapWithoutAScreenSays96Dpi() {
     QCOMPARE(run({"--convert", m_dir.filePath("a.png"), target}, Platform::Missing).code, 0);
     const QByteArray bytes = readAll(target);
     QVERIFY(bytes.size() > 46);
-    QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 38), 3780); // pixels a metre
-    QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 42), 3780);
+    QCOMPARE(u32(bytes, 38), 3780); // pixels a metre
+    QCOMPARE(u32(bytes, 42), 3780);
 }
 
 void TestCommandLine::helpWinsWhereverItStands_data() {

@@ -1,16 +1,20 @@
 // The command-line converter run in-process: every target read back, and
 // every failure one line with the right exit code.
 
-#include "document/surface.h"
 #include "cli/converter.h"
+#include "document/surface.h"
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
+#include "support/bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pv;
+using pv::test::le16;
+using pv::test::readAll;
+using pv::test::writeBytes;
 
 namespace {
 
@@ -37,19 +41,14 @@ QByteArray gif(const QImage& im) {
             indexes.append(char(colours.indexOf(c)));
         }
     QByteArray out("GIF89a");
-    auto le16 = [&out](int v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
-    le16(im.width());
-    le16(im.height());
+    out += le16(im.width()) + le16(im.height());
     out.append(char(0xF7)).append('\0').append('\0'); // global table of 256
     for (int i = 0; i < 256; ++i) {
         const QRgb c = i < colours.size() ? colours[i] : 0;
         out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
     }
     out.append(',');
-    le16(0);
-    le16(0);
-    le16(im.width());
-    le16(im.height());
+    out += le16(0) + le16(0) + le16(im.width()) + le16(im.height());
     out.append('\0').append(char(8)); // no local table; LZW minimum code size 8
     QByteArray data;
     quint32 bits = 0;
@@ -72,17 +71,8 @@ QByteArray gif(const QImage& im) {
 }
 
 bool makeSource(const QString& path, const QImage& im) {
-    if (path.endsWith(".gif")) {
-        QFile f(path);
-        const QByteArray b = gif(im);
-        return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
-    }
+    if (path.endsWith(".gif")) return writeBytes(path, gif(im));
     return im.save(path, nullptr, 100);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 struct Run {

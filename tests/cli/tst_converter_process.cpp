@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "formats/bmp_writer.h"
+#include "support/bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <sys/types.h>
 
 using namespace pv;
+using pv::test::readAll;
+using pv::test::writeBytes;
 
 namespace {
 
@@ -28,11 +31,6 @@ QImage picture(QRgb base) {
         for (int x = 0; x < 64; ++x)
             image.setPixel(x, y, base ^ qRgb(x * 4, y * 4, (x * y) & 0xFF));
     return image;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -113,10 +111,7 @@ void TestConverterProcess::brokenPictureGivesOneLine() {
     QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000100000001008060000001ff3ff61");
     png += QByteArray::fromHex("7fffffff74455874");
     const QString source = m_dir.filePath("broken.png");
-    QFile file(source);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(png);
-    file.close();
+    QVERIFY(writeBytes(source, png));
     QByteArray errors;
     QCOMPARE(convert({"--convert", source, m_dir.filePath("out.ico")}, &errors), 1);
     QCOMPARE(errors.count('\n'), 1);

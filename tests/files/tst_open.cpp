@@ -5,8 +5,9 @@
 #include "document/recent_files.h"
 #include "files/document_file.h"
 #include "files/extract_command.h"
-#include "formats/ico_codec.h"
 #include "files/open_commands.h"
+#include "formats/ico_codec.h"
+#include "support/bytes.h"
 #include "support/scripted_dialogs.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 
 using namespace pv;
 using Choice = Dialogs::FileChoice;
+using pv::test::writeBytes;
 
 namespace {
 
@@ -28,11 +30,6 @@ QImage picture(int w, int h) {
         im.setPixel(i, i, qRgb(250, 250, 0));
     im.setPixel(w - 1, 0, toQRgb(T));
     return im;
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // Writes `name` holding a w x h picture in the format its extension names.

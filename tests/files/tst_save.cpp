@@ -4,20 +4,23 @@
 
 #include "document/recent_files.h"
 #include "files/hotspot.h"
+#include "files/save_commands.h"
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
-#include "files/save_commands.h"
+#include "support/bytes.h"
 #include "support/scripted_dialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 #include <unistd.h>
 
 using namespace pv;
 using test::ScriptedDialogs;
 using Choice = Dialogs::FileChoice;
+using pv::test::readAll;
+using pv::test::u16;
+using pv::test::writeBytes;
 
 namespace {
 
@@ -27,15 +30,6 @@ QStringList messageTable() {
         t << QStringLiteral("m%1").arg(i);
     t[10] = QStringLiteral("Untitled");
     return t;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-int field16(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint16>(b.constData() + at);
 }
 
 struct Fixture {
@@ -178,7 +172,7 @@ void TestSave::formatFollowsFilter() {
     const QByteArray bytes = readAll(f.path(name));
     QVERIFY(bytes.startsWith(magic));
     if (magic == "BM") {
-        QCOMPARE(field16(bytes, 28), 24); // biBitCount
+        QCOMPARE(u16(bytes, 28), 24); // biBitCount
         QCOMPARE(QImage(f.path(name)).convertToFormat(QImage::Format_RGB32), drawn);
     }
     QCOMPARE(f.e.file.lblPath, f.path(name));
@@ -333,10 +327,7 @@ void TestSave::unwritableTarget() {
                                           : f.path(QStringLiteral("missing/new.ico"));
     const QByteArray old("old contents");
     if (readOnlyFolder) {
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(old);
-        file.close();
+        QVERIFY(writeBytes(target, old));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     }
     f.e.file.lblPath = target;

@@ -14,21 +14,14 @@
 #include "support/bytes.h"
 
 using namespace pv;
+using pv::test::le32;
 using pv::test::put32;
+using pv::test::u32;
+using pv::test::writeBytes;
 
 namespace {
 
 constexpr Colour Clear = RGB(197, 197, 197);
-
-QByteArray le32(qint64 v) {
-    QByteArray b(4, '\0');
-    put32(b, 0, v);
-    return b;
-}
-
-quint32 at32(const QByteArray& b, qsizetype at) {
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
 
 // A cursor file of size x size pixels: `colour`, the top-left pixel
 // transparent, the hotspot where asked.
@@ -99,15 +92,15 @@ class TestAni : public QObject {
         const QByteArray file = encodeAni({a, b, a}, 7);
         const qint64 s = 2 * a.size() + b.size();
         QCOMPARE(file.size(), 162 + 3 * 8 + s);
-        QCOMPARE(at32(file, 4), quint32(154 + 3 * 8 + s));
-        QCOMPARE(at32(file, 118), 3u); // frames
-        QCOMPARE(at32(file, 122), 3u); // steps
-        QCOMPARE(at32(file, 142), 7u); // rate
-        QCOMPARE(at32(file, 154), quint32(4 + 3 * 8 + s));
+        QCOMPARE(u32(file, 4), quint32(154 + 3 * 8 + s));
+        QCOMPARE(u32(file, 118), 3u); // frames
+        QCOMPARE(u32(file, 122), 3u); // steps
+        QCOMPARE(u32(file, 142), 7u); // rate
+        QCOMPARE(u32(file, 154), quint32(4 + 3 * 8 + s));
         qsizetype at = 162;
         for (const QByteArray& f : {a, b, a}) {
             QCOMPARE(file.mid(at, 4), QByteArray("icon"));
-            QCOMPARE(at32(file, at + 4), quint32(f.size()));
+            QCOMPARE(u32(file, at + 4), quint32(f.size()));
             QCOMPARE(file.mid(at + 8, f.size()), f);
             at += 8 + f.size();
         }
@@ -117,11 +110,11 @@ class TestAni : public QObject {
     void oddFramesArePaddedOutsideTheirOwnSize() {
         const QByteArray odd("12345");
         const QByteArray file = encodeAni({odd, QByteArray("ab")}, 1);
-        QCOMPARE(at32(file, 162 + 4), 5u);
+        QCOMPARE(u32(file, 162 + 4), 5u);
         QCOMPARE(file.mid(162 + 8, 6), QByteArray("12345\0", 6));
         QCOMPARE(file.mid(162 + 14, 4), QByteArray("icon")); // even offset
-        QCOMPARE(at32(file, 154), quint32(4 + 16 + 6 + 2));
-        QCOMPARE(at32(file, 4), quint32(file.size() - 8));
+        QCOMPARE(u32(file, 154), quint32(4 + 16 + 6 + 2));
+        QCOMPARE(u32(file, 4), quint32(file.size() - 8));
     }
 
     void intervalToRate_data() {
@@ -165,7 +158,7 @@ class TestAni : public QObject {
         const qint64 fits = 0xFFFFFFFFll - 154 - 8 - 1; // even
         QString reason;
         QCOMPARE(aniHeader({fits}, 1, &reason).size(), qsizetype(AniHeaderBytes));
-        QCOMPARE(at32(aniHeader({fits}, 1), 4), 0xFFFFFFFEu);
+        QCOMPARE(u32(aniHeader({fits}, 1), 4), 0xFFFFFFFEu);
         QVERIFY(aniHeader({fits + 2}, 1, &reason).isEmpty());
         QVERIFY(reason.contains("4 GiB"));
         QVERIFY(aniHeader({fits + 1}, 1).isEmpty()); // odd: its pad byte tips it over
@@ -175,20 +168,17 @@ class TestAni : public QObject {
     void moreThan4095FramesAreCountedIn32Bits() {
         const QList<QByteArray> frames(5000, QByteArray("ab"));
         const QByteArray file = encodeAni(frames, 1);
-        QCOMPARE(at32(file, 118), 5000u);
-        QCOMPARE(at32(file, 154), quint32(4 + 5000 * 10));
-        QCOMPARE(at32(file, 4), quint32(file.size() - 8));
+        QCOMPARE(u32(file, 118), 5000u);
+        QCOMPARE(u32(file, 154), quint32(4 + 5000 * 10));
+        QCOMPARE(u32(file, 4), quint32(file.size() - 8));
     }
 
     void writingAFileMatchesTheEncoderAndReplacesTheTarget() {
         QTemporaryDir dir;
         const QByteArray a = cursorFrame(32, qRgb(0, 0, 0), {0, 0});
         const QByteArray odd("xyz");
-        for (auto [name, bytes] : {std::pair{"a.cur", a}, std::pair{"odd.cur", odd}}) {
-            QFile f(dir.filePath(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-        }
+        QVERIFY(writeBytes(dir.filePath("a.cur"), a));
+        QVERIFY(writeBytes(dir.filePath("odd.cur"), odd));
         const QString target = dir.filePath("out.ani");
         {
             QFile old(target);
@@ -233,10 +223,7 @@ class TestAni : public QObject {
     void anUnwritableTargetIsAnError() {
         QTemporaryDir dir;
         const QString frame = dir.filePath("a.cur");
-        QFile f(frame);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(cursorFrame(16, qRgb(0, 0, 0), {0, 0}));
-        f.close();
+        QVERIFY(writeBytes(frame, cursorFrame(16, qRgb(0, 0, 0), {0, 0})));
         const AniOutcome r = writeAniFile(dir.filePath("no/such/folder/x.ani"), {frame}, 1);
         QCOMPARE(r.problem, AniProblem::WriteFailed);
         QVERIFY(!r.reason.isEmpty());

@@ -3,6 +3,7 @@
 #include "formats/ico_reader.h"
 #include "formats/palettes.h"
 #include "formats/picture_loader.h"
+#include "formats/read_icon_size.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,18 +15,14 @@
 #include "support/bytes.h"
 
 using namespace pv;
-using pv::test::put16;
-using pv::test::put32;
+using pv::test::iconBlock;
+using pv::test::iconFile;
+using pv::test::le32;
+using pv::test::pngBytes;
 
 namespace {
 
 constexpr Colour Clear = RGB(197, 197, 197);
-
-QByteArray le32(qint64 v) {
-    QByteArray b(4, '\0');
-    put32(b, 0, v);
-    return b;
-}
 
 // Many colours, a few of them the transparent one.
 QImage colourful(int w, int h) {
@@ -48,63 +45,10 @@ QRgb expectedPixel(QRgb written, int depth) {
     return toQRgb(p.colour(p.closest(c)));
 }
 
-// An icon directory over image blocks laid out one after the other.
-QByteArray iconFile(const QList<QByteArray>& blocks, const QList<QPair<int, int>>& sizes) {
-    QByteArray out(6 + 16 * blocks.size(), '\0');
-    put16(out, 2, 1);
-    put16(out, 4, int(blocks.size()));
-    qint64 offset = out.size();
-    for (int i = 0; i < blocks.size(); ++i) {
-        const int e = 6 + 16 * i;
-        out[e] = char(sizes[i].first & 0xFF);
-        out[e + 1] = char(sizes[i].second & 0xFF);
-        put32(out, e + 8, blocks[i].size());
-        put32(out, e + 12, offset);
-        offset += blocks[i].size();
-    }
-    for (const QByteArray& b : blocks)
-        out += b;
-    return out;
-}
-
-QByteArray blockOf(const QByteArray& icon) {
-    return icon.mid(22);
-}
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A 32-bit block: pixels as 0xAARRGGBB, top row first; mask bits per pixel.
 QByteArray dib32(int w, int h, const QList<QRgb>& argb, const QList<bool>& mask, bool withMask) {
-    QByteArray b(40, '\0');
-    put32(b, 0, 40);
-    put32(b, 4, w);
-    put32(b, 8, 2 * h);
-    put16(b, 12, 1);
-    put16(b, 14, 32);
-    for (int row = h - 1; row >= 0; --row)
-        for (int x = 0; x < w; ++x) {
-            const QRgb c = argb[row * w + x];
-            b += char(qBlue(c));
-            b += char(qGreen(c));
-            b += char(qRed(c));
-            b += char(qAlpha(c));
-        }
-    if (withMask) {
-        const int stride = (w + 31) / 32 * 4;
-        for (int row = h - 1; row >= 0; --row) {
-            QByteArray line(stride, '\0');
-            for (int x = 0; x < w; ++x)
-                if (mask[row * w + x]) line[x >> 3] = char(uchar(line[x >> 3]) | (0x80 >> (x & 7)));
-            b += line;
-        }
-    }
-    return b;
+    return test::dibBlock({w, h, 32, argb, [w](int x, int y) { return y * w + x; },
+                           [w, mask](int x, int y) { return mask[y * w + x]; }, withMask});
 }
 
 // The alpha rule, written out: below 128 the transparent colour, else the
@@ -260,7 +204,7 @@ void TestIcoReader::pngEntries() {
     image.fill(qRgba(1, 2, 3, 128));
     image.setPixel(0, 0, qRgba(200, 0, 0, 127));
     image.setPixel(1, 0, qRgba(0, 200, 0, 0));
-    const DecodedIcon d = decodeIcon(iconFile({pngOf(image)}, {{size, size}}), Clear);
+    const DecodedIcon d = decodeIcon(iconFile({pngBytes(image)}, {{size, size}}), Clear);
     QVERIFY2(d.ok(), qPrintable(d.error));
     QCOMPARE(d.width, size);
     QCOMPARE(d.image.pixel(0, 0), toQRgb(Clear));
@@ -279,7 +223,7 @@ void TestIcoReader::oneAlphaRuleForEveryFormat() {
             argb.setPixel(x, y, qRgba(250 * y, 30 * x, 255 - 30 * x, alphas[x]));
             pixels << argb.pixel(x, y);
         }
-    QByteArray png = pngOf(argb);
+    QByteArray png = pngBytes(argb);
     QBuffer buffer(&png);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     const LoadedPicture picture = loadPictureFrom(buffer, QStringLiteral("a.png"), Clear);
@@ -314,8 +258,8 @@ void TestIcoReader::lenientEntries_data() {
     QTest::newRow("entry 255") << with(6, "\xFF\xFF") << QSize(32, 32);
     QTest::newRow("entry 16, image 32") << with(6, "\x10\x10") << QSize(32, 32);
     QTest::newRow("biHeight not doubled") << notDoubled << QSize(32, 32);
-    QTest::newRow("PNG of 16, entry 32") << iconFile({pngOf(image)}, {{32, 32}}) << QSize(16, 16);
-    QTest::newRow("PNG of 16, entry 0") << iconFile({pngOf(image)}, {{0, 0}}) << QSize(16, 16);
+    QTest::newRow("PNG of 16, entry 32") << iconFile({pngBytes(image)}, {{32, 32}}) << QSize(16, 16);
+    QTest::newRow("PNG of 16, entry 0") << iconFile({pngBytes(image)}, {{0, 0}}) << QSize(16, 16);
 }
 
 void TestIcoReader::lenientEntries() {
@@ -353,7 +297,7 @@ void TestIcoReader::choosesEntry() {
     for (int i = 0; i < sizes.size(); ++i) {
         QImage image(sizes[i], sizes[i], QImage::Format_RGB32);
         image.fill(toQRgb(odd));
-        blocks << blockOf(encodeIcon(image, Clear, depths[i]));
+        blocks << iconBlock(encodeIcon(image, Clear, depths[i]));
         dims << qMakePair(sizes[i], sizes[i]);
     }
     const DecodedIcon d = decodeIcon(iconFile(blocks, dims), Clear);
@@ -409,7 +353,7 @@ void TestIcoReader::refuses_data() {
 
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(qRgba(9, 8, 7, 255));
-    const QByteArray png = pngOf(image);
+    const QByteArray png = pngBytes(image);
     QByteArray huge = png;
     huge.replace(16, 8, QByteArray("\x00\x01\x86\xA0\x00\x01\x86\xA0", 8)); // 100000 x 100000
     QTest::newRow("truncated PNG") << iconFile({png.left(png.size() / 2)}, {{16, 16}})
@@ -434,7 +378,7 @@ void TestIcoReader::survivesCorruption() {
     argb.fill(qRgba(50, 60, 70, 200));
     const QList<QByteArray> files = {encodeIcon(colourful(8, 8), Clear, 8),
                                      encodeIcon(colourful(8, 8), Clear, 1),
-                                     iconFile({pngOf(argb)}, {{8, 8}})};
+                                     iconFile({pngBytes(argb)}, {{8, 8}})};
     for (const QByteArray& good : files) {
         for (int at = 0; at < 70; ++at)
             for (char v : {char(0), char(0x7F), char(0xFF)}) {
@@ -457,15 +401,7 @@ void TestIcoReader::readIconSize_data() {
     auto icon = [](int w, int h) {
         return encodeIcon(QImage(w, h, QImage::Format_RGB32), Clear, 1);
     };
-    auto bmp = [](qint64 w, qint64 h) {
-        QByteArray b(54, '\0');
-        b[0] = 'B';
-        b[1] = 'M';
-        put32(b, 14, 40);
-        put32(b, 18, w);
-        put32(b, 22, h);
-        return b;
-    };
+    auto bmp = [](qint64 w, qint64 h) { return test::bmpHeaders(w, h, 24); };
     QByteArray big = icon(32, 32);
     big[6] = 0; // 256 wide
     QTest::newRow("16x16 icon") << icon(16, 16) << "a.ico" << true << 16 << 16;

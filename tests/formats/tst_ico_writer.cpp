@@ -1,30 +1,27 @@
 #include "document/surface.h"
 #include "formats/ico_codec.h"
 #include "formats/palettes.h"
+#include "formats/write_icon_file.h"
+#include "support/bytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 #include <algorithm>
 
 using namespace pv;
+using pv::test::dibStride;
+using pv::test::readAll;
+using pv::test::u16;
+using pv::test::u32;
+using pv::test::u8;
+using pv::test::writeBytes;
 
 namespace {
 
 constexpr Colour Clear = RGB(197, 197, 197);
-
-int u8(const QByteArray& b, int at) {
-    return uchar(b.at(at));
-}
-int u16(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(b.constData()) + at);
-}
-qint64 u32(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(b.constData()) + at);
-}
 
 QImage filled(int w, int h, Colour c) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -35,16 +32,12 @@ QImage filled(int w, int h, Colour c) {
 int tableBytes(int depth) {
     return depth == 24 ? 0 : 4 << depth;
 }
-int stride(int w, int bits) {
-    return (w * bits + 31) / 32 * 4;
-}
-
 // Where the XOR and AND bitmaps of an encoded icon start.
 int xorAt(int depth) {
     return 22 + 40 + tableBytes(depth);
 }
 int andAt(int w, int h, int depth) {
-    return xorAt(depth) + stride(w, depth) * h;
+    return xorAt(depth) + dibStride(w, depth) * h;
 }
 
 // Closest colour by plain search, to check the fast lookup against.
@@ -140,7 +133,7 @@ void TestIcoWriter::headerFields() {
     QFETCH(int, bitCount);
     QFETCH(int, clrUsed);
     const QByteArray f = encodeIcon(filled(w, h, RGB(1, 2, 3)), Clear, depth);
-    const int image = (stride(w, depth) + stride(w, 1)) * h;
+    const int image = (dibStride(w, depth) + dibStride(w, 1)) * h;
 
     QCOMPARE(u16(f, 0), 0);
     QCOMPARE(u16(f, 2), 1);
@@ -199,7 +192,7 @@ void TestIcoWriter::pixelPlacement() {
     const QByteArray f = encodeIcon(image, Clear, depth);
 
     // The top row is the last one stored; the bottom row comes first.
-    const int topRow = xorAt(depth) + 31 * stride(32, depth);
+    const int topRow = xorAt(depth) + 31 * dibStride(32, depth);
     QCOMPARE(f.mid(topRow, firstXorBytesOfTopRow.size()), firstXorBytesOfTopRow);
     const int mask = andAt(32, 32, depth);
     QCOMPARE(f.mid(mask, 4), QByteArray("\x00\x00\x00\x01", 4)); // (31,31), bottom row first
@@ -223,11 +216,11 @@ void TestIcoWriter::allTransparent() {
     if (const Palette* p = paletteForDepth(depth)) QCOMPARE(p->colour(0), RGB(0, 0, 0));
 
     // Black everywhere: index 0 in every table, 0,0,0 at 24 bits.
-    const QByteArray xorBits = f.mid(xorAt(depth), stride(w, depth) * h);
+    const QByteArray xorBits = f.mid(xorAt(depth), dibStride(w, depth) * h);
     QCOMPARE(xorBits.count('\0'), xorBits.size());
 
     // Ones for the pixels, zero bits for the row padding.
-    QByteArray row(stride(w, 1), '\0');
+    QByteArray row(dibStride(w, 1), '\0');
     for (int x = 0; x < w; ++x)
         row[x >> 3] = char(uchar(row[x >> 3]) | (0x80 >> (x & 7)));
     const int mask = andAt(w, h, depth);
@@ -430,9 +423,7 @@ void TestIcoWriter::writeReplacesLongerFile() {
     const QImage image = filled(16, 16, RGB(255, 0, 0));
     QString error;
     QVERIFY2(WriteIconFile(path, image, Clear, 1, &error), qPrintable(error));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.size(), 22 + u32(bytes, 14));
     QCOMPARE(bytes, encodeIcon(image, Clear, 1));
 }
@@ -451,11 +442,7 @@ void TestIcoWriter::failedWriteKeepsOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     const QByteArray old(3000, 'o');
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
+    QVERIFY(writeBytes(path, old));
     const QFile::Permissions was = QFile::permissions(dir.path());
     if (readOnlyFolder) {
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -471,9 +458,7 @@ void TestIcoWriter::failedWriteKeepsOldFile() {
     QFile::setPermissions(dir.path(), was);
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), old);
+    QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
 }
 

@@ -5,82 +5,24 @@
 #include "formats/pe_icons.h"
 #include "formats/shell_icon.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QIcon>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include "support/bytes.h"
-#include <functional>
 
 using namespace pv;
+using pv::test::DibImage;
+using pv::test::dibBlock;
 using pv::test::put16;
 using pv::test::put32;
+using pv::test::putResourceDirectory;
+using pv::test::writeBytes;
 
 namespace {
 
 const Colour Transparent = RGB(255, 0, 255);
-
-
-// One icon image: a palette (or plain colours at 24 bits), which entry each
-// pixel takes, and which pixels the AND mask clears. Bits 0 stores it as PNG.
-struct TestImage {
-    int width, height, bits;
-    QList<QRgb> palette;
-    std::function<int(int, int)> indexAt = [](int, int) { return 0; };
-    std::function<bool(int, int)> clearAt = [](int, int) { return false; };
-};
-
-// BITMAPINFOHEADER (height doubled), colour table, XOR rows, AND rows; rows
-// bottom first, each padded to 4 bytes.
-QByteArray dibBlock(const TestImage& im) {
-    if (im.bits == 0) {
-        QImage png(im.width, im.height, QImage::Format_ARGB32);
-        for (int y = 0; y < im.height; ++y)
-            for (int x = 0; x < im.width; ++x)
-                png.setPixel(x, y, im.clearAt(x, y) ? 0u : im.palette[im.indexAt(x, y)]);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        png.save(&buffer, "PNG");
-        return bytes;
-    }
-    const int colours = im.bits <= 8 ? 1 << im.bits : 0;
-    const int xorStride = ((im.width * im.bits + 31) / 32) * 4;
-    const int andStride = ((im.width + 31) / 32) * 4;
-    QByteArray b(40 + colours * 4 + (xorStride + andStride) * im.height, '\0');
-    put32(b, 0, 40);
-    put32(b, 4, quint32(im.width));
-    put32(b, 8, quint32(im.height * 2));
-    put16(b, 12, 1);
-    put16(b, 14, quint16(im.bits));
-    for (int i = 0; i < im.palette.size() && i < colours; ++i)
-        put32(b, 40 + i * 4, im.palette[i] & 0xFFFFFF);
-    const int xorAt = 40 + colours * 4;
-    const int andAt = xorAt + xorStride * im.height;
-    for (int y = 0; y < im.height; ++y) {
-        const int row = im.height - 1 - y;
-        for (int x = 0; x < im.width; ++x) {
-            const int index = im.indexAt(x, y);
-            char* px = b.data() + xorAt + row * xorStride;
-            if (im.bits == 24) {
-                const QRgb c = im.palette[index];
-                px[x * 3] = char(qBlue(c));
-                px[x * 3 + 1] = char(qGreen(c));
-                px[x * 3 + 2] = char(qRed(c));
-            } else if (im.bits == 8) {
-                px[x] = char(index);
-            } else { // 4 bits, high nibble first
-                px[x / 2] = char(px[x / 2] | (x % 2 ? index : index << 4));
-            }
-            if (im.clearAt(x, y)) b[andAt + row * andStride + x / 8] |= char(0x80 >> (x % 8));
-        }
-    }
-    return b;
-}
 
 struct PeFixture {
     QByteArray bytes;
@@ -98,17 +40,9 @@ struct PeFixture {
 constexpr quint32 SectionRva = 0x1000;
 constexpr int RawOffset = 0x200;
 
-void writeDir(QByteArray& b, int at, const QList<QPair<quint32, quint32>>& entries) {
-    put16(b, at + 14, quint16(entries.size()));
-    for (int i = 0; i < entries.size(); ++i) {
-        put32(b, at + 16 + i * 8, entries[i].first);
-        put32(b, at + 20 + i * 8, entries[i].second);
-    }
-}
-
 // A PE32 or PE32+ file with one .rsrc section: RT_ICON 1..n and one
 // RT_GROUP_ICON (id 1) listing them in order.
-PeFixture buildPe(bool plus, const QList<TestImage>& images) {
+PeFixture buildPe(bool plus, const QList<DibImage>& images) {
     const int n = int(images.size());
     constexpr quint32 Sub = 0x80000000u;
     int at = 16 + 2 * 8; // the root: RT_ICON, RT_GROUP_ICON
@@ -128,15 +62,15 @@ PeFixture buildPe(bool plus, const QList<TestImage>& images) {
     at += 16;
 
     QByteArray tree(at, '\0');
-    writeDir(tree, 0, {{3, iconType | Sub}, {14, groupType | Sub}});
+    putResourceDirectory(tree, 0, {{3, iconType | Sub}, {14, groupType | Sub}});
     QList<QPair<quint32, quint32>> iconIds;
     for (int i = 0; i < n; ++i)
         iconIds.append({quint32(i + 1), quint32(iconLang[i]) | Sub});
-    writeDir(tree, iconType, iconIds);
-    writeDir(tree, groupType, {{1, groupLang | Sub}});
+    putResourceDirectory(tree, iconType, iconIds);
+    putResourceDirectory(tree, groupType, {{1, groupLang | Sub}});
     for (int i = 0; i < n; ++i)
-        writeDir(tree, iconLang[i], {{0x409, quint32(iconData[i])}});
-    writeDir(tree, groupLang, {{0x409, quint32(groupData)}});
+        putResourceDirectory(tree, iconLang[i], {{0x409, quint32(iconData[i])}});
+    putResourceDirectory(tree, groupLang, {{0x409, quint32(groupData)}});
 
     PeFixture f;
     const auto addBlob = [&](int dataEntry, const QByteArray& blob) {
@@ -203,21 +137,21 @@ bool patternClear(int x, int y) {
 
 // The usual pair: a 16 x 16 4-bit image first, then the 32 x 32 8-bit one.
 PeFixture standardPe(bool plus = false) {
-    return buildPe(plus, {TestImage{16, 16, 4, {qRgb(0, 0, 255)}},
-                          TestImage{32, 32, 8, Pattern, patternIndex, patternClear}});
+    return buildPe(plus, {DibImage{16, 16, 4, {qRgb(0, 0, 255)}},
+                          DibImage{32, 32, 8, Pattern, patternIndex, patternClear}});
 }
 
 // "16x16x4:0000ff,32x32x8:ff0000": solid images of one colour each ("png"
 // for the bits stores the image as PNG).
-QList<TestImage> solidImages(const QString& description) {
-    QList<TestImage> images;
+QList<DibImage> solidImages(const QString& description) {
+    QList<DibImage> images;
     for (const QString& item : description.split(',')) {
         const QStringList parts = item.split(':');
         const QStringList dims = parts[0].split('x');
-        images.append(TestImage{dims[0].toInt(),
-                                dims[1].toInt(),
-                                dims[2].toInt(),
-                                {0xFF000000u | parts[1].toUInt(nullptr, 16)}});
+        images.append(DibImage{dims[0].toInt(),
+                               dims[1].toInt(),
+                               dims[2].toInt(),
+                               {0xFF000000u | parts[1].toUInt(nullptr, 16)}});
     }
     return images;
 }
@@ -372,10 +306,7 @@ void TestPeIcons::extractFileIcon() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString program = dir.filePath("tool.exe");
-    QFile file(program);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(standardPe().bytes);
-    file.close();
+    QVERIFY(writeBytes(program, standardPe().bytes));
 
     QString error = "left over";
     const QImage icon = pv::extractFileIcon(program, Transparent, &error);
@@ -391,10 +322,7 @@ void TestPeIcons::extractFileIcon() {
 void TestPeIcons::themeIconForText() {
     QTemporaryDir dir;
     const QString text = dir.filePath("notes.txt");
-    QFile file(text);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("plain words\n");
-    file.close();
+    QVERIFY(writeBytes(text, "plain words\n"));
 
     const QImage icon = themeIconForFile(text, Transparent);
     if (icon.isNull()) QSKIP("no icon theme with document icons is installed");
@@ -405,12 +333,10 @@ void TestPeIcons::themeIconForText() {
     // A program without icons of its own falls back to its file type's icon.
     QByteArray bare = standardPe().bytes;
     put32(bare, 0x98 + 96 + 16, 0); // no resource directory
-    QFile exe(dir.filePath("bare.exe"));
-    QVERIFY(exe.open(QIODevice::WriteOnly));
-    exe.write(bare);
-    exe.close();
+    const QString exe = dir.filePath("bare.exe");
+    QVERIFY(writeBytes(exe, bare));
     QString error;
-    const QImage fallback = pv::extractFileIcon(exe.fileName(), Transparent, &error);
+    const QImage fallback = pv::extractFileIcon(exe, Transparent, &error);
     QVERIFY(error.isEmpty());
     QCOMPARE(fallback.size(), QSize(32, 32));
 }

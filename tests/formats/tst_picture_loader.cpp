@@ -6,7 +6,6 @@
 #include "formats/metafile.h"
 #include "formats/picture_loader.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -67,17 +66,7 @@ QByteArray tinyGif() {
 
 // A BMP whose header claims `width` x `height` at 24 bits and holds a few bytes.
 QByteArray forgedBmp(int width, int height) {
-    QByteArray b(54 + 16, '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(b, 2, quint32(b.size()));
-    put32(b, 10, 54);
-    put32(b, 14, 40);
-    put32(b, 18, quint32(width));
-    put32(b, 22, quint32(height));
-    put16(b, 26, 1);
-    put16(b, 28, 24);
-    return b;
+    return test::bmpHeaders(width, height, 24, 54 + 16) + QByteArray(16, '\0');
 }
 
 // A placeable metafile of `width` x `height` units at `inch` units an inch,
@@ -90,7 +79,7 @@ QByteArray redHalfMetafile(int width = 1440, int height = 960, int inch = 1440) 
     put16(b, 14, inch);   // units per inch
     quint16 sum = 0;
     for (int i = 0; i < 10; ++i)
-        sum ^= qFromLittleEndian<quint16>(b.constData() + 2 * i);
+        sum ^= test::u16(b, 2 * i);
     put16(b, 20, sum);
     const auto record = [&b](quint16 function, const QList<quint16>& params) {
         const qsizetype at = b.size();
@@ -161,10 +150,8 @@ class TestPictureLoader : public QObject {
 
   private:
     QString write(const QString& name, const QByteArray& bytes) {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly)) return {};
-        file.write(bytes);
-        return file.fileName();
+        const QString path = m_dir.filePath(name);
+        return test::writeBytes(path, bytes) ? path : QString();
     }
     QTemporaryDir m_dir;
 };

@@ -3,8 +3,8 @@
 
 #include "document/surface.h"
 #include "formats/bmp_writer.h"
-#include "formats/ico_codec.h"
 #include "formats/whole_file.h"
+#include "formats/write_icon_file.h"
 
 #include <QDir>
 #include <QFile>

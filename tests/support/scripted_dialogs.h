@@ -38,6 +38,8 @@ public:
     std::vector<ImportRequest> importRequests;
     int processEventsCalls = 0;
     int iconSizeRequests = 0;
+    // How often each window that hands nothing back was shown.
+    int composerShown = 0, viewerShown = 0, aboutShown = 0;
     // The hotspot answer is written by this callback (the real dialog writes
     // the cursor file itself); set it in a test that saves cursors.
     std::function<bool(const QString&, const QString&, QPoint)> writeCursor;
@@ -79,6 +81,9 @@ public:
         ++iconSizeRequests;
         return take(iconSizes, std::optional<QSize>());
     }
+    void composeAnimatedCursor(Editor&) override { ++composerShown; }
+    void viewAnimatedCursor(Editor&) override { ++viewerShown; }
+    void showAbout() override { ++aboutShown; }
     void processEvents() override { ++processEventsCalls; }
 
 private:
