@@ -2,6 +2,7 @@
 
 #include "cli/ani_command.h"
 #include "cli/info_command.h"
+#include "cli/xcursor_command.h"
 #include "document/colour.h"
 #include "document/surface.h"
 #include "formats/bmp_writer.h"
@@ -26,6 +27,8 @@ const char Usage[] = "Usage:\n"
                      "            [--transparent R,G,B] [--size W,H] [--area X,Y,W,H] [--aspect]\n"
                      "  pixelvane --extract FILE TARGET [--depth 1|4|8|24] [--transparent R,G,B]\n"
                      "  pixelvane --ani TARGET.ani [--interval V] FRAME...\n"
+                     "  pixelvane --xcursor SOURCE TARGET [--sizes 24,32,48]\n"
+                     "  pixelvane --theme FOLDER OUT_DIR [--name NAME] [--sizes 24,32,48]\n"
                      "  pixelvane --info FILE\n"
                      "  pixelvane --help\n"
                      "TARGET ends in .ico, .cur or .bmp. --size W,H stretches to W x H (1..64).\n"
@@ -38,15 +41,22 @@ const char Usage[] = "Usage:\n"
                      "cursor, as the editor's composer does. Each frame shows for V / 10\n"
                      "sixtieths of a second (the whole part, at least 1); V is 10 unless given\n"
                      "and must be 1 or more.\n"
+                     "--xcursor writes an X11 cursor (no extension by custom) from a .cur, .ani\n"
+                     "or .ico file: one image a step of an animated cursor, icons held at the\n"
+                     "centre. --theme writes OUT_DIR/NAME (NAME: the folder's own unless given),\n"
+                     "an X11 cursor theme, from a folder of cursors named by their Windows roles\n"
+                     "(arrow, help, busy, \"Working in Background\", ...); install it under\n"
+                     "~/.icons. --sizes adds sizes (8..256) scaled from the cursors' own.\n"
                      "--info prints one line per image or frame: size, bits per pixel and, for\n"
                      "cursors, the hotspot; for an animated cursor also its rates (1/60 s) and\n"
-                     "the frame each step shows.\n";
+                     "the frame each step shows; for an X11 cursor its nominal sizes and delays.\n";
 
 using Failure = CliFailure;
 
 const QStringList Modes{QStringLiteral("--help"), QStringLiteral("--convert"),
                         QStringLiteral("--extract"), QStringLiteral("--ani"),
-                        QStringLiteral("--info")};
+                        QStringLiteral("--info"), QStringLiteral("--xcursor"),
+                        QStringLiteral("--theme")};
 
 struct Options {
     QString mode;
@@ -58,6 +68,11 @@ struct Options {
     std::optional<QRect> area; // of a picture larger than 64 x 64
     bool aspect = false;
     std::optional<QString> interval;
+    std::optional<QList<int>> sizes; // of X11 cursors
+    std::optional<QString> name;     // of a cursor theme
+    bool isXcursor() const {
+        return mode == QLatin1String("--xcursor") || mode == QLatin1String("--theme");
+    }
     bool isConversion() const {
         return mode == QLatin1String("--convert") || mode == QLatin1String("--extract");
     }
@@ -87,7 +102,7 @@ std::optional<Failure> parse(const QStringList& args, Options& o) {
         if (Modes.contains(a)) {
             if (!o.mode.isEmpty())
                 return usage(a, QStringLiteral("only one of --convert, --extract, --ani, "
-                                               "--info, --help"));
+                                               "--xcursor, --theme, --info, --help"));
             o.mode = a;
             continue;
         }
@@ -103,6 +118,11 @@ std::optional<Failure> parse(const QStringList& args, Options& o) {
         const QString value = args.at(++i);
         if (a == QLatin1String("--interval")) {
             o.interval = value;
+        } else if (a == QLatin1String("--sizes")) {
+            o.sizes = parseXcursorSizes(value);
+            if (!o.sizes) return badXcursorSizes(value);
+        } else if (a == QLatin1String("--name")) {
+            o.name = value;
         } else if (a == QLatin1String("--depth")) {
             const auto v = numbers(value, 1, 1, 24);
             if (!v || !QList<int>{1, 4, 8, 24}.contains(v->at(0)))
@@ -140,6 +160,22 @@ std::optional<Failure> parse(const QStringList& args, Options& o) {
     if (o.mode == QLatin1String("--help")) return std::nullopt;
     if (o.interval && o.mode != QLatin1String("--ani"))
         return usage(QStringLiteral("--interval"), QStringLiteral("applies to --ani only"));
+    if (o.sizes && !o.isXcursor())
+        return usage(QStringLiteral("--sizes"), QStringLiteral("applies to --xcursor, --theme only"));
+    if (o.name && o.mode != QLatin1String("--theme"))
+        return usage(QStringLiteral("--name"), QStringLiteral("applies to --theme only"));
+    if (o.isXcursor()) {
+        if (o.depth || o.hotspot || o.size || o.area || o.aspect ||
+            o.transparent != RGB(197, 197, 197))
+            return usage(o.mode, QStringLiteral("takes no picture options (see --help)"));
+        if (o.files.size() != 2)
+            return usage(o.mode, o.mode == QLatin1String("--theme")
+                                     ? QStringLiteral("needs a folder and an output folder "
+                                                      "(see --help)")
+                                     : QStringLiteral("needs a source file and a target file "
+                                                      "(see --help)"));
+        return std::nullopt;
+    }
     if (!o.isConversion()) {
         if (o.depth || o.hotspot || o.size || o.transparent != RGB(197, 197, 197))
             return usage(o.mode, QStringLiteral("takes no picture options (see --help)"));
@@ -282,6 +318,11 @@ int runConverter(const QStringList& args, QTextStream& out, QTextStream& err,
     }
     if (!failure && o.mode == QLatin1String("--info")) {
         failure = printInfo(o.files.at(0), out);
+    } else if (!failure && o.mode == QLatin1String("--xcursor")) {
+        failure = runXcursorCommand(o.files.at(0), o.files.at(1), o.sizes.value_or(QList<int>()));
+    } else if (!failure && o.mode == QLatin1String("--theme")) {
+        failure = runThemeCommand(o.files.at(0), o.files.at(1), o.name.value_or(QString()),
+                                  o.sizes.value_or(QList<int>()), err);
     } else if (!failure && o.mode == QLatin1String("--ani")) {
         failure = writeAniCommand(o.files.at(0), o.files.mid(1),
                                   o.interval.value_or(QStringLiteral("10")), messages);

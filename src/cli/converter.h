@@ -6,6 +6,8 @@
 //             [--transparent R,G,B] [--size W,H] [--area X,Y,W,H] [--aspect]
 //   pixelvane --extract FILE TARGET [--depth 1|4|8|24] [--transparent R,G,B]
 //   pixelvane --ani TARGET.ani [--interval V] FRAME...
+//   pixelvane --xcursor SOURCE TARGET [--sizes 24,32,48]
+//   pixelvane --theme FOLDER OUT_DIR [--name NAME] [--sizes 24,32,48]
 //   pixelvane --info FILE
 //   pixelvane --help (or -h)
 //
@@ -19,7 +21,8 @@
 // gives its first frame. --ani writes what the composer writes for those
 // frames and that interval (10 unless given), with the same checks and
 // messages. --info prints one line per image or frame (and, for an animated
-// cursor, its rates and step order) on standard output.
+// cursor, its rates and step order) on standard output. --xcursor and
+// --theme write X11 cursors (cli/xcursor_command.h).
 // Success prints nothing else and returns 0; a failure prints one line
 // "pixelvane: <file>: <reason>" and returns 2 for a usage error, 1 otherwise.
 //
