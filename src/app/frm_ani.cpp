@@ -1,5 +1,6 @@
 #include "app/frm_ani.h"
 
+#include "ani/ani_xcursor.h"
 #include "app/language_pack.h"
 
 #include <QComboBox>
@@ -107,6 +108,8 @@ void frmAni::buildControls() {
     auto* create = button(this, "cmdCreate", "Create ANI && Test", QRect(290, PreviewTop, 130, 26));
     create->setDefault(true);
     auto* exit = button(this, "cmdExit", "Exit", QRect(428, PreviewTop, 84, 26));
+    auto* xcursor =
+        button(this, "cmdCreateXcursor", "Create X11 Cursor", QRect(290, PreviewTop + 32, 130, 26));
 
     connect(drvDrive, &QComboBox::activated, this, [this](int index) {
         m_rules.drvDrive_Change(drvDrive->itemText(index));
@@ -145,6 +148,10 @@ void frmAni::buildControls() {
     });
     connect(create, &QPushButton::clicked, this, &frmAni::cmdCreate_Click);
     connect(exit, &QPushButton::clicked, this, &QDialog::close);
+    connect(xcursor, &QPushButton::clicked, this, [this] {
+        stopPlaying();
+        pv::cmdCreateXcursor_Click(m_editor, m_rules);
+    });
 }
 
 void frmAni::showFolder() {
@@ -199,7 +206,8 @@ void frmAni::applySkin(const std::function<void(const QString&, QWidget*)>& styl
         style(QStringLiteral("Label"), findChild<QWidget*>(QLatin1String(name)));
     style(QStringLiteral("Frame"), findChild<QWidget*>(QStringLiteral("Frame1")));
     for (const char* name :
-         {"cmdAdd", "cmdAddAll", "cmdDelete", "cmdDeleteAll", "cmdCreate", "cmdExit"})
+         {"cmdAdd", "cmdAddAll", "cmdDelete", "cmdDeleteAll", "cmdCreate", "cmdCreateXcursor",
+          "cmdExit"})
         style(QStringLiteral("Button"), findChild<QWidget*>(QLatin1String(name)));
 }
 
