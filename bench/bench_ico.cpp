@@ -45,9 +45,9 @@ void decode(benchmark::State& state) {
 }
 
 void buildGeneralPalette(benchmark::State& state) {
-    const std::vector<Colour> colours = palette8().colours();
+    const std::vector<Colour> colours = generalPaletteColours();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Palette(colours));
+        benchmark::DoNotOptimize(Palette(colours, GeneralCubeStep));
 }
 
 void args(benchmark::internal::Benchmark* b) {

@@ -4,6 +4,7 @@
 // breaks its promise.
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,14 @@ inline void expect(bool promise, const char* what) {
     if (promise) return;
     std::fprintf(stderr, "broken promise: %s\n", what);
     std::abort();
+}
+
+// Qt's image plug-ins (JPEG, GIF) are found through the application; no
+// window is made, and Qt's warnings would only hide the findings.
+inline void startGuiApplication(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    static QGuiApplication app(*argc, *argv);
 }
 
 } // namespace pv::fuzz

@@ -8,15 +8,11 @@
 #include "fuzz_input.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 
 using namespace pv;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // Qt's image plug-ins (JPEG, GIF) are found through the application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static QGuiApplication app(*argc, *argv);
+    fuzz::startGuiApplication(argc, argv);
     return 0;
 }
 

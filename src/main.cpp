@@ -1,4 +1,4 @@
-// Pixelvane: starts the editor, or the command-line converter when asked.
+// Pixelvane: the editor, or the command the command line names.
 
 #include "app/app_paths.h"
 #include "app/cli_language.h"
@@ -10,31 +10,17 @@
 #include "app/settings_qt.h"
 #include "app/skin.h"
 #include "app/startup_rules.h"
-#include "cli/converter.h"
+#include "cli/command_line.h"
 
 #include <QApplication>
-#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
 
-int runConverterProcess(int argc, char** argv) {
-    // No window is ever shown: the offscreen platform works without a display,
-    // and Qt's own warnings stay out of the one-line error contract.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QGuiApplication app(argc, argv);
-    QTextStream err(stderr);
-    QTextStream out(stdout);
-    return pv::runConverter(app.arguments().mid(1), out, err, pv::commandLineMessages());
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    if (pv::isConverterCommand(argc, argv)) return runConverterProcess(argc, argv);
-
+// Qt reads its own options (-platform, -style, ...) from the words before
+// "--"; the words after it are file names for the editor.
+int runEditor(int argc, char** argv, const QStringList& afterEnd) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(pv::Editor::AppName);
     QApplication::setOrganizationName(pv::Editor::AppName);
@@ -53,9 +39,41 @@ int main(int argc, char** argv) {
     kit.messages = &editor.lang;
     pv::Form1 form(editor, dialogs, kit);
     dialogs.setOwner(&form);
-    if (!form.startUp(app.arguments().mid(1))) return 1;
+    if (!form.startUp(app.arguments().mid(1) + afterEnd)) return 1;
     // For the start-up benchmark: end as soon as the shown window has painted.
     if (qEnvironmentVariableIsSet("PIXELVANE_QUIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
+}
+
+pv::ProgramFiles programFilesHere() {
+    return {pv::settingsFilePath(), pv::languagesFolder()};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    // Usage errors and commands are decided before any application object:
+    // neither needs a display.
+    pv::Invocation call;
+    if (const auto failure = pv::parseCommandLine(args, call)) {
+        QTextStream err(stderr);
+        return pv::reportFailure(*failure, err);
+    }
+    if (call.command)
+        return pv::runCommandProcess(argv[0], call, pv::commandLineMessages, programFilesHere);
+
+    const int end = int(args.indexOf(QStringLiteral("--")));
+    const QStringList beforeEnd = end < 0 ? args : args.mid(0, end);
+    if (!pv::editorHasDisplay(beforeEnd)) {
+        std::fputs("pixelvane: no display to show the editor on; use --convert or --help for "
+                   "the command line\n",
+                   stderr);
+        return 1;
+    }
+    int qtArgc = end < 0 ? argc : end + 1;
+    return runEditor(qtArgc, argv, end < 0 ? QStringList() : args.mid(end + 1));
 }

@@ -1,8 +1,10 @@
 // Writes the seeds that the project's own writers make: icons at every
-// depth, a cursor, a bitmap, Qt's JPEG of the same picture, and X11 cursors.
+// depth, a cursor, a bitmap, Qt's JPEG of the same picture, an animated
+// cursor, clipboard pictures and X11 cursors.
 // Usage: fuzz_write_seeds FUZZ_FOLDER (the seeds are committed; this makes
 // them anew).
 
+#include "formats/ani_writer.h"
 #include "formats/bmp_writer.h"
 #include "formats/ico_codec.h"
 #include "formats/xcursor_codec.h"
@@ -49,6 +51,11 @@ int main(int argc, char** argv) {
                 encodeCursor(encodeIcon(sample(32, 32), clear, 1), 3, 4));
     ok &= write(fuzz + "/corpus/picture", "writer.bmp", encodeBitmap(sample(20, 12)));
     ok &= sample(20, 12).save(fuzz + "/corpus/picture/qt.jpg", "JPG", 50);
+    const QList<QByteArray> frames = {encodeIcon(sample(16, 16), clear, 4),
+                                      encodeCursor(encodeIcon(sample(32, 32), clear, 8), 1, 2)};
+    ok &= write(fuzz + "/corpus/ani", "writer-two-frames.ani", encodeAni(frames, 10));
+    ok &= write(fuzz + "/corpus/clipboard", "writer.bmp", encodeBitmap(sample(20, 12)));
+    ok &= sample(20, 12).save(fuzz + "/corpus/clipboard/qt.png", "PNG");
     const QImage clearCorner = sample(8, 8).convertToFormat(QImage::Format_ARGB32);
     QImage half = clearCorner;
     half.setPixel(0, 0, qRgba(255, 0, 0, 128));

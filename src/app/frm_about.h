@@ -4,15 +4,12 @@
 // time the box is shown.
 
 #include "document/editor.h"
+#include "document/version.h"
 
 #include <QDialog>
 #include <functional>
 
 namespace pv {
-
-inline constexpr int VersionMajor = 3;
-inline constexpr int VersionMinor = 0;
-inline constexpr int VersionRevision = 1;
 
 class frmAbout : public QDialog {
     Q_OBJECT

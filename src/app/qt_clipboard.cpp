@@ -1,10 +1,11 @@
 #include "app/qt_clipboard.h"
 
-#include <QBuffer>
+#include "formats/picture_loader.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMimeData>
+#include <algorithm>
 
 namespace pv {
 
@@ -17,27 +18,55 @@ bool QtClipboard::hasPicture() const {
     return data && data->hasImage();
 }
 
-QImage QtClipboard::picture() const { return QGuiApplication::clipboard()->image(); }
+namespace {
 
-// Another program offers its picture encoded (PNG, BMP, ...): the header
-// tells the size without decoding the pixels.
-QSize QtClipboard::pictureSize() const {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+// What another program offers, PNG first: the other encodings lose alpha or
+// colours more often. Empty when nothing is offered in a picture format.
+QList<QByteArray> offeredEncodings(const QMimeData& data) {
+    QList<QByteArray> offered;
+    QStringList formats = data.formats();
+    std::stable_partition(formats.begin(), formats.end(),
+                          [](const QString& f) { return f == QLatin1String("image/png"); });
+    for (const QString& format : formats)
+        if (format.startsWith(QLatin1String("image/"))) offered.append(data.data(format));
+    return offered;
+}
+
+} // namespace
+
+// Pictures from other programs are decoded by our own readers, under Open's
+// limits: Qt's own clipboard decoding takes any size a header declares.
+QImage QtClipboard::picture() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
     if (!data) return {};
-    for (const QString& format : data->formats()) {
-        if (!format.startsWith(QLatin1String("image/"))) continue;
-        QByteArray bytes = data->data(format);
-        QBuffer buffer(&bytes);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
+    // Our own copies stay in this process as an image: no decoding to fear.
+    if (data == m_ownCopy) return qvariant_cast<QImage>(data->imageData());
+    for (const QByteArray& bytes : offeredEncodings(*data)) {
+        const LoadedPicture decoded = decodeOfferedPicture(bytes);
+        if (decoded.ok()) return decoded.image;
+    }
+    return {};
+}
+
+// The header tells the size without decoding the pixels.
+QSize QtClipboard::pictureSize() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
+    if (!data) return {};
+    if (data == m_ownCopy) return qvariant_cast<QImage>(data->imageData()).size();
+    for (const QByteArray& bytes : offeredEncodings(*data)) {
+        const QSize size = offeredPictureSize(bytes);
         if (size.isValid()) return size;
     }
-    // Our own copies stay in this process as an image: no decoding to fear.
-    return picture().size();
+    return {};
 }
 
 void QtClipboard::setPicture(const QImage& picture) {
-    QGuiApplication::clipboard()->setImage(picture);
+    auto* copy = new QMimeData;
+    copy->setImageData(picture);
+    m_ownCopy = copy;
+    QGuiApplication::clipboard()->setMimeData(copy); // the clipboard owns it now
 }
 
 void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }

@@ -3,6 +3,9 @@
 
 #include "document/clipboard.h"
 
+#include <QMimeData>
+#include <QPointer>
+
 namespace pv {
 
 class QtClipboard : public Clipboard {
@@ -13,6 +16,10 @@ public:
     QSize pictureSize() const override;
     void setPicture(const QImage& picture) override;
     void clear() override;
+
+private:
+    // The clipboard deletes it when something else is copied.
+    QPointer<QMimeData> m_ownCopy;
 };
 
 } // namespace pv

@@ -7,6 +7,10 @@ namespace pv {
 QtSettingsStore::QtSettingsStore()
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, Editor::AppName, Editor::AppName) {}
 
+QString settingsFilePath() {
+    return QtSettingsStore().fileName();
+}
+
 QString QtSettingsStore::read(const QString& section, const QString& key,
                               const QString& defaultValue) const {
     const QVariant v = m_settings.value(section + QLatin1Char('/') + key);

@@ -8,6 +8,9 @@
 
 namespace pv {
 
+// Where the store keeps its file.
+QString settingsFilePath();
+
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();
@@ -15,6 +18,7 @@ public:
                  const QString& defaultValue = {}) const override;
     // An unwritable store loses the value silently: the editor keeps working.
     void write(const QString& section, const QString& key, const QString& value) override;
+    QString fileName() const { return m_settings.fileName(); }
 
 private:
     mutable QSettings m_settings;

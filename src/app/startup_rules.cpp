@@ -32,6 +32,12 @@ std::optional<QString> commandLinePath(const QStringList& arguments) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+bool editorHasDisplay(const QStringList& qtArguments) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable)) return true;
+    return qtArguments.contains(QStringLiteral("-platform"));
+}
+
 std::unique_ptr<QLockFile> acquireSingleInstance(const QString& lockName) {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty()) dir = QDir::tempPath();

@@ -17,6 +17,10 @@ namespace pv {
 // case-sensitive). Relative paths become absolute and clean.
 std::optional<QString> commandLinePath(const QStringList& arguments);
 
+// Whether the editor has somewhere to show its window: a display, or a Qt
+// platform chosen by QT_QPA_PLATFORM or by -platform among `qtArguments`.
+bool editorHasDisplay(const QStringList& qtArguments);
+
 // Holds the lock while the first instance runs; a second one gets nullptr.
 std::unique_ptr<QLockFile> acquireSingleInstance(const QString& lockName = QStringLiteral("pixelvane"));
 

@@ -20,6 +20,18 @@ QString englishMessage(int number) {
     }
 }
 
+std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context) {
+    if (call.operands.isEmpty())
+        return usageError(QStringLiteral("--ani"),
+                          QStringLiteral("needs a target file (see --help)"));
+    const QString& target = call.operands.first();
+    if (QFileInfo(target).suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive))
+        return usageError(target, QStringLiteral("the target must end in .ani"));
+    return writeAniCommand(target, call.operands.mid(1),
+                           call.value("--interval").value_or(QStringLiteral("10")),
+                           context.messages);
+}
+
 std::optional<CliFailure> writeAniCommand(const QString& target, const QStringList& frames,
                                           const QString& interval, const MessageText& messages) {
     const auto message = [&messages](int n) { return messages ? messages(n) : englishMessage(n); };

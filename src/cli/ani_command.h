@@ -2,7 +2,7 @@
 // Animated cursors on the command line: --ani writes one exactly as the
 // composer does, and an animated cursor can be the source of --convert.
 
-#include "cli/cli_failure.h"
+#include "cli/command_line.h"
 #include "document/colour.h"
 
 #include <QImage>
@@ -14,6 +14,9 @@ namespace pv {
 // The English texts of the composer's messages 30 and 31, for when no
 // language file is at hand.
 QString englishMessage(int number);
+
+// --ani TARGET.ani [--interval V] FRAME...
+std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context);
 
 // The composer's checks in its order (interval, frames, rate), then the
 // frames measured and the target written; an existing target is left as it

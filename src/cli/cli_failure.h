@@ -16,6 +16,11 @@ struct CliFailure {
     int code = ConverterFailure;
 };
 
+// A mistake in the command line, ending with the usage error's exit code.
+inline CliFailure usageError(const QString& where, const QString& reason) {
+    return {where, reason, ConverterUsageError};
+}
+
 // A message of the language file by number.
 using MessageText = std::function<QString(int)>;
 

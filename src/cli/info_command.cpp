@@ -80,6 +80,12 @@ std::optional<CliFailure> printIcon(const QString& path, const QByteArray& bytes
 
 } // namespace
 
+std::optional<CliFailure> runInfo(const Invocation& call, CommandContext& context) {
+    if (call.operands.size() != 1)
+        return usageError(QStringLiteral("--info"), QStringLiteral("needs one file (see --help)"));
+    return printInfo(call.operands.first(), context.out);
+}
+
 std::optional<CliFailure> printInfo(const QString& path, QTextStream& out) {
     const QFileInfo info(path);
     if (!info.exists()) return CliFailure{path, QStringLiteral("cannot find the file")};

@@ -14,12 +14,15 @@
 // Icons have no hotspot (as a pointer, an icon frame is held at its centre);
 // rates are in 1/60 s, steps name the frame each step shows.
 
-#include "cli/cli_failure.h"
+#include "cli/command_line.h"
 
 #include <QTextStream>
 #include <optional>
 
 namespace pv {
+
+// --info FILE
+std::optional<CliFailure> runInfo(const Invocation& call, CommandContext& context);
 
 std::optional<CliFailure> printInfo(const QString& path, QTextStream& out);
 

@@ -19,17 +19,33 @@ std::optional<QList<int>> parseXcursorSizes(const QString& text) {
     return sizes;
 }
 
-CliFailure badXcursorSizes(const QString& text) {
-    return {QStringLiteral("--sizes"),
-            QStringLiteral("must be sizes from %1 to %2 separated by commas, not \"%3\"")
-                .arg(MinXcursorSize)
-                .arg(MaxXcursorSize)
-                .arg(text),
-            ConverterUsageError};
+namespace {
+
+// The extra sizes asked for; a usage error for a value that is none.
+std::optional<CliFailure> readSizes(const Invocation& call, QList<int>& sizes) {
+    const auto text = call.value("--sizes");
+    if (!text) return std::nullopt;
+    const auto parsed = parseXcursorSizes(*text);
+    if (!parsed)
+        return usageError(QStringLiteral("--sizes"),
+                          QStringLiteral("must be sizes from %1 to %2 separated by commas, "
+                                         "not \"%3\"")
+                              .arg(MinXcursorSize)
+                              .arg(MaxXcursorSize)
+                              .arg(*text));
+    sizes = *parsed;
+    return std::nullopt;
 }
 
-std::optional<CliFailure> runXcursorCommand(const QString& source, const QString& target,
-                                            const QList<int>& sizes) {
+} // namespace
+
+std::optional<CliFailure> runXcursor(const Invocation& call, CommandContext&) {
+    if (call.operands.size() != 2)
+        return usageError(QStringLiteral("--xcursor"),
+                          QStringLiteral("needs a source file and a target file (see --help)"));
+    QList<int> sizes;
+    if (auto failure = readSizes(call, sizes)) return failure;
+    const QString &source = call.operands[0], &target = call.operands[1];
     const XcursorConversion c = convertCursorFile(source, sizes);
     if (!c.ok()) return CliFailure{source, c.error};
     QString error;
@@ -38,13 +54,17 @@ std::optional<CliFailure> runXcursorCommand(const QString& source, const QString
     return std::nullopt;
 }
 
-std::optional<CliFailure> runThemeCommand(const QString& folder, const QString& outDir,
-                                          const QString& name, const QList<int>& sizes,
-                                          QTextStream& err) {
-    const CursorThemeOutcome theme = writeCursorTheme({folder, outDir, name, sizes});
+std::optional<CliFailure> runTheme(const Invocation& call, CommandContext& context) {
+    if (call.operands.size() != 2)
+        return usageError(QStringLiteral("--theme"),
+                          QStringLiteral("needs a folder and an output folder (see --help)"));
+    QList<int> sizes;
+    if (auto failure = readSizes(call, sizes)) return failure;
+    const CursorThemeOutcome theme = writeCursorTheme(
+        {call.operands[0], call.operands[1], call.value("--name").value_or(QString()), sizes});
     for (const QString& file : theme.skipped)
-        err << "pixelvane: " << file << ": passed over: its name is not a pointer role\n";
-    err.flush();
+        context.err << "pixelvane: " << file << ": passed over: its name is not a pointer role\n";
+    context.err.flush();
     if (!theme.ok()) return CliFailure{theme.where, theme.error};
     return std::nullopt;
 }

@@ -14,7 +14,7 @@
 //   image 0: 32x32, nominal size 32, hotspot 3,4, delay 0 ms
 //   image 1: 48x48, nominal size 48, hotspot 5,6, delay 0 ms
 
-#include "cli/cli_failure.h"
+#include "cli/command_line.h"
 
 #include <QList>
 #include <QTextStream>
@@ -25,14 +25,10 @@ namespace pv {
 // "24,32,48": whole numbers from MinXcursorSize to MaxXcursorSize, repeats
 // dropped; nullopt for anything else.
 std::optional<QList<int>> parseXcursorSizes(const QString& text);
-// The usage error for a --sizes value parseXcursorSizes refused.
-CliFailure badXcursorSizes(const QString& text);
-
-std::optional<CliFailure> runXcursorCommand(const QString& source, const QString& target,
-                                            const QList<int>& sizes);
-std::optional<CliFailure> runThemeCommand(const QString& folder, const QString& outDir,
-                                          const QString& name, const QList<int>& sizes,
-                                          QTextStream& err);
+// --xcursor SOURCE TARGET [--sizes LIST]
+std::optional<CliFailure> runXcursor(const Invocation& call, CommandContext& context);
+// --theme FOLDER OUT_DIR [--name NAME] [--sizes LIST]
+std::optional<CliFailure> runTheme(const Invocation& call, CommandContext& context);
 // --info for bytes that start like an X11 cursor.
 std::optional<CliFailure> printXcursorInfo(const QString& path, const QByteArray& bytes,
                                            QTextStream& out);

@@ -5,11 +5,13 @@
 #include "formats/metafile.h"
 #include "formats/png_decoder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 #include <climits>
+#include <optional>
 
 namespace pv {
 namespace {
@@ -113,16 +115,46 @@ LoadedPicture loadMetafileFrom(QIODevice& device, Colour transparent) {
     return {drawn.image, drawn.error};
 }
 
-LoadedPicture loadPng(QIODevice& device, const QString& name, Colour transparent) {
-    const DecodedPng png = decodePng(device, MaxPictureSide, MaxPicturePixels);
+// The picture keeps its alpha.
+LoadedPicture fromPng(const DecodedPng& png, const QString& name) {
     if (png.tooLarge) return failure(tooLarge(png.size));
     if (!png.ok()) return failure(QStringLiteral("%1 is damaged: %2").arg(name, png.error));
-    return {flattenOnto(png.image, transparent), {}};
+    return {png.image, {}};
+}
+
+LoadedPicture loadPng(QIODevice& device, const QString& name, Colour transparent) {
+    LoadedPicture picture = fromPng(decodePng(device, MaxPictureSide, MaxPicturePixels), name);
+    if (picture.ok()) picture.image = flattenOnto(picture.image, transparent);
+    return picture;
 }
 
 // The formats Qt reads for us; any other plug-in it may have stays unused.
 bool isQtFormat(const QByteArray& format) {
     return format == "bmp" || format == "jpeg" || format == "gif";
+}
+
+QString notAPicture(const QString& name) {
+    return QStringLiteral("%1 is not a picture in a format that can be opened").arg(name);
+}
+
+// BMP, JPEG and GIF through Qt's readers, sized from the header first; none
+// when the content is in none of those formats. The picture keeps its alpha.
+std::optional<LoadedPicture> decodeWithQt(QIODevice& device, const QString& name) {
+    const QByteArray head = device.peek(64);
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(QtAllocationLimitMB);
+    const QByteArray format = reader.format(); // detected from the content
+    if (!reader.canRead() || !isQtFormat(format)) return std::nullopt;
+    // Refuse huge pictures from the header alone, before anything is allocated.
+    QSize size = format == "gif" ? gifCanvasSize(device.peek(4096)) : reader.size();
+    if (!size.isValid()) size = bitmapHeaderSize(head);
+    if (size.isValid() && !fits(size)) return failure(tooLarge(size));
+    QImage image;
+    if (!reader.read(&image))
+        return failure(QStringLiteral("%1 is damaged: %2").arg(name, reader.errorString()));
+    if (!fits(image.size())) return failure(tooLarge(image.size()));
+    return LoadedPicture{image, {}};
 }
 
 } // namespace
@@ -135,26 +167,37 @@ LoadedPicture loadPictureFrom(QIODevice& device, const QString& name, Colour tra
     if (looksLikeMetafile(head)) return loadMetafileFrom(device, transparent);
     if (looksLikePng(head)) return loadPng(device, name, transparent);
 
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(QtAllocationLimitMB);
-    const QByteArray format = reader.format(); // detected from the content
-    if (!reader.canRead() || !isQtFormat(format)) {
+    std::optional<LoadedPicture> picture = decodeWithQt(device, name);
+    if (!picture) {
         // Unknown content: let the name pick the reader that explains best.
         if (extension == "ico" || extension == "cur") return loadIcon(device, transparent);
         if (extension == "wmf") return loadMetafileFrom(device, transparent);
-        return failure(
-            QStringLiteral("%1 is not a picture in a format that can be opened").arg(name));
+        return failure(notAPicture(name));
     }
-    // Refuse huge pictures from the header alone, before anything is allocated.
-    QSize size = format == "gif" ? gifCanvasSize(device.peek(4096)) : reader.size();
-    if (!size.isValid()) size = bitmapHeaderSize(head);
-    if (size.isValid() && !fits(size)) return failure(tooLarge(size));
-    QImage image;
-    if (!reader.read(&image))
-        return failure(QStringLiteral("%1 is damaged: %2").arg(name, reader.errorString()));
-    if (!fits(image.size())) return failure(tooLarge(image.size()));
-    return {flattenOnto(image, transparent), {}};
+    if (picture->ok()) picture->image = flattenOnto(picture->image, transparent);
+    return *picture;
+}
+
+QSize offeredPictureSize(const QByteArray& bytes) {
+    if (looksLikePng(bytes)) return pngHeaderSize(bytes);
+    if (bytes.startsWith("GIF8")) return gifCanvasSize(bytes.left(4096));
+    const QSize bitmap = bitmapHeaderSize(bytes.left(64));
+    if (bitmap.isValid()) return bitmap;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return isQtFormat(reader.format()) ? reader.size() : QSize();
+}
+
+LoadedPicture decodeOfferedPicture(const QByteArray& bytes) {
+    const QString name = QStringLiteral("the picture on the clipboard");
+    if (looksLikePng(bytes)) return fromPng(decodePng(bytes, MaxPictureSide, MaxPicturePixels), name);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decodeWithQt(buffer, name).value_or(failure(notAPicture(name)));
 }
 
 LoadedPicture loadPicture(const QString& path, Colour transparent) {

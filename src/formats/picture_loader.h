@@ -30,4 +30,10 @@ LoadedPicture loadPicture(const QString& path, Colour transparent);
 // and, when the content says nothing, its extension picks the reader.
 LoadedPicture loadPictureFrom(QIODevice& device, const QString& name, Colour transparent);
 
+// A picture another program offers on the clipboard, encoded (PNG, BMP, JPEG
+// or GIF), read under the same limits as Open. Its size comes from the header
+// alone (invalid when unknown); the decoded picture keeps its alpha.
+QSize offeredPictureSize(const QByteArray& bytes);
+LoadedPicture decodeOfferedPicture(const QByteArray& bytes);
+
 } // namespace pv

@@ -108,7 +108,7 @@ class TestAniCli : public QObject {
                                             << "pixelvane: @/a.cur: the target must end in .ani";
         QTest::newRow("picture option")
             << QStringList{"--ani", "T", "--depth", "8", "@/a.cur"} << 2
-            << "pixelvane: --ani: takes no picture options (see --help)";
+            << "pixelvane: --depth: applies to --convert, --extract only";
         QTest::newRow("interval elsewhere")
             << QStringList{"--convert", "@/a.cur", "@/t.ico", "--interval", "5"} << 2
             << "pixelvane: --interval: applies to --ani only";

@@ -2,9 +2,9 @@
 // writes over an existing file, the target is always the old file or the
 // whole new one; and a broken picture gives one line on standard error and
 // nothing else. This program is its own converter when started with
-// converter arguments, as the real program is.
+// converter arguments, in the process the real program runs it in.
 
-#include "cli/converter.h"
+#include "cli/command_line.h"
 #include "formats/bmp_writer.h"
 
 #include <QDir>
@@ -126,15 +126,11 @@ void TestConverterProcess::brokenPictureGivesOneLine() {
 }
 
 int main(int argc, char** argv) {
-    if (isConverterCommand(argc, argv)) {
-        // As the real program runs it: no display, Qt's own warnings silenced.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        QGuiApplication app(argc, argv);
-        QTextStream err(stderr);
-        QTextStream out(stdout);
-        return runConverter(app.arguments().mid(1), out, err);
-    }
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    Invocation call;
+    if (!parseCommandLine(args, call) && call.command) return runCommandProcess(argv[0], call);
     QGuiApplication app(argc, argv);
     TestConverterProcess test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -111,7 +111,7 @@ class TestXcursorCli : public QObject {
         QTest::newRow("three folders") << QStringList{"--theme", "a", "b", "c"}
                                        << "--theme: needs a folder and an output folder";
         QTest::newRow("picture option") << QStringList{"--xcursor", "a", "b", "--depth", "8"}
-                                        << "--xcursor: takes no picture options";
+                                        << "--depth: applies to --convert, --extract only";
     }
     void misuseIsAUsageError() {
         QFETCH(QStringList, args);

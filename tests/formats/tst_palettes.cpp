@@ -1,6 +1,7 @@
 // The closest-colour lookup of the fixed tables against a plain search over
-// every entry, on the colours where a lookup cell ends (where a wrong cell
-// list would show first), and on whole 8-bit encodes.
+// every entry, on the colours where a lookup cell ends or the nearest cube
+// level changes (where a wrong shortcut would show first), and on whole
+// 8-bit encodes.
 
 #include "formats/bitmap_info_header.h"
 #include "formats/ico_codec.h"
@@ -38,9 +39,11 @@ class TestPalettes : public QObject {
     void cellEdgesMatchPlainSearch() {
         QFETCH(int, depth);
         const Palette& p = *paletteForDepth(depth);
-        // Both ends of every 8-wide cell along each channel.
+        // Both ends of every 8-wide cell along each channel, and both sides
+        // of every midpoint between two levels of the 8-bit table's cube.
         std::vector<int> values;
         for (int v = 0; v < 256; v += 8) values.insert(values.end(), {v, v + 7});
+        for (int level = 0; level < 255; level += 51) values.insert(values.end(), {level + 25, level + 26});
         int wrong = 0;
         for (int r : values)
             for (int g : values)

@@ -1,0 +1,130 @@
+#include "cli/command_line.h"
+
+#include "cli/ani_command.h"
+
+#include <QGuiApplication>
+#include <memory>
+
+namespace pv {
+namespace {
+
+const QString EndOfOptions = QStringLiteral("--");
+
+bool isOptionWord(const QString& word) {
+    return word.startsWith(EndOfOptions) || findOption(word);
+}
+
+// The language file is read only when a message is shown: most commands
+// never show one, and reading it is a good part of a short command's time.
+MessageText lazyMessages(std::function<MessageText()> load) {
+    if (!load) return {};
+    auto loaded = std::make_shared<std::optional<MessageText>>();
+    return [load = std::move(load), loaded](int number) {
+        if (!*loaded) *loaded = load();
+        return **loaded ? (**loaded)(number) : englishMessage(number);
+    };
+}
+
+} // namespace
+
+std::optional<QString> Invocation::value(const char* option) const {
+    const auto found = options.constFind(QLatin1String(option));
+    if (found == options.cend()) return std::nullopt;
+    return *found;
+}
+
+std::optional<CliFailure> parseCommandLine(const QStringList& args, Invocation& call) {
+    call = {};
+    const OptionRow* help = findOption(u"--help");
+    for (const QString& word : args) {
+        if (word == EndOfOptions) break;
+        if (findOption(word) == help) {
+            call.command = help;
+            return std::nullopt;
+        }
+    }
+    QList<const OptionRow*> given; // in argument order, for the first misplaced one
+    bool ended = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& word = args.at(i);
+        if (ended || !isOptionWord(word)) {
+            call.operands.append(word);
+            continue;
+        }
+        if (word == EndOfOptions) {
+            ended = true;
+            continue;
+        }
+        const OptionRow* row = findOption(word);
+        if (!row) return usageError(word, QStringLiteral("unknown option (see --help)"));
+        if (row->kind == OptionRow::Command) {
+            if (call.command)
+                return usageError(word, QStringLiteral("cannot go with %1: one command at a time "
+                                                       "(see --help)")
+                                            .arg(QLatin1String(call.command->name)));
+            call.command = row;
+            continue;
+        }
+        QString value;
+        if (row->value) {
+            if (i + 1 >= args.size() || args.at(i + 1).startsWith(EndOfOptions))
+                return usageError(word, QStringLiteral("needs a value"));
+            value = args.at(++i);
+        }
+        call.options.insert(QLatin1String(row->name), value);
+        given.append(row);
+    }
+    const QString command = call.command ? QLatin1String(call.command->name) : QString();
+    for (const OptionRow* option : given) {
+        const QStringList commands = commandsOf(*option);
+        if (!commands.contains(command))
+            return usageError(
+                QLatin1String(option->name),
+                QStringLiteral("applies to %1 only").arg(commands.join(QStringLiteral(", "))));
+    }
+    return std::nullopt;
+}
+
+int reportFailure(const CliFailure& failure, QTextStream& err) {
+    // One line, whatever the reason says.
+    QString reason = failure.reason;
+    reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    err << "pixelvane: " << failure.where << ": " << reason << '\n';
+    err.flush();
+    return failure.code;
+}
+
+int runCommand(const Invocation& call, CommandContext& context) {
+    if (!call.command)
+        return reportFailure(
+            usageError(QStringLiteral("pixelvane"), QStringLiteral("nothing to do (see --help)")),
+            context.err);
+    const std::optional<CliFailure> failure = call.command->run(call, context);
+    context.out.flush();
+    return failure ? reportFailure(*failure, context.err) : 0;
+}
+
+int runCommandProcess(char* program, const Invocation& call,
+                      std::function<MessageText()> loadMessages,
+                      std::function<ProgramFiles()> files) {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (call.command && call.command->needsGui) {
+        // Makes no window: the offscreen platform works without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        // Without a screen pictures would say 100 dots per inch, and a
+        // written bitmap's header records it; the offscreen screen says 96.
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CommandContext context{out, err, lazyMessages(std::move(loadMessages)), std::move(files)};
+    return runCommand(call, context);
+}
+
+} // namespace pv

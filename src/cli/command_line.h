@@ -1,0 +1,55 @@
+#pragma once
+// The command line as the option table defines it. Every word that starts
+// with -- belongs to it (and -h, short for --help); "--" ends the options, so
+// that the words after it are file names. Usage errors are found here, before
+// any application object exists, so that they need no display.
+
+#include "cli/cli_failure.h"
+#include "cli/option_table.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+#include <optional>
+
+namespace pv {
+
+// What the arguments ask for.
+struct Invocation {
+    const OptionRow* command = nullptr; // none: the editor
+    QStringList operands;               // every other word, in order
+    QHash<QString, QString> options;    // by name; a flag's value is empty
+
+    bool has(const char* option) const { return options.contains(QLatin1String(option)); }
+    std::optional<QString> value(const char* option) const;
+};
+
+// What a command writes to, and what it may ask of the program around it.
+struct CommandContext {
+    QTextStream& out;
+    QTextStream& err;
+    MessageText messages;                // the user's language; English when empty
+    std::function<ProgramFiles()> files; // for --help; asked for only there
+};
+
+// `args` without the program name. --help wins wherever it stands before
+// "--"; otherwise the first unknown option, option without its value, second
+// command or option given to a command it does not apply to is the failure.
+std::optional<CliFailure> parseCommandLine(const QStringList& args, Invocation& call);
+
+// Runs the parsed command; a failure is one line "pixelvane: <where>: <why>"
+// on `err`. Returns the exit code: 0, or the failure's.
+int runCommand(const Invocation& call, CommandContext& context);
+int reportFailure(const CliFailure& failure, QTextStream& err);
+
+// Runs the command in a process of its own: with a QCoreApplication, or a
+// QGuiApplication on the offscreen platform for a command that needs the
+// icon theme, and Qt's own warnings kept off the one-line error contract.
+// `program` (argv[0]) is the only argument the application object sees. The
+// messages are loaded when a command first shows one.
+int runCommandProcess(char* program, const Invocation& call,
+                      std::function<MessageText()> loadMessages = {},
+                      std::function<ProgramFiles()> files = {});
+
+} // namespace pv

@@ -1,0 +1,262 @@
+#include "cli/option_table.h"
+
+#include "cli/ani_command.h"
+#include "cli/converter.h"
+#include "cli/help_text.h"
+#include "cli/info_command.h"
+#include "cli/xcursor_command.h"
+
+namespace pv {
+namespace {
+
+using G = OptionGroup;
+using R = OptionRow;
+
+const OptionRow Table[] = {
+    {.kind = R::Start,
+     .name = "",
+     .value = "[FILE]",
+     .help = "opens FILE (icon, cursor, animated cursor or picture) or a new icon",
+     .details = "FILE is opened as the editor's Open opens it; several words are one name "
+                "with blanks between them. A second start while the editor runs ends at once.",
+     .example = "pixelvane arrow.cur"},
+    {.kind = R::Start,
+     .name = "/open",
+     .value = "FILE",
+     .help = "the same, as the desktop's file association starts the editor"},
+    {.kind = R::Start,
+     .name = "--",
+     .value = "FILE",
+     .help = "the same for a FILE whose name starts with -- (or write ./--FILE)",
+     .details = "The words after -- are file names, whatever they start with."},
+
+    {.kind = R::Command,
+     .name = "--convert",
+     .value = "SOURCE TARGET [OPTIONS]",
+     .help = "writes SOURCE as an icon, cursor or bitmap (TARGET .ico, .cur or .bmp)",
+     .group = G::Convert,
+     .run = runConversion,
+     .details = "SOURCE is read as the editor's Open reads it: icons, cursors, bitmaps, PNG, "
+                "JPEG, GIF and metafiles; an animated cursor gives its first frame. A picture "
+                "larger than 64 x 64 is fitted into 64 x 64 (or --size) as the import window "
+                "fits it: the whole picture stretched, or the area --area names, its "
+                "proportions kept with --aspect. The extension of TARGET picks the format; "
+                "a bitmap is written at 24 bits.",
+     .example = "pixelvane --convert photo.png photo.ico --depth 24"},
+    {.kind = R::Option,
+     .name = "--depth",
+     .value = "1|4|8|24",
+     .appliesTo = "--convert --extract",
+     .help = "bits per pixel of an icon or cursor (8 unless given)",
+     .group = G::Convert},
+    {.kind = R::Option,
+     .name = "--hotspot",
+     .value = "X,Y",
+     .appliesTo = "--convert --extract",
+     .help = "the hotspot of a .cur TARGET (0,0 unless given)",
+     .group = G::Convert},
+    {.kind = R::Option,
+     .name = "--transparent",
+     .value = "R,G,B",
+     .appliesTo = "--convert --extract",
+     .help = "the colour of clear pixels (197,197,197 unless given)",
+     .group = G::Convert},
+    {.kind = R::Option,
+     .name = "--size",
+     .value = "W,H",
+     .appliesTo = "--convert --extract",
+     .help = "stretches the picture to W x H pixels, 1 to 64 each",
+     .group = G::Convert,
+     .details = "A picture larger than 64 x 64 is fitted into W x H instead of 64 x 64."},
+    {.kind = R::Option,
+     .name = "--area",
+     .value = "X,Y,W,H",
+     .appliesTo = "--convert",
+     .help = "the part of a large picture to fit (all unless given)",
+     .group = G::Convert,
+     .details = "X,Y is its top left corner in the picture; W and H are at least 2. It "
+                "applies to pictures larger than 64 x 64 only."},
+    {.kind = R::Option,
+     .name = "--aspect",
+     .appliesTo = "--convert",
+     .help = "keeps the proportions of what is fitted",
+     .group = G::Convert},
+
+    {.kind = R::Command,
+     .name = "--extract",
+     .value = "FILE TARGET [OPTIONS]",
+     .help = "writes the icon the desktop shows for FILE (32 x 32 unless --size)",
+     .group = G::Extract,
+     .run = runConversion,
+     .needsGui = true,
+     .details = "The icon is an executable's or library's own icon resource, else the icon "
+                "of FILE's type in the desktop's icon theme, as the editor's Extract shows it.",
+     .example = "pixelvane --extract setup.exe setup.ico --depth 24"},
+
+    {.kind = R::Command,
+     .name = "--ani",
+     .value = "TARGET.ani [OPTIONS] FRAME...",
+     .help = "writes an animated cursor of the FRAME cursors, as the composer does",
+     .group = G::AnimatedCursors,
+     .run = runAni,
+     .details = "The FRAME files are copied whole, in the order given, with the composer's "
+                "checks and messages; an existing TARGET is left as it was on any failure.",
+     .example = "pixelvane --ani walk.ani --interval 20 walk1.cur walk2.cur walk3.cur"},
+    {.kind = R::Option,
+     .name = "--interval",
+     .value = "V",
+     .appliesTo = "--ani",
+     .help = "frames show V/10 sixtieths of a second (10 unless given)",
+     .group = G::AnimatedCursors,
+     .details = "The whole part of V / 10 is taken, at least 1; V must be 1 or more."},
+
+    {.kind = R::Command,
+     .name = "--xcursor",
+     .value = "SOURCE TARGET [OPTIONS]",
+     .help = "writes a .cur, .ani or .ico SOURCE as an X11 cursor (no extension)",
+     .group = G::X11Cursors,
+     .run = runXcursor,
+     .details = "A cursor gives one image with its hotspot, an icon one image held at its "
+                "centre, an animated cursor one image a step in step order, each shown for "
+                "its rate in milliseconds. Clear pixels become transparent. TARGET is named "
+                "after the pointer it replaces, such as left_ptr or wait.",
+     .example = "pixelvane --xcursor arrow.cur left_ptr --sizes 24,48"},
+    {.kind = R::Command,
+     .name = "--theme",
+     .value = "FOLDER OUT_DIR [OPTIONS]",
+     .help = "writes OUT_DIR/NAME, an X11 cursor theme of FOLDER's role-named cursors",
+     .group = G::X11Cursors,
+     .run = runTheme,
+     .details = "FOLDER holds .cur, .ani and .ico files named after the pointer roles of the "
+                "Windows mouse settings (Normal Select, Busy, Link Select, ...) or their usual "
+                "file names (arrow, wait, hand, ...). Each becomes its X cursor with links "
+                "under the other names programs ask for, beside an index.theme; files of no "
+                "role are named on standard error and passed over. Nothing is written when a "
+                "file cannot be read. Installed under ~/.icons, a program started with "
+                "XCURSOR_THEME=NAME shows it.",
+     .example = "pixelvane --theme \"My Cursors\" ~/.icons --name Mine --sizes 24,32,48"},
+    {.kind = R::Option,
+     .name = "--name",
+     .value = "NAME",
+     .appliesTo = "--theme",
+     .help = "the theme's name (FOLDER's own unless given)",
+     .group = G::X11Cursors},
+    {.kind = R::Option,
+     .name = "--sizes",
+     .value = "LIST",
+     .appliesTo = "--xcursor --theme",
+     .help = "adds sizes (8 to 256) scaled from the cursors' own",
+     .group = G::X11Cursors,
+     .details = "Each pixel of a scaled image shows the source pixel it falls on, so pixel "
+                "art stays sharp; the hotspot is scaled with it."},
+
+    {.kind = R::Command,
+     .name = "--info",
+     .value = "FILE",
+     .help = "prints a line per image or frame of an icon or any kind of cursor",
+     .group = G::Information,
+     .run = runInfo,
+     .details = "Each line gives the size, the bits per pixel and a cursor's hotspot; an "
+                "animated cursor adds its rates (in 1/60 s) and the frame each step shows. "
+                "For an X11 cursor each line gives an image's size, nominal size, hotspot and "
+                "delay in milliseconds.",
+     .example = "pixelvane --info walk.ani"},
+    {.kind = R::Command,
+     .name = "--help",
+     .alias = "-h",
+     .help = "lists every command and option; it wins over all else before --",
+     .group = G::Information,
+     .run = runHelp},
+    {.kind = R::Command,
+     .name = "--version",
+     .help = "prints the version of the program and of the Qt it runs on",
+     .group = G::Information,
+     .run = runVersion},
+};
+
+const ExitCode ExitCodes[] = {
+    {0, "success"},
+    {ConverterFailure, "a file could not be read or written (the one line on standard error "
+                       "says which and why), or there is no display for the editor"},
+    {ConverterUsageError, "a usage error: an unknown option, a missing or bad value, an option "
+                          "the command does not take"},
+};
+
+} // namespace
+
+std::span<const ExitCode> exitCodes() {
+    return ExitCodes;
+}
+
+QList<ProgramFile> programFiles(const ProgramFiles& paths) {
+    return {{paths.settings, "the settings: language, remembered folders, recent files"},
+            {paths.languages, "the language files: NAME.ini, with its flag NAME.bmp"}};
+}
+
+ProgramFiles usualProgramFiles(const QString& dataFolder) {
+    return {QStringLiteral("~/.config/Pixelvane/Pixelvane.conf"),
+            dataFolder + QStringLiteral("/Languages")};
+}
+
+QString groupTitle(OptionGroup group) {
+    switch (group) {
+    case G::Editor:
+        return QStringLiteral("Editor");
+    case G::Convert:
+        return QStringLiteral("Convert");
+    case G::Extract:
+        return QStringLiteral("Extract");
+    case G::AnimatedCursors:
+        return QStringLiteral("Animated cursors");
+    case G::X11Cursors:
+        return QStringLiteral("X11 cursors");
+    case G::Information:
+        return QStringLiteral("Information");
+    }
+    return {};
+}
+
+std::span<const OptionRow> optionTable() {
+    return Table;
+}
+
+const OptionRow* findOption(QStringView word) {
+    for (const OptionRow& row : Table)
+        if (row.kind != R::Start &&
+            (word == QLatin1String(row.name) || (row.alias && word == QLatin1String(row.alias))))
+            return &row;
+    return nullptr;
+}
+
+QStringList commandsOf(const OptionRow& option) {
+    return QString::fromLatin1(option.appliesTo ? option.appliesTo : "")
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QList<const OptionRow*> optionsOf(const OptionRow& command) {
+    QList<const OptionRow*> options;
+    for (const OptionRow& row : Table)
+        if (row.kind == R::Option && commandsOf(row).contains(QLatin1String(command.name)))
+            options.append(&row);
+    return options;
+}
+
+QStringList synopsisWords(const OptionRow& row) {
+    QStringList words{QStringLiteral("pixelvane")};
+    if (*row.name) words.append(QString::fromLatin1(row.name));
+    for (const QString& word : QString::fromLatin1(row.value ? row.value : "")
+                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word != QLatin1String("[OPTIONS]")) {
+            words.append(word);
+            continue;
+        }
+        for (const OptionRow* option : optionsOf(row))
+            words.append(QStringLiteral("[%1]").arg(
+                option->value ? QStringLiteral("%1 %2").arg(QLatin1String(option->name),
+                                                            QLatin1String(option->value))
+                              : QLatin1String(option->name)));
+    }
+    return words;
+}
+
+} // namespace pv
