@@ -108,8 +108,9 @@ void frmAni::buildControls() {
     auto* create = button(this, "cmdCreate", "Create ANI && Test", QRect(290, PreviewTop, 130, 26));
     create->setDefault(true);
     auto* exit = button(this, "cmdExit", "Exit", QRect(428, PreviewTop, 84, 26));
+    // Under both buttons above: the German caption needs the width.
     auto* xcursor =
-        button(this, "cmdCreateXcursor", "Create X11 Cursor", QRect(290, PreviewTop + 32, 130, 26));
+        button(this, "cmdCreateXcursor", "Create X11 Cursor", QRect(290, PreviewTop + 32, 222, 26));
 
     connect(drvDrive, &QComboBox::activated, this, [this](int index) {
         m_rules.drvDrive_Change(drvDrive->itemText(index));
