@@ -1,5 +1,6 @@
-// Speed of the canvas tools: one freehand move, a fill, a shape release and
-// the full canvas redraw, at the sizes a user meets.
+// Speed of the canvas tools: one freehand move (a short one and one across the
+// whole image), a fill, a shape release and the full canvas redraw, at the
+// sizes a user meets.
 
 #include "bench_support.h"
 
@@ -25,6 +26,21 @@ void BM_FreehandMove9x9(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FreehandMove9x9)->Arg(32)->Arg(64);
+
+// The fastest drag there is: every move crosses the whole image diagonally,
+// so a stroke stamps a line of as many brushes as the image is wide.
+void BM_FreehandMoveAcross9x9(benchmark::State& state) {
+    const int size = int(state.range(0));
+    Bench b(size);
+    b.e.tool.BrushWidth = 4;
+    picContainer_MouseDown(b.e, 1, 0, b.unitX(0), b.unitY(0));
+    int i = 0;
+    for (auto _ : state) {
+        const int to = (i++ & 1) ? 0 : size - 1;
+        picContainer_MouseMove(b.e, 1, 0, b.unitX(to), b.unitY(to));
+    }
+}
+BENCHMARK(BM_FreehandMoveAcross9x9)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 void BM_Fill64(benchmark::State& state) {
     Bench b(64);

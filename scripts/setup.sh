@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libwmf-dev libpng-dev libbenchmark-dev libxcursor-dev
           fonts-dejavu-core adwaita-icon-theme hicolor-icon-theme shared-mime-info
-          xvfb xauth groff-base)
+          xvfb xauth groff-base qt6-translations-l10n)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "app/ini_reader.h"
 #include "app/language_pack.h"
 #include "app/skin.h"
+#include "app/text_fit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -44,6 +45,7 @@ void AniPointerDialog::showEvent(QShowEvent* event) {
         ApplyLanguage(this, IniFile(m_editor.lang.LanguageFile));
     applySkin(m_hooks.setSkinStyle ? m_hooks.setSkinStyle
                                    : [](const QString& s, QWidget* w) { SetSkinStyle(s, w); });
+    fitToTexts(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);

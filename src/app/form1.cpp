@@ -5,6 +5,7 @@
 #include "app/artwork.h"
 #include "app/canvas_widget.h"
 #include "app/commands.h"
+#include "app/program_icon.h"
 #include "app/qt_dialogs.h"
 #include "app/skin.h"
 #include "document/canvas.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,7 @@ Form1::Form1(Editor& editor, Dialogs& dialogs, FormKit& kit, QWidget* parent)
     : QMainWindow(parent), m_editor(editor), m_dialogs(dialogs), m_kit(kit) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(programIcon());
     setAcceptDrops(true);
     buildControls();
     buildMenus();
@@ -99,7 +102,7 @@ void Form1::buildControls() {
     lblD->setFrame(false);
     lblD->setProperty(NoLanguageProperty, true);
 
-    frameBW = place(new QFrame, m_client, 101, 117, 109, 37, "frameBW");
+    frameBW = place(new QGroupBox, m_client, 101, 117, 109, 37, "frameBW");
     auto* label1 = place(new QLabel, frameBW, 2, 10, 64, 17, "Label1");
     label1->setText(QStringLiteral("Width"));
     cmbBW = place(new QComboBox, frameBW, 66, 7, 42, 23, "cmbBW");
@@ -111,8 +114,9 @@ void Form1::buildControls() {
     });
     frameBW->hide();
 
-    // Wider than the old 93 pixels, to the left, so the whole line shows.
-    lblMsePos = place(new QLineEdit, m_client, 290, 104, 140, 17, "lblMsePos");
+    // Right of where the red backing of a 64-pixel-wide preview ends (x 305)
+    // and up to the colour column, so neither covers the other at any size.
+    lblMsePos = place(new QLineEdit, m_client, 308, 104, 124, 17, "lblMsePos");
     lblMsePos->setEnabled(false);
     lblMsePos->setFrame(false);
     lblMsePos->setProperty(NoLanguageProperty, true);

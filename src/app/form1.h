@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QFrame;
+class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -79,7 +80,7 @@ private:
     QWidget* picToolBox = nullptr;
     QLabel* txtTitle = nullptr;
     QLineEdit* lblD = nullptr;
-    QFrame* frameBW = nullptr;
+    QGroupBox* frameBW = nullptr; // its caption comes from the language file
     QComboBox* cmbBW = nullptr;
     QLineEdit* lblMsePos = nullptr;
     QFrame* Shape3 = nullptr;

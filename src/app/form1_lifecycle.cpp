@@ -3,9 +3,12 @@
 #include "form1.h"
 
 #include "app/app_paths.h"
+#include "app/command_table.h"
+#include "app/language_pack_qt.h"
 #include "app/qt_dialogs.h"
 #include "app/skin.h"
 #include "app/startup_rules.h"
+#include "app/text_fit.h"
 #include "document/canvas.h"
 #include "document/history.h"
 #include "document/recent_files.h"
@@ -51,6 +54,8 @@ bool Form1::startUp(const QStringList& arguments) {
                               Dialogs::Icon::Critical);
             return false;
         }
+        // Centred on the screen; the window manager adds its frame around it.
+        move(screen->availableGeometry().center() - rect().center());
     }
     show();
     startUpDocument(e, commandLinePath(arguments));
@@ -73,8 +78,12 @@ void Form1::Load_Language() {
 void Form1::applyLanguage() {
     Editor& e = m_editor;
     m_kit.language = IniFile(e.lang.LanguageFile);
+    useQtLanguage(languageLocale(m_kit.language));
     ApplyLanguage(this, m_kit.language);
+    fitToTexts(this);
     e.lang.MessageTable = LoadMessages(m_kit.language);
+    e.lang.positionWords = m_kit.language.read(objectName(), QStringLiteral("lblMsePos"),
+                                               LanguageState().positionWords);
     for (QToolButton* b : m_skinButtons)
         if (b->objectName() != QLatin1String("Help"))
             b->setToolTip(GetToolTipText(b->objectName(), m_kit.language));
@@ -118,7 +127,9 @@ void Form1::rebuildRecentFiles() {
         connect(a, &QAction::triggered, this, [this, i] { mnuRecentFiles_Click(m_editor, i); });
     }
     if (!m_recentActions[0]->isVisible()) {
-        m_recentActions[0]->setText(QStringLiteral("Recent Files"));
+        // The placeholder's caption is the item's own, from the language file.
+        m_recentActions[0]->setText(
+            m_kit.language.read(objectName(), QLatin1String(RecentFilesAnchor), QString()));
         m_recentActions[0]->setVisible(true);
         m_recentActions[0]->setEnabled(false);
     }

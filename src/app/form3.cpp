@@ -10,29 +10,52 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace pv {
 
-// The icon at actual size; reports the pixel under the pointer.
+int hotspotScale(QSize icon) {
+    const int side = std::max({icon.width(), icon.height(), 1});
+    return std::max(MinHotspotScale, (MinHotspotView + side - 1) / side);
+}
+
+QPoint hotspotPixelAt(QPointF position, int scale) {
+    return {int(std::floor(position.x() / scale)), int(std::floor(position.y() / scale))};
+}
+
+// The icon magnified, clear pixels over a checkerboard and the chosen pixel
+// outlined; reports the icon pixel under the pointer.
 class IconView : public QWidget {
   public:
     using QWidget::QWidget;
     QImage picture;
+    int scale = 1;
+    std::optional<QPoint> chosen;
     std::function<void(QPoint)> moved, released;
 
   protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int square = std::max(2, scale / 2);
+        for (int y = 0; y < height(); y += square)
+            for (int x = 0; x < width(); x += square)
+                p.fillRect(x, y, square, square, ((x + y) / square) % 2 ? QColor(153, 153, 153) : QColor(230, 230, 230));
+        p.drawImage(0, 0, picture.scaled(picture.size() * scale));
+        if (!chosen) return;
+        // Dark outside, light inside: it shows on any colour.
+        const QRect cell(chosen->x() * scale, chosen->y() * scale, scale, scale);
+        p.setPen(Qt::black);
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::white);
+        p.drawRect(cell.adjusted(1, 1, -2, -2));
+    }
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (moved) moved(pixelAt(e));
+        if (moved) moved(hotspotPixelAt(e->position(), scale));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (released) released(pixelAt(e));
-    }
-
-  private:
-    static QPoint pixelAt(QMouseEvent* e) {
-        return {int(std::floor(e->position().x())), int(std::floor(e->position().y()))};
+        if (released) released(hotspotPixelAt(e->position(), scale));
     }
 };
 
@@ -88,11 +111,10 @@ Form3::Form3(const QString& tempIcon, const QString& target, const FormKit& kit,
     setWindowTitle(QStringLiteral("Set Cursor Hotspots"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(299, 327);
     paint(this, QPalette::Window, QColor(FormBack));
     setMouseTracking(true);
 
-    m_icon = place<IconView>(this, "picIco", {27, 19, 37, 37});
+    m_icon = place<IconView>(this, "picIco", {});
     m_icon->setMouseTracking(true);
     m_icon->moved = [this](QPoint p) {
         m_x->setText(QString::number(p.x()));
@@ -100,10 +122,10 @@ Form3::Form3(const QString& tempIcon, const QString& target, const FormKit& kit,
     };
     m_icon->released = [this](QPoint p) { setHotspotAt(p); };
 
-    place<QLabel>(this, "lblX", {80, 15, 18, 17})->setText(QStringLiteral("X"));
-    place<QLabel>(this, "lblY", {80, 37, 18, 17})->setText(QStringLiteral("Y"));
-    m_x = place<QLineEdit>(this, "txtX", {99, 13, 28, 19});
-    m_y = place<QLineEdit>(this, "txtY", {99, 37, 28, 19});
+    place<QLabel>(this, "lblX", {})->setText(QStringLiteral("X"));
+    place<QLabel>(this, "lblY", {})->setText(QStringLiteral("Y"));
+    m_x = place<QLineEdit>(this, "txtX", {});
+    m_y = place<QLineEdit>(this, "txtY", {});
     for (QLineEdit* box : {m_x, m_y}) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
@@ -112,39 +134,64 @@ Form3::Form3(const QString& tempIcon, const QString& target, const FormKit& kit,
         p.setColor(QPalette::Base, QColor(59, 62, 81));
         box->setPalette(p);
     }
-    place<QLabel>(this, "Label2", {26, 78, 226, 19})
-        ->setText(QStringLiteral("Click the pixel that is to be the hotspot"));
-    auto* line = place<QFrame>(this, "Line1", {0, 104, 299, 2});
+    auto* instruction = place<QLabel>(this, "Label2", {});
+    instruction->setText(QStringLiteral("Click the pixel that is to be the hotspot"));
+    instruction->setWordWrap(true);
+    auto* line = place<QFrame>(this, "Line1", {});
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    place<QLabel>(this, "Label3", {32, 118, 211, 13})->setText(QStringLiteral("Test area"));
-    m_pad = place<TestPad>(this, "picTestArea", {33, 135, 211, 121});
+    place<QLabel>(this, "Label3", {})->setText(QStringLiteral("Test area"));
+    m_pad = place<TestPad>(this, "picTestArea", {});
 
-    auto* ok = place<QPushButton>(this, "cmdOK", {62, 267, 67, 25});
-    auto* cancel = place<QPushButton>(this, "cmdCancel", {150, 266, 67, 25});
+    auto* ok = place<QPushButton>(this, "cmdOK", {});
+    auto* cancel = place<QPushButton>(this, "cmdCancel", {});
     ok->setText(QStringLiteral("OK"));
     cancel->setText(QStringLiteral("Cancel"));
     for (QPushButton* b : {ok, cancel})
         paint(b, QPalette::Button, QColor(ButtonBack));
     connect(ok, &QPushButton::clicked, this, &Form3::okClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layOut({37, 37});
+}
+
+// The magnified picture on the left; the readouts, the instruction, the test
+// pad and the buttons in a column as wide as the pad beside it. So even a
+// 64 x 64 icon (384 pixels across) keeps the window within a 640 x 480 screen.
+void Form3::layOut(QSize view) {
+    constexpr int Margin = 10, Gap = 12, Column = 211, Top = 13;
+    m_icon->setGeometry(Margin, Top, view.width(), view.height());
+    const int x = Margin + view.width() + Gap;
+    const std::pair<const char*, QRect> column[] = {
+        {"lblX", {0, 15, 18, 17}},          {"txtX", {19, 13, 28, 19}},
+        {"lblY", {0, 37, 18, 17}},          {"txtY", {19, 37, 28, 19}},
+        {"Label2", {0, 62, Column, 36}},    {"Line1", {0, 104, Column, 2}},
+        {"Label3", {0, 118, Column, 13}},   {"picTestArea", {0, 135, Column, 121}},
+        {"cmdOK", {29, 267, 67, 25}},       {"cmdCancel", {117, 266, 67, 25}},
+    };
+    for (const auto& [name, r] : column) findChild<QWidget*>(QLatin1String(name))->setGeometry(r.translated(x, 0));
+    setFixedSize(x + Column + Margin, std::max(327, Top + view.height() + Margin));
 }
 
 bool Form3::load(QString* error) {
     if (!m_writer.load(m_tempIcon, error)) return false;
     m_icon->picture = m_writer.picture();
-    m_icon->resize(m_icon->picture.size()); // sized to the picture
+    m_icon->scale = hotspotScale(m_icon->picture.size());
+    m_icon->chosen.reset();
+    layOut(m_icon->picture.size() * m_icon->scale);
     return true;
 }
 
 void Form3::setHotspotAt(QPoint p) {
     QString error;
     if (!m_writer.writeCursor(m_target, p.x(), p.y(), &error)) {
-        say(commandErrorText(ErrPathFileAccess, error));
+        m_dialogs.message(commandErrorText(ErrPathFileAccess, error), Editor::AppName,
+                          Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         return;
     }
     const QPoint spot = m_writer.hotspot();
     m_pad->setCursor(QCursor(QPixmap::fromImage(m_writer.pointerPicture()), spot.x(), spot.y()));
+    m_icon->chosen = spot;
+    m_icon->update();
     m_hotspotSet = true;
 }
 
@@ -182,7 +229,7 @@ bool runForm3(QWidget* parent, const QString& tempIcon, const QString& target,
     QString error;
     if (!dialog.load(&error)) {
         dialogs.message(commandErrorText(ErrPathFileAccess, error), Editor::AppName,
-                        Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+                        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         return false;
     }
     return dialog.exec() == QDialog::Accepted;

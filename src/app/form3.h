@@ -17,6 +17,15 @@ namespace pv {
 class Dialogs;
 class FormKit;
 
+// The hotspot window magnifies the icon: each icon pixel is a square of
+// hotspotScale screen pixels, at least MinHotspotScale, and the picture's
+// longer side at least MinHotspotView.
+inline constexpr int MinHotspotScale = 6;
+inline constexpr int MinHotspotView = 192;
+int hotspotScale(QSize icon);
+// The icon pixel under a position in the magnified picture.
+QPoint hotspotPixelAt(QPointF position, int scale);
+
 class Form3 : public QDialog {
     Q_OBJECT
   public:
@@ -37,6 +46,7 @@ class Form3 : public QDialog {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    void layOut(QSize view);
     void okClicked();
     void say(const QString& text);
 

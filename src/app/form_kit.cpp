@@ -2,6 +2,7 @@
 
 #include "app/language_pack.h"
 #include "app/skin.h"
+#include "app/text_fit.h"
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@ void FormKit::dress(
         for (const char* name : names)
             if (auto* w = window->findChild<QWidget*>(QLatin1String(name)))
                 SetSkinStyle(QLatin1String(style), w);
+    fitToTexts(window);
 }
 
 } // namespace pv

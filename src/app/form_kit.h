@@ -21,7 +21,8 @@ public:
 
     QString msg(int index) const { return messages ? messages->msg(index) : LanguageState().msg(index); }
     // The language file's texts, then the skin style of the window and of the
-    // named children: {{"Button", {"cmdOK", "cmdCancel"}}, ...}.
+    // named children: {{"Button", {"cmdOK", "cmdCancel"}}, ...}; then the
+    // window grows where its texts need more room (fitToTexts).
     void dress(QWidget* window, const QString& windowStyle,
                std::initializer_list<std::pair<const char*, std::initializer_list<const char*>>>
                    childStyles) const;

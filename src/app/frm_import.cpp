@@ -2,8 +2,7 @@
 
 #include "app/form_kit.h"
 #include "app/language_pack.h"
-
-#include "app/language_pack.h"
+#include "app/text_fit.h"
 #include "document/surface.h"
 
 #include <QApplication>
@@ -256,6 +255,7 @@ void FrmImport::showEvent(QShowEvent* event) {
                  {"Button", {"Command1", "Command2"}}});
     ApplyLanguage(m_scroll, m_kit.language);
     ApplyLanguage(m_select, m_kit.language);
+    fitToTexts(this);
     QDialog::showEvent(event);
     layoutSelector();
 }

@@ -46,7 +46,7 @@ Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Bu
     }
 }
 
-QStringList QtDialogs::nameFilters(const QString& pipeFilter) {
+QStringList QtDialogs::nameFilters(const QString& pipeFilter, const IniFile& language) {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
@@ -54,6 +54,7 @@ QStringList QtDialogs::nameFilters(const QString& pipeFilter) {
         QString label = parts[i];
         const int paren = label.indexOf(QLatin1Char('('));
         if (paren >= 0) label = label.left(paren).trimmed();
+        label = language.read(QStringLiteral("FileTypes"), label, label);
         filters << QStringLiteral("%1 (%2)").arg(label, patterns);
     }
     return filters;
@@ -61,12 +62,13 @@ QStringList QtDialogs::nameFilters(const QString& pipeFilter) {
 
 std::optional<Dialogs::FileChoice> QtDialogs::fileDialog(const FileRequest& request, bool save) {
     QFileDialog dialog(m_owner);
-    const QStringList filters = nameFilters(request.filter);
+    const QStringList filters = nameFilters(request.filter, m_kit.language);
     dialog.setNameFilters(filters);
     const int index = request.filterIndex;
     if (index >= 1 && index <= filters.size()) dialog.selectNameFilter(filters[index - 1]);
     if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -13,6 +13,7 @@ class Form2;
 class frmSize;
 class Form4;
 class FormKit;
+class IniFile;
 
 class QtDialogs : public Dialogs {
 public:
@@ -34,8 +35,10 @@ public:
     std::optional<ImportResult> importPicture(const ImportRequest& request) override;
     void processEvents() override;
 
-    // "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp" -> Qt name filters.
-    static QStringList nameFilters(const QString& pipeFilter);
+    // "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp" -> Qt name filters, each
+    // file type named as section "FileTypes" of the language file names it
+    // (key: the type's name in the filter; the name itself when missing).
+    static QStringList nameFilters(const QString& pipeFilter, const IniFile& language);
 
 private:
     std::optional<FileChoice> fileDialog(const FileRequest& request, bool save);

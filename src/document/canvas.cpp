@@ -19,11 +19,10 @@ void setIconSize(Editor& e, int width, int height) {
 }
 
 QString sizeText(const Editor& e) {
-    return QStringLiteral(" %1 =%2 ; %3 = %4")
-        .arg(e.lang.msg(2))
-        .arg(e.doc.IconWidth)
-        .arg(e.lang.msg(3))
-        .arg(e.doc.IconHeight);
+    // Joined, not filled in with arg(): a word holding "%1" stays as written.
+    return QLatin1Char(' ') + e.lang.msg(2) + QStringLiteral(" =") + QString::number(e.doc.IconWidth) +
+           QStringLiteral(" ; ") + e.lang.msg(3) + QStringLiteral(" = ") +
+           QString::number(e.doc.IconHeight);
 }
 
 void fitShape3(Editor& e) {
@@ -61,11 +60,25 @@ inline void fillRun(Colour* p, int n, Colour c) {
     }
 }
 
-// The pixels a one-pixel line from a to b covers along its axis, its end
-// point excluded, clipped to 0..pixels-1, as a half-open range.
-std::pair<int, int> lineSpan(int a, int b, int pixels) {
-    int lo = a < b ? a : b + 1, hi = a < b ? b : a + 1;
-    return {std::max(lo, 0), std::min(hi, pixels)};
+// The canvas pixels of the grid lines along one axis, the far one included:
+// one at each cell boundary up to `scale` units.
+std::vector<int> gridLines(const Surface& c, int scale, int cell, int (Surface::*toPixel)(double) const,
+                           int pixels) {
+    std::vector<int> lines;
+    if (cell <= 0) return lines;
+    for (int u = 0; u <= scale; u += cell) {
+        const int p = (c.*toPixel)(u);
+        if (p >= 0 && p < pixels) lines.push_back(p);
+    }
+    return lines;
+}
+
+// The pixels the grid lines of the other axis run over, as a half-open range:
+// from the first grid line through the far one, so that the lines meet in
+// the far corner at every size (a unit may be less than a pixel).
+std::pair<int, int> lineSpan(const Surface& c, int scale, int (Surface::*toPixel)(double) const,
+                             int pixels) {
+    return {std::max((c.*toPixel)(0), 0), std::min((c.*toPixel)(scale) + 1, pixels)};
 }
 
 } // namespace
@@ -91,15 +104,9 @@ void MyPaint(Editor& e) {
     const std::vector<int> rowOwner = cellOwners(H, image.height(), ch, &Surface::toPixelY, c);
 
     // Vertical grid lines: their columns, and the rows they run over.
-    std::vector<int> gridColumns;
-    std::pair<int, int> vertical{0, 0};
-    if (cw > 0) {
-        vertical = lineSpan(c.toPixelY(0), c.toPixelY(scaleH + 1), H);
-        for (int x = 0; x <= scaleW; x += cw) {
-            const int px = c.toPixelX(x);
-            if (px >= 0 && px < W) gridColumns.push_back(px);
-        }
-    }
+    const std::vector<int> gridColumns = gridLines(c, scaleW, cw, &Surface::toPixelX, W);
+    const std::pair<int, int> vertical =
+        cw > 0 ? lineSpan(c, scaleH, &Surface::toPixelY, H) : std::pair<int, int>{0, 0};
 
     // Runs of equal owner along a row, so a row is a few fills.
     struct Run {
@@ -135,12 +142,10 @@ void MyPaint(Editor& e) {
 
     // Horizontal grid lines over everything, copied from one line.
     if (ch > 0) {
-        const auto [x1, x2] = lineSpan(c.toPixelX(0), c.toPixelX(scaleW + 1), W);
+        const auto [x1, x2] = lineSpan(c, scaleW, &Surface::toPixelX, W);
         const std::vector<Colour> line(std::size_t(std::max(0, x2 - x1)), grid);
-        for (int y = 0; y <= scaleH && x1 < x2; y += ch) {
-            const int py = c.toPixelY(y);
-            if (py >= 0 && py < H) std::memcpy(c.row(py) + x1, line.data(), sizeof(Colour) * line.size());
-        }
+        for (int py : gridLines(c, scaleH, ch, &Surface::toPixelY, H))
+            if (x1 < x2) std::memcpy(c.row(py) + x1, line.data(), sizeof(Colour) * line.size());
     }
     c.markDamaged(QRect(0, 0, W, H));
 }
@@ -157,8 +162,25 @@ void RESIZE_PIX(Editor& e) {
 }
 
 void paintCellInside(Editor& e, int px, int py, Colour c) {
-    const int cw = e.doc.CellWidth, ch = e.doc.CellHeight;
-    e.view.picContainer.fillBox(px * cw + 1, py * ch + 1, px * cw + cw - 1, py * ch + ch - 1, c);
+    if (px < 0 || py < 0 || px >= e.doc.IconWidth || py >= e.doc.IconHeight) return;
+    // In canvas pixels between the cell's grid lines: one unit in from a line
+    // is not one pixel in once a unit is less than a pixel (48 x 48).
+    Surface& s = e.view.picContainer;
+    const double cw = e.doc.CellWidth, ch = e.doc.CellHeight;
+    s.fillPixels(s.toPixelX(px * cw) + 1, s.toPixelY(py * ch) + 1, s.toPixelX((px + 1) * cw) - 1,
+                 s.toPixelY((py + 1) * ch) - 1, c);
+}
+
+bool isGridColumn(const Editor& e, int px) {
+    const Surface& c = e.view.picContainer;
+    const std::vector<int> lines = gridLines(c, int(c.scaleWidth()), e.doc.CellWidth, &Surface::toPixelX, c.width());
+    return std::find(lines.begin(), lines.end(), px) != lines.end();
+}
+
+bool isGridRow(const Editor& e, int py) {
+    const Surface& c = e.view.picContainer;
+    const std::vector<int> lines = gridLines(c, int(c.scaleHeight()), e.doc.CellHeight, &Surface::toPixelY, c.height());
+    return std::find(lines.begin(), lines.end(), py) != lines.end();
 }
 
 } // namespace pv

@@ -21,7 +21,14 @@ void fitShape3(Editor& e);
 void MyPaint(Editor& e);
 void RESIZE_PIX(Editor& e);
 
-// Paints the inside of one cell of the canvas, leaving its grid lines.
+// Paints the inside of the cell of image pixel (px, py) on the canvas: the
+// pixels the full redraw gives that cell, its grid lines left as they are.
+// Nothing for a pixel outside the image.
 void paintCellInside(Editor& e, int px, int py, Colour c);
+
+// Whether canvas column px (row py) carries a grid line, from the canvas
+// geometry as MyPaint last set it: an image pixel may well be olive.
+bool isGridColumn(const Editor& e, int px);
+bool isGridRow(const Editor& e, int py);
 
 } // namespace pv

@@ -25,6 +25,7 @@ public:
         QString folder;     // initial folder, may be empty
         QString fileName;   // initial file name, may be empty
         bool mustExist = false;
+        QString title;      // the dialog's caption; empty: the toolkit's own
     };
     struct FileChoice {
         QString path;

@@ -57,6 +57,7 @@ struct ToolFlags {
     bool regionDrag = false, moveDrag = false;
     std::int16_t BrushWidth = 0;
     Colour penColor = 0;
+    QPoint lastStamp;     // the image pixel of a freehand stroke's last stamp
     double startX = 0, startY = 0;
     double TextX = 0, TextY = 0;
     Colour PicMseColor = RGB(255, 0, 0);    // left drawing colour
@@ -124,6 +125,8 @@ inline constexpr char MissingMessageText[] = "Defalut";
 // The loaded language file's messages.
 struct LanguageState {
     QStringList MessageTable;
+    // Between message 28 and the pointer's column and row in the position readout.
+    QString positionWords = QStringLiteral(" (X,Y) is ");
     QString LanguageName = QStringLiteral("English");
     QString LanguageFile;
     // Message by number; "Defalut" beyond the loaded table.

@@ -4,11 +4,9 @@
 
 namespace pv {
 
-namespace {
-
 // Only when both keys hold a value do they set the dialog's folder and index.
-void applyRememberedFolder(const SettingsStore& s, const QString& dirKey,
-                           const QString& indexKey, Dialogs::FileRequest& request) {
+void applyRememberedFolder(const SettingsStore& s, const QString& dirKey, const QString& indexKey,
+                           Dialogs::FileRequest& request) {
     const QString dir = s.read(DialogSection, dirKey);
     const QString index = s.read(DialogSection, indexKey);
     if (dir.isEmpty() || index.isEmpty()) return;
@@ -17,6 +15,8 @@ void applyRememberedFolder(const SettingsStore& s, const QString& dirKey,
     if (ok) request.filterIndex = n;
     request.folder = dir;
 }
+
+namespace {
 
 void storeRememberedFolder(SettingsStore& s, const QString& dirKey, const QString& indexKey,
                            const Dialogs::FileChoice& choice) {

@@ -19,6 +19,9 @@ void LoadRecnetFiles(Editor& e);
 // Newest first; no duplicate check: a path added twice takes two slots.
 void addRecentFile(Editor& e, const QString& path);
 
+// The remembered folder and filter index into `request`, when both are stored.
+void applyRememberedFolder(const SettingsStore& s, const QString& dirKey, const QString& indexKey,
+                           Dialogs::FileRequest& request);
 // A file dialog under the remembered-folder rule; a confirmed choice is
 // remembered, a cancelled dialog writes nothing.
 std::optional<Dialogs::FileChoice> chooseFile(Dialogs& dialogs, SettingsStore& s,

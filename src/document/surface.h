@@ -47,6 +47,8 @@ public:
     void line(double x1, double y1, double x2, double y2, Colour c); // end point excluded
     void box(double x1, double y1, double x2, double y2, Colour c);  // outline (+ fill style)
     void fillBox(double x1, double y1, double x2, double y2, Colour c);
+    // In pixels, both corners included, clipped to the surface.
+    void fillPixels(int x1, int y1, int x2, int y2, Colour c) { fillRectPixels(x1, y1, x2, y2, c); }
     // Horizontal radius r, vertical radius r * |aspect|; outline in c, filled
     // with fillColor when the fill style is solid. Radii may end in .5.
     void ellipse(double cx, double cy, double r, Colour c, double aspect);

@@ -32,8 +32,8 @@ void picTransparent_MouseDown(Editor& e, int button) {
 void cmdMore_MouseDown(Editor& e, int button) {
     const auto chosen = e.dialogs.chooseColour(e.tool.buttonColour(button));
     if (!chosen) return;
+    // An armed eraser stays armed: its button and ring cursor still say so.
     const Colour c = *chosen == e.doc.TransparentColor ? NearTransparent : *chosen;
-    e.tool.eraseIt = false;
     setButtonColour(e, button, c);
 }
 

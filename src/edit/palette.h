@@ -37,8 +37,8 @@ inline constexpr Colour NearTransparent = RGB(196, 196, 196);
 // Button 1 sets the left colour, any other button the right colour.
 void picColor_MouseDown(Editor& e, int index, int button);
 void picTransparent_MouseDown(Editor& e, int button);
-// Opens the colour dialog on the press; cancel changes nothing. Clears the
-// eraser flag. From the keyboard pass button 2: the right colour is set.
+// Opens the colour dialog on the press; cancel changes nothing. An armed
+// eraser stays armed. From the keyboard pass button 2: the right colour is set.
 void cmdMore_MouseDown(Editor& e, int button);
 // The transparent colour from the colour dialog; no pixel changes.
 void cmdChangeTC_Click(Editor& e);

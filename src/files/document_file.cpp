@@ -8,13 +8,17 @@
 
 namespace pv {
 
-QString documentPathFor(const QString& openedPath) {
+QString withExtension(const QString& path, const QString& extension) {
     // The extension is replaced, not the last four characters cut: a name
     // without an extension would otherwise lose part of its folder.
-    const qsizetype slash = openedPath.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = openedPath.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > slash + 1 ? openedPath.left(dot) : openedPath;
-    return stem + QStringLiteral(".ico");
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash + 1 ? path.left(dot) : path;
+    return stem + extension;
+}
+
+QString documentPathFor(const QString& openedPath) {
+    return withExtension(openedPath, QStringLiteral(".ico"));
 }
 
 void setDocumentPath(Editor& e, const QString& path) {
@@ -53,9 +57,15 @@ void commitLoadedDocument(Editor& e, const QImage& picture, const QString& docum
     addRecentFile(e, sourcePath);
 }
 
-void showLoadError(Editor& e, const QString& description) {
-    e.dialogs.message(QStringLiteral("Error:") + description, Editor::AppName,
-                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
+QString loadErrorText(const QString& path, const QString& reason) {
+    const QString lead = QStringLiteral("Error: ");
+    if (path.isEmpty() || reason.contains(path)) return lead + reason;
+    return lead + path + QStringLiteral(": ") + reason;
+}
+
+void showLoadError(Editor& e, const QString& path, const QString& reason) {
+    e.dialogs.message(loadErrorText(path, reason), Editor::AppName, Dialogs::Buttons::Ok,
+                      Dialogs::Icon::Exclamation);
 }
 
 QString commandErrorText(int number, const QString& description) {
@@ -64,7 +74,7 @@ QString commandErrorText(int number, const QString& description) {
 
 void showCommandError(Editor& e, int number, const QString& description) {
     e.dialogs.message(commandErrorText(number, description), Editor::AppName,
-                      Dialogs::Buttons::Ok, Dialogs::Icon::None);
+                      Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }
 
 } // namespace pv

@@ -8,6 +8,9 @@
 
 namespace pv {
 
+// `path` with its extension replaced by `extension` (".cur"); a name without
+// one gets it added.
+QString withExtension(const QString& path, const QString& extension);
 // The document path of an opened file: its name with the extension replaced
 // by ".ico" (a.cur and a.bmp give a.ico; a name without one gets ".ico").
 QString documentPathFor(const QString& openedPath);
@@ -30,9 +33,12 @@ enum class UndoAfterLoad { FromHistory, Hidden };
 void commitLoadedDocument(Editor& e, const QImage& picture, const QString& documentPath,
                           const QString& sourcePath, UndoAfterLoad undo);
 
-// A loader's failure: "Error:" and the description, with an OK button.
-void showLoadError(Editor& e, const QString& description);
-// "Error # 75 - cannot write ..." with an OK button.
+// The error boxes carry the warning icon and an OK button.
+// A loader's failure names the file: "Error: <path>: <reason>", or
+// "Error: <reason>" when the reason names the path already.
+QString loadErrorText(const QString& path, const QString& reason);
+void showLoadError(Editor& e, const QString& path, const QString& reason);
+// "Error # 75 - cannot write ...".
 QString commandErrorText(int number, const QString& description);
 void showCommandError(Editor& e, int number, const QString& description);
 

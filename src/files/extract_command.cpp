@@ -14,7 +14,7 @@ bool extractFileWith(Editor& e, const QString& path, const std::function<void()>
     QString error;
     QImage icon = extractFileIcon(path, e.doc.TransparentColor, &error);
     if (icon.isNull() && !error.isEmpty()) {
-        showLoadError(e, error);
+        showLoadError(e, path, error);
         return false;
     }
     // No icon for a readable file: the empty image, as the document's
@@ -42,6 +42,7 @@ void mnuExtract_Click(Editor& e) {
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(ExtractFilter);
     request.mustExist = true;
+    request.title = e.lang.msg(ExtractTitleMessage);
     const auto choice =
         chooseFile(e.dialogs, e.settings, request, ExtractDirKey, ExtractIndexKey, false);
     if (!choice) return;

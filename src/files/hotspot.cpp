@@ -14,19 +14,27 @@ namespace pv {
 namespace {
 // A one-image icon of at most 256 x 256 at 32 bits is far below this.
 constexpr qint64 MaxScratchBytes = 1 << 20;
-// Any colour works for the decode: the mask is what makes a pixel clear.
-constexpr Colour ProbeColour = 0x00FF00FF;
+// The decoder shows a masked pixel in the colour it is given. Over two
+// colours, a pixel that shows each of them is clear; any colour of the
+// picture's own, magenta too, shows the same over both.
+constexpr Colour ProbeA = RGB(255, 0, 255), ProbeB = RGB(0, 255, 0);
 
-// The decoded picture with its masked pixels clear, as a pointer shows it.
-QImage withClearMask(const QImage& decoded) {
-    QImage picture = decoded.convertToFormat(QImage::Format_ARGB32);
-    const QRgb probe = toQRgb(ProbeColour) & 0x00FFFFFF;
+// The icon with its masked pixels clear, as a pointer shows it.
+DecodedIcon decodeWithClearMask(const QByteArray& bytes) {
+    DecodedIcon overA = decodeIcon(bytes, ProbeA);
+    if (!overA.ok()) return overA;
+    const DecodedIcon overB = decodeIcon(bytes, ProbeB);
+    QImage picture = overA.image.convertToFormat(QImage::Format_ARGB32);
+    const QImage other = overB.image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb a = toQRgb(ProbeA), b = toQRgb(ProbeB);
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const auto* otherLine = reinterpret_cast<const QRgb*>(other.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x)
-            if ((line[x] & 0x00FFFFFF) == probe) line[x] = 0;
+            if (line[x] == a && otherLine[x] == b) line[x] = 0;
     }
-    return picture;
+    overA.image = picture;
+    return overA;
 }
 } // namespace
 
@@ -53,10 +61,10 @@ bool HotspotWriter::load(const QString& tempIcon, QString* error) {
         return fail(
             QStringLiteral("%1 is damaged: its image block is not where its entry says").arg(name));
 
-    const DecodedIcon decoded = decodeIcon(bytes, ProbeColour);
+    const DecodedIcon decoded = decodeWithClearMask(bytes);
     if (!decoded.ok()) return fail(QStringLiteral("%1: %2").arg(name, decoded.error));
     m_icon = bytes.left(IconDirectoryBytes + qsizetype(entry.bytesInRes));
-    m_picture = withClearMask(decoded.image);
+    m_picture = decoded.image;
     m_pointer = m_picture;
     m_width = entry.width;
     m_height = entry.height;
@@ -83,8 +91,8 @@ bool HotspotWriter::writeCursor(const QString& target, int x, int y, QString* er
     }
     // The pointer is what the file now holds, read back by the same reader
     // that opens cursors.
-    const DecodedIcon written = decodeIcon(cursor, ProbeColour);
-    m_pointer = written.ok() ? withClearMask(written.image) : m_picture;
+    const DecodedIcon written = decodeWithClearMask(cursor);
+    m_pointer = written.ok() ? written.image : m_picture;
     m_hotspot = written.ok() ? written.hotspot : spot;
     return true;
 }

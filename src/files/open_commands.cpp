@@ -51,6 +51,20 @@ bool importTarget(const QByteArray& head, Kind kind, QSize& target, QString& err
 
 } // namespace
 
+QString openFilter(const Editor& e) {
+    const QString all = QStringLiteral("*.ico;*.cur;*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf");
+    return e.lang.msg(AllSupportedMessage) + QStringLiteral(" (") + all + QStringLiteral(")|") + all +
+           QLatin1Char('|') + QString::fromLatin1(OpenFilter);
+}
+
+void shiftStoredOpenIndex(SettingsStore& settings) {
+    if (!settings.read(DialogSection, OpenFiltersKey).isEmpty()) return;
+    bool ok = false;
+    const int index = settings.read(DialogSection, OpenIndexKey).trimmed().toInt(&ok);
+    if (ok) settings.write(DialogSection, OpenIndexKey, QString::number(index + 1));
+    settings.write(DialogSection, OpenFiltersKey, QStringLiteral("4"));
+}
+
 bool isPictureName(const QString& path) {
     static const QStringList names{"ico", "cur", "bmp", "jpg", "peg", "gif", "wmf", "png"};
     return names.contains(path.right(3).toLower());
@@ -59,7 +73,7 @@ bool isPictureName(const QString& path) {
 bool openFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit) {
     const LoadedPicture loaded = loadPicture(path, e.doc.TransparentColor);
     if (!loaded.ok()) {
-        showLoadError(e, loaded.error);
+        showLoadError(e, path, loaded.error);
         return false;
     }
     QImage picture = loaded.image;
@@ -70,7 +84,7 @@ bool openFileWith(Editor& e, const QString& path, const std::function<void()>& b
         QSize target;
         QString error;
         if (!importTarget(head, kindOf(head), target, error)) {
-            showLoadError(e, error);
+            showLoadError(e, path, error);
             return false;
         }
         Dialogs::ImportRequest request;
@@ -105,8 +119,9 @@ bool OPEN_FILE(Editor& e, const QString& path) {
 void mnuOpen_Click(Editor& e) {
     if (!ConfirmSaveChanges(e)) return;
     Dialogs::FileRequest request;
-    request.filter = QString::fromLatin1(OpenFilter);
+    request.filter = openFilter(e);
     request.mustExist = true;
+    shiftStoredOpenIndex(e.settings);
     const auto choice = chooseFile(e.dialogs, e.settings, request, OpenDirKey, OpenIndexKey, false);
     if (!choice) return;
     openFileWith(e, choice->path, [&e] { resetForNewDocument(e); });

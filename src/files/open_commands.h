@@ -16,10 +16,21 @@ inline constexpr char OpenFilter[] =
     "Pictures (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf";
 inline constexpr char OpenDirKey[] = "cdOpenDirSetting";
 inline constexpr char OpenIndexKey[] = "cdOpenIndexSetting";
+// Set once the stored index counts "All supported" as the first filter.
+inline constexpr char OpenFiltersKey[] = "cdOpenFiltersSetting";
+// The name of the first filter, "All supported".
+inline constexpr int AllSupportedMessage = 42;
+
+// The Open dialog's filters: "All supported" (every kind Open reads) first,
+// then OpenFilter.
+QString openFilter(const Editor& e);
+// An index stored before "All supported" led the list is moved one on, once,
+// so it names the same filter as before.
+void shiftStoredOpenIndex(SettingsStore& settings);
 
 // Loads `path` as the new document: the picture is read first and the
 // document changes only once it has been read (and, for a picture larger than
-// 64 x 64, fitted by the import windows). Errors show "Error:" + reason and
+// 64 x 64, fitted by the import windows). Errors show the load error box and
 // leave the document as it was. True when the file became the document.
 bool OPEN_FILE(Editor& e, const QString& path);
 

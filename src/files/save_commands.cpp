@@ -70,6 +70,11 @@ bool writeScratchIcon(Editor& e, const QImage& source, int depth) {
     return writeIcon(e, e.file.tempIconPath, source, depth);
 }
 
+// ".ico", ".bmp" or ".cur" for the Save As filter at `index` (1-based).
+QString saveAsExtension(int index) {
+    return index == 2 ? QStringLiteral(".bmp") : index == 3 ? QStringLiteral(".cur") : QStringLiteral(".ico");
+}
+
 enum class Reload { Done, Declined, Failed };
 
 // Shows what the written file holds. A picture larger than the document is
@@ -131,7 +136,11 @@ bool writeDocumentScratchIcon(Editor& e, int depth) {
 bool mnuSave_Click(Editor& e) {
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(SaveAsFilter);
-    request.fileName = N4P(e.file.lblPath);
+    // The name offered ends as the filter the dialog restores does, so that
+    // Enter does not write a cursor into a file named .ico.
+    applyRememberedFolder(e.settings, SaveAsDirKey, SaveAsIndexKey, request);
+    const QString name = N4P(e.file.lblPath);
+    if (!name.isEmpty()) request.fileName = withExtension(name, saveAsExtension(request.filterIndex));
     const auto choice =
         chooseFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
     if (!choice) return false;

@@ -33,13 +33,31 @@ void freehandPress(Editor& e, int button, QPoint p) {
     e.file.Modified = true;
     e.tool.penColor = freehandColour(e, button);
     stampBrush(e, p.x(), p.y());
+    e.tool.lastStamp = p;
+}
+
+// Stamps from the last stamp (already drawn) to `to`, one stamp a pixel
+// along the longer axis, so a fast stroke is a line and not separate dabs.
+// Stamps that cannot reach the image are skipped: the pointer may be far off.
+void stampLine(Editor& e, QPoint from, QPoint to) {
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 0) return stampBrush(e, to.x(), to.y());
+    const int reach = e.tool.BrushWidth;
+    for (int i = 1; i <= steps; ++i) {
+        const int x = from.x() + int(std::lround(double(dx) * i / steps));
+        const int y = from.y() + int(std::lround(double(dy) * i / steps));
+        if (x + reach < 0 || y + reach < 0 || x - reach >= e.doc.IconWidth || y - reach >= e.doc.IconHeight)
+            continue;
+        stampBrush(e, x, y);
+    }
 }
 
 void freehandMove(Editor& e, int button, QPoint p) {
-    // Only the touched cells: a fast stroke leaves separate dabs, no line.
     e.file.Modified = true;
     e.tool.penColor = freehandColour(e, button);
-    stampBrush(e, p.x(), p.y());
+    stampLine(e, e.tool.lastStamp, p);
+    e.tool.lastStamp = p;
 }
 
 void freehandRelease(Editor& e) {
@@ -49,10 +67,14 @@ void freehandRelease(Editor& e) {
 }
 
 // The picker reads the magnified canvas; on a grid line it takes the cell
-// to the lower right.
+// to the right of it, below it, or both at a crossing: one screen pixel on,
+// since one unit may not leave the line (48 x 48).
 void pickColour(Editor& e, int button, double x, double y) {
-    Colour c = e.view.picContainer.point(x, y);
-    if (c == GridOlive) c = e.view.picContainer.point(x + 1, y + 1);
+    const Surface& canvas = e.view.picContainer;
+    int px = canvas.toPixelX(x), py = canvas.toPixelY(y);
+    if (isGridColumn(e, px)) ++px;
+    if (isGridRow(e, py)) ++py;
+    const Colour c = canvas.pixel(px, py);
     if (c == NoColour) return; // past the far grid line: nothing to pick
     (button == 1 ? e.tool.PicMseColor : e.tool.PicMseColorR) = c;
     e.refresh();

@@ -23,9 +23,8 @@ QString colourReadout(const Editor& e, Colour c) {
 }
 
 QString positionReadout(const Editor& e, double x, double y) {
-    return e.lang.msg(28) + QStringLiteral(" (X,Y) is %1,%2")
-                           .arg(shownIndex(x, e.doc.CellWidth))
-                           .arg(shownIndex(y, e.doc.CellHeight));
+    return e.lang.msg(28) + e.lang.positionWords + QString::number(shownIndex(x, e.doc.CellWidth)) +
+           QLatin1Char(',') + QString::number(shownIndex(y, e.doc.CellHeight));
 }
 
 } // namespace pv

@@ -9,7 +9,8 @@ namespace pv {
 
 // "R=r\r\nG=g\r\nB=b\r\n" + message 38 + value; -1 splits as -1, 0, 0.
 QString colourReadout(const Editor& e, Colour c);
-// Message 28 + " (X,Y) is " + column + "," + row, 1-based by floor(x / cell).
+// Message 28 + the position words (" (X,Y) is ") + column + "," + row, 1-based
+// by floor(x / cell).
 QString positionReadout(const Editor& e, double x, double y);
 
 } // namespace pv

@@ -63,7 +63,8 @@ class TestCanvasWidget : public QObject {
         send(w, QEvent::MouseMove, cellCentre(20, 7), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!w.painted.isEmpty());
-        QVERIFY(QRect(200, 70, 11, 11).contains(w.painted.boundingRect()));
+        // The cells of the line from (5, 5) to (20, 7), nothing beyond them.
+        QVERIFY(QRect(QPoint(50, 50), QPoint(210, 80)).contains(w.painted.boundingRect()));
     }
 
     // Strokes, shapes, a fill and an undo, each shown through the partial

@@ -2,12 +2,16 @@
 // shortcuts, the canvas mapping, closing, and the start-up rules.
 
 #include "app/form1.h"
+#include "app/program_icon.h"
 #include "app/startup_rules.h"
+#include "document/canvas.h"
+#include "tools/readouts.h"
 #include "document/recent_files.h"
 #include "formats/ico_codec.h"
-#include "support/scripted_dialogs.h"
+#include "support/main_window.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -18,17 +22,7 @@ using namespace pv;
 class TestForm1 : public QObject {
     Q_OBJECT
 
-    struct Window {
-        test::ScriptedDialogs dialogs;
-        MemoryClipboard clipboard;
-        FormKit kit;
-        Editor editor;
-        Form1 form;
-        explicit Window(SettingsStore& settings)
-            : editor(dialogs, settings, clipboard), form(editor, dialogs, kit) {
-            kit.messages = &editor.lang;
-        }
-    };
+    using Window = test::MainWindow;
 
 private slots:
     void startsWithABlankDocument() {
@@ -91,6 +85,47 @@ private slots:
         QCOMPARE(first->text(), QStringLiteral("/f/6.ico"));
         QCOMPARE(w.form.action("mnuRecentFiles_5")->text(), QStringLiteral("/f/1.ico"));
         QVERIFY(first->isEnabled());
+    }
+
+    // The position readout and the preview with its backing never overlap,
+    // whatever the image size, and the widest readout fits.
+    void positionReadoutClearOfPreview() {
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        auto* readout = w.form.findChild<QLineEdit*>("lblMsePos");
+        const QWidget* backing = w.form.findChild<QWidget*>("Shape3");
+        const QWidget* preview = w.form.findChild<QWidget*>("picReal");
+        QVERIFY(readout && backing && preview);
+        for (int h = 1; h <= 64; ++h)
+            for (int wd = 1; wd <= 64; ++wd) {
+                setIconSize(w.editor, wd, h);
+                RESIZE_PIX(w.editor);
+                w.form.syncFromEditor();
+                QCOMPARE(preview->size(), QSize(wd, h));
+                if (readout->geometry().intersects(backing->geometry()) ||
+                    readout->geometry().intersects(preview->geometry()))
+                    QFAIL(qPrintable(QStringLiteral("the readout overlaps the preview at %1 x %2").arg(wd).arg(h)));
+            }
+        MyPaint(w.editor);
+        const QString widest = positionReadout(w.editor, 319.9, 319.9);
+        QVERIFY(widest.endsWith("64,64"));
+        QVERIFY(readout->fontMetrics().horizontalAdvance(widest) + 4 <= readout->width());
+    }
+
+    // Centred on its screen, with the program's own icon.
+    void opensCentredWithItsIcon() {
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        const QRect screen = w.form.screen()->availableGeometry();
+        // Within what the window frame adds around it.
+        const QPoint off = w.form.frameGeometry().center() - screen.center();
+        const QSize frame = w.form.frameGeometry().size() - w.form.size();
+        QVERIFY2(std::abs(off.x()) <= frame.width() + 1 && std::abs(off.y()) <= frame.height() + 1,
+                 qPrintable(QStringLiteral("%1, %2 off the centre").arg(off.x()).arg(off.y())));
+        QCOMPARE(w.form.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
+                 programIconImage(32));
     }
 
     void canvasPressDrawsTheRightPixel() {

@@ -6,6 +6,7 @@
 #include "app/form3.h"
 #include "app/form_kit.h"
 #include "formats/ico_codec.h"
+#include "formats/ico_reader.h"
 #include "support/scripted_dialogs.h"
 
 #include <QFile>
@@ -64,6 +65,11 @@ class TestForm3 : public QObject {
     void writesTheCursor();
     void refusesBadScratchIcons_data();
     void refusesBadScratchIcons();
+    void opaqueMagentaIsNotClear();
+    void magnifiedPicture_data();
+    void magnifiedPicture();
+    void clickMapsToItsPixel_data();
+    void clickMapsToItsPixel();
     void dialogWiring();
     void cancelAndCloseBox();
     void depthDialog_data();
@@ -130,6 +136,133 @@ void TestForm3::refusesBadScratchIcons() {
     QVERIFY(!QFile::exists(dir.filePath("c.cur")));
 }
 
+// The scratch icon's opaque magenta is a colour like any other; only what
+// the mask clears is clear, in the window and in the pointer.
+void TestForm3::opaqueMagentaIsNotClear() {
+    QImage im(8, 8, QImage::Format_RGB32);
+    im.fill(qRgb(255, 0, 255));
+    im.setPixel(2, 3, 0xFF000000u | 0xC5C5C5u); // the transparent colour
+    for (int depth : {1, 24}) {
+        QTemporaryDir dir;
+        const QString temp = dir.filePath("temp.ico");
+        const QByteArray bytes = encodeIcon(im, T, depth);
+        QVERIFY(writeBytes(temp, bytes));
+        HotspotWriter w;
+        QVERIFY(w.load(temp));
+        const QRgb opaque = decodeIcon(bytes, T).image.pixel(0, 0); // 1 bit has no magenta
+        QCOMPARE(opaque == qRgb(255, 0, 255), depth == 24);
+        QCOMPARE(w.picture().pixel(0, 0), opaque);
+        QCOMPARE(qAlpha(w.picture().pixel(2, 3)), 0);
+        QVERIFY(w.writeCursor(dir.filePath("c.cur"), 1, 1));
+        QCOMPARE(w.pointerPicture().pixel(7, 7), opaque);
+        QCOMPARE(qAlpha(w.pointerPicture().pixel(2, 3)), 0);
+    }
+}
+
+namespace {
+// A shown hotspot window over a scratch icon of `size`; the icon's left half is
+// clear, its top-left opaque pixel (width / 2, 0) magenta.
+struct Shown {
+    QTemporaryDir dir;
+    test::ScriptedDialogs dialogs;
+    FormKit kit;
+    std::unique_ptr<Form3> dialog;
+    explicit Shown(QSize size) {
+        QImage im(size, QImage::Format_RGB32);
+        im.fill(qRgb(20, 120, 40));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width() / 2; ++x) im.setPixel(x, y, 0xFF000000u | 0xC5C5C5u);
+        im.setPixel(size.width() / 2, 0, qRgb(255, 0, 255));
+        writeBytes(dir.filePath("temp.ico"), encodeIcon(im, T, 24));
+        dialog = std::make_unique<Form3>(dir.filePath("temp.ico"), dir.filePath("c.cur"), kit, dialogs);
+    }
+    QWidget* child(const char* name) const { return dialog->findChild<QWidget*>(name); }
+};
+} // namespace
+
+void TestForm3::magnifiedPicture_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("4 x 4") << QSize(4, 4) << 48;
+    QTest::newRow("16 x 16") << QSize(16, 16) << 12;
+    QTest::newRow("32 x 32") << QSize(32, 32) << 6;
+    QTest::newRow("48 x 48") << QSize(48, 48) << 6;
+    QTest::newRow("64 x 64") << QSize(64, 64) << 6;
+    QTest::newRow("20 x 36") << QSize(20, 36) << 6;
+    QTest::newRow("64 x 8") << QSize(64, 8) << 6;
+}
+
+// Each icon pixel is a square of at least 6 screen pixels, the picture at
+// least 192 across; clear pixels show a checkerboard, magenta shows magenta,
+// the chosen pixel is outlined. Nothing covers the picture, and the window
+// stays within a 640 x 480 screen.
+void TestForm3::magnifiedPicture() {
+    QFETCH(QSize, size);
+    QFETCH(int, scale);
+    Shown s(size);
+    QVERIFY(s.dialog->load());
+    QCOMPARE(hotspotScale(size), scale);
+    QWidget* icon = s.child("picIco");
+    QCOMPARE(icon->size(), size * scale);
+    QVERIFY(std::max(icon->width(), icon->height()) >= MinHotspotView);
+    QVERIFY(s.dialog->width() <= 640 - 8 && s.dialog->height() <= 480 - 40);
+    for (QWidget* w : s.dialog->findChildren<QWidget*>()) {
+        if (w == icon || w->parentWidget() != s.dialog.get()) continue;
+        QVERIFY2(!w->geometry().intersects(icon->geometry()), qPrintable(w->objectName()));
+        QVERIFY2(s.dialog->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+    s.dialog->setHotspotAt({size.width() - 1, size.height() - 1});
+    const QImage shown = icon->grab().toImage();
+    // A clear pixel: two shades of the checkerboard within its square.
+    QSet<QRgb> clear;
+    for (int y = 0; y < scale; ++y)
+        for (int x = 0; x < scale; ++x) clear << shown.pixel(x, y);
+    QCOMPARE(clear.size(), 2);
+    QVERIFY(!clear.contains(T));
+    const int mx = size.width() / 2 * scale;
+    QCOMPARE(shown.pixel(mx + scale / 2, scale / 2), qRgb(255, 0, 255));
+    QCOMPARE(shown.pixel(mx + scale / 2, scale + scale / 2), qRgb(20, 120, 40));
+    // The chosen pixel: outlined, its middle still its colour.
+    const QPoint corner((size.width() - 1) * scale, (size.height() - 1) * scale);
+    QCOMPARE(shown.pixel(corner), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(corner + QPoint(1, scale - 2)), qRgb(255, 255, 255));
+    QCOMPARE(shown.pixel(corner + QPoint(scale / 2, scale / 2)), qRgb(20, 120, 40));
+}
+
+void TestForm3::clickMapsToItsPixel_data() {
+    QTest::addColumn<QSize>("size");
+    for (int n = 4; n <= 64; ++n) QTest::newRow(qPrintable(QStringLiteral("%1").arg(n))) << QSize(n, n);
+    QTest::newRow("12 x 40") << QSize(12, 40);
+}
+
+// Both edges of every pixel's screen square give that pixel, in the readouts
+// and in the written hotspot.
+void TestForm3::clickMapsToItsPixel() {
+    QFETCH(QSize, size);
+    Shown s(size);
+    QVERIFY(s.dialog->load());
+    s.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.dialog.get()));
+    QWidget* icon = s.child("picIco");
+    auto* tx = s.dialog->findChild<QLineEdit*>("txtX");
+    auto* ty = s.dialog->findChild<QLineEdit*>("txtY");
+    const int scale = hotspotScale(size);
+    const int n = std::max(size.width(), size.height());
+    for (int i = 0; i < n; ++i) {
+        const int px = std::min(i, size.width() - 1), py = std::min(i, size.height() - 1);
+        for (int edge : {0, scale - 1}) {
+            QTest::mouseMove(icon, QPoint(px * scale + edge, py * scale + scale - 1 - edge));
+            if (tx->text() != QString::number(px) || ty->text() != QString::number(py))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 read as %3,%4").arg(px).arg(py).arg(tx->text(), ty->text())));
+        }
+    }
+    for (QPoint p : {QPoint(0, 0), QPoint(size.width() - 1, size.height() - 1)}) {
+        QTest::mouseClick(icon, Qt::LeftButton, {}, p * scale + QPoint(scale - 1, scale - 1));
+        const QByteArray cur = readAll(s.dir.filePath("c.cur"));
+        QCOMPARE(QPoint(u16(cur, 10), u16(cur, 12)), p);
+    }
+}
+
 void TestForm3::dialogWiring() {
     QTemporaryDir dir;
     const QString temp = dir.filePath("temp.ico"), target = dir.filePath("c.cur");
@@ -150,18 +283,19 @@ void TestForm3::dialogWiring() {
     auto* ok = dialog.findChild<QPushButton*>("cmdOK");
     auto* icon = dialog.findChild<QWidget*>("picIco");
     auto* pad = dialog.findChild<QWidget*>("picTestArea");
-    QCOMPARE(icon->size(), QSize(16, 16));
+    const int scale = hotspotScale({16, 16});
+    QCOMPARE(icon->size(), QSize(16, 16) * scale);
 
     // OK before any click: message 29, the dialog stays.
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(shownTexts(dialogs), QStringList{"message 29"});
     QVERIFY(dialog.isVisible());
 
-    QTest::mouseMove(icon, QPoint(3, 9));
+    QTest::mouseMove(icon, QPoint(3, 9) * scale);
     QCOMPARE(dialog.findChild<QLineEdit*>("txtX")->text(), QStringLiteral("3"));
     QCOMPARE(dialog.findChild<QLineEdit*>("txtY")->text(), QStringLiteral("9"));
-    QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(3, 9));
-    QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(7, 2)); // the second click wins
+    QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(3, 9) * scale);
+    QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(7, 2) * scale); // the second click wins
     const QByteArray cur = readAll(target);
     QCOMPARE(u16(cur, 10), 7);
     QCOMPARE(u16(cur, 12), 2);

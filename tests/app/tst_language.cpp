@@ -3,6 +3,7 @@
 
 #include "app/ini_reader.h"
 #include "app/language_pack.h"
+#include "app/language_pack_qt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -454,6 +456,13 @@ class TestLanguage : public QObject {
         QCOMPARE(german.sections(), english.sections());
         for (const QString& section : english.sections())
             QCOMPARE(german.keys(section), english.keys(section));
+        // Each names the Qt locale whose translation of Qt's own texts ships with Qt.
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const auto& [ini, locale] : {std::pair{&english, "en"}, std::pair{&german, "de"}}) {
+            QCOMPARE(languageLocale(*ini), QString(locale));
+            QVERIFY2(QFile::exists(translations + "/qtbase_" + locale + ".qm"), qPrintable(translations));
+        }
+        QCOMPARE(english.read("Form1", "lblMsePos"), QString(" (X,Y) is "));
         QCOMPARE(GetToolTipText("Pencil", german), QString::fromUtf8("Stift (P)"));
         QCOMPARE(german.read("frmSize", "Label2"), QString::fromUtf8("Höhe:"));
     }

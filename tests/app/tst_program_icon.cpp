@@ -45,6 +45,16 @@ private slots:
         QCOMPARE(programIcon().availableSizes().size(), iconThemeSizes().size());
     }
 
+    // The desktop's menu entry names the icon the theme folders hold.
+    void desktopEntryNamesTheIcon() {
+        QFile f(dataFolder() + "/pixelvane.desktop");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+        QVERIFY(lines.contains("Icon=pixelvane"));
+        for (int size : iconThemeSizes())
+            QVERIFY(QFile::exists(iconsFolder() + QStringLiteral("/hicolor/%1x%1/apps/pixelvane.png").arg(size)));
+    }
+
     void icoFileHoldsTheArt() {
         QFile f(iconsFolder() + "/pixelvane.ico");
         QVERIFY(f.open(QIODevice::ReadOnly));

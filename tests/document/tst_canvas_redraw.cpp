@@ -14,6 +14,8 @@ namespace {
 
 // The redraw as first written: a filled box per image pixel, column by
 // column, then the grid lines, all through the surface's unit operations.
+// Each line runs through the far grid line's pixel, its end point set apart
+// (a line leaves its end out).
 void boxByBoxPaint(Surface& c, const Surface& image, int iconW, int iconH, int cw, int ch) {
     c.clearPicture();
     const int scaleW = std::int16_t(iconW * cw);
@@ -25,9 +27,15 @@ void boxByBoxPaint(Surface& c, const Surface& image, int iconW, int iconH, int c
             c.fillBox(x * cw, y * ch, x * cw + cw, y * ch + ch, image.pixel(x, y));
     const Colour grid = corner == GridPink ? GridPink : GridOlive;
     if (ch > 0)
-        for (int y = 0; y <= scaleH; y += ch) c.line(0, y, scaleW + 1, y, grid);
+        for (int y = 0; y <= scaleH; y += ch) {
+            c.line(0, y, scaleW, y, grid);
+            c.pset(scaleW, y, grid);
+        }
     if (cw > 0)
-        for (int x = 0; x <= scaleW; x += cw) c.line(x, 0, x, scaleH + 1, grid);
+        for (int x = 0; x <= scaleW; x += cw) {
+            c.line(x, 0, x, scaleH, grid);
+            c.pset(x, scaleH, grid);
+        }
 }
 
 Surface noise(int w, int h, QRandomGenerator& random) {

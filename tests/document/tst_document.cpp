@@ -101,6 +101,9 @@ private slots:
         QCOMPARE(sizeText(e), QStringLiteral(" Width =48 ; Height = 48"));
         e.lang.MessageTable.clear();
         QCOMPARE(sizeText(e), QStringLiteral(" Defalut =48 ; Defalut = 48"));
+        // A language word that holds a place marker is shown as written.
+        e.lang.MessageTable = {"", "", "W%1", "H%2%1"};
+        QCOMPARE(sizeText(e), QStringLiteral(" W%1 =48 ; H%2%1 = 48"));
     }
 
     void surfaceOperations() {

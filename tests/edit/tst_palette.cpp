@@ -3,6 +3,7 @@
 
 #include "edit/palette.h"
 #include "support/editor_fixture.h"
+#include "tools/pointer.h"
 #include "tools/tool_state.h"
 
 #include <QTest>
@@ -98,21 +99,17 @@ void TestPalette::moreColors_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<Colour>("left");
     QTest::addColumn<Colour>("right");
-    QTest::addColumn<bool>("eraserCleared");
     const Colour grey = RGB(197, 197, 197), magenta = RGB(255, 0, 255);
     const Colour red = RGB(255, 0, 0), yellow = RGB(255, 255, 0);
     const std::optional<Colour> cancelled;
-    QTest::newRow("left") << grey << std::optional(RGB(1, 2, 3)) << 1 << RGB(1, 2, 3) << yellow
-                          << true;
-    QTest::newRow("right") << grey << std::optional(RGB(1, 2, 3)) << 2 << red << RGB(1, 2, 3)
-                           << true;
+    QTest::newRow("left") << grey << std::optional(RGB(1, 2, 3)) << 1 << RGB(1, 2, 3) << yellow;
+    QTest::newRow("right") << grey << std::optional(RGB(1, 2, 3)) << 2 << red << RGB(1, 2, 3);
     QTest::newRow("the transparent colour")
-        << grey << std::optional(grey) << 1 << RGB(196, 196, 196) << yellow << true;
-    QTest::newRow("197 after magenta")
-        << magenta << std::optional(grey) << 1 << grey << yellow << true;
+        << grey << std::optional(grey) << 1 << RGB(196, 196, 196) << yellow;
+    QTest::newRow("197 after magenta") << magenta << std::optional(grey) << 1 << grey << yellow;
     QTest::newRow("magenta after magenta")
-        << magenta << std::optional(magenta) << 2 << red << RGB(196, 196, 196) << true;
-    QTest::newRow("cancelled") << grey << cancelled << 1 << red << yellow << false;
+        << magenta << std::optional(magenta) << 2 << red << RGB(196, 196, 196);
+    QTest::newRow("cancelled") << grey << cancelled << 1 << red << yellow;
 }
 
 void TestPalette::moreColors() {
@@ -121,15 +118,19 @@ void TestPalette::moreColors() {
     QFETCH(int, button);
     QFETCH(Colour, left);
     QFETCH(Colour, right);
-    QFETCH(bool, eraserCleared);
     EditorFixture f(cmdErase_Click);
     f.editor.doc.TransparentColor = transparent;
     f.dialogs.colours.push_back(chosen);
     cmdMore_MouseDown(f.editor, button);
     QCOMPARE(f.editor.tool.PicMseColor, left);
     QCOMPARE(f.editor.tool.PicMseColorR, right);
-    QCOMPARE(f.editor.tool.eraseIt, !eraserCleared);
-    QVERIFY(f.editor.tool.pixelDraw); // the tool stays armed, now drawing in colour
+    // The eraser stays armed and still erases with the new colours.
+    QVERIFY(f.editor.tool.eraseIt);
+    QCOMPARE(f.editor.view.armedTool, QStringLiteral("Eraser"));
+    f.editor.doc.picReal.setPixel(3, 4, RGB(9, 9, 9));
+    picContainer_MouseDown(f.editor, button, 0, 35, 45);
+    picContainer_MouseUp(f.editor, button, 0, 35, 45);
+    QCOMPARE(f.editor.doc.picReal.pixel(3, 4), transparent);
 }
 
 void TestPalette::changeTransparentColour() {

@@ -3,6 +3,7 @@
 
 #include "document/history.h"
 #include "document/recent_files.h"
+#include "files/document_file.h"
 #include "files/extract_command.h"
 #include "formats/ico_codec.h"
 #include "files/open_commands.h"
@@ -51,7 +52,7 @@ struct Fixture {
     Editor e{d, s, c};
     QTemporaryDir dir;
     Fixture() {
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i <= 44; ++i)
             e.lang.MessageTable << QStringLiteral("m%1").arg(i);
         e.lang.MessageTable[10] = QStringLiteral("Untitled");
         e.file.lblPath = e.lang.msg(10);
@@ -92,8 +93,13 @@ class TestOpen : public QObject {
     void largePictureGoesThroughImport();
     void failuresLeaveTheDocument_data();
     void failuresLeaveTheDocument();
+    void loadErrorNamesTheFile_data();
+    void loadErrorNamesTheFile();
     void openCommand_data();
     void openCommand();
+    void allSupportedComesFirst();
+    void storedOpenIndexIsShiftedOnce_data();
+    void storedOpenIndexIsShiftedOnce();
     void dropAndRecent();
     void extractCommand();
 };
@@ -201,10 +207,29 @@ void TestOpen::failuresLeaveTheDocument() {
 
     QVERIFY(!OPEN_FILE(f.e, f.path(name)));
     QCOMPARE(f.d.messages.size(), std::size_t(1));
-    QVERIFY(f.d.messages.at(0).text.startsWith("Error:"));
-    QVERIFY(f.d.messages.at(0).text.size() > 6);
+    const QString lead = "Error: " + f.path(name) + ": ";
+    QVERIFY2(f.d.messages.at(0).text.startsWith(lead), qPrintable(f.d.messages.at(0).text));
+    QVERIFY(f.d.messages.at(0).text.size() > lead.size());
+    QCOMPARE(f.d.messages.at(0).icon, Dialogs::Icon::Exclamation);
     QVERIFY(before.same(f.e));
     QCOMPARE(f.e.file.RecentFileList.at(0), QString());
+}
+
+void TestOpen::loadErrorNamesTheFile_data() {
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("reason without the path")
+        << "the icon directory is truncated" << "Error: /home/x/a.ico: the icon directory is truncated";
+    QTest::newRow("reason naming the path")
+        << "cannot write /home/x/a.ico: disk full" << "Error: cannot write /home/x/a.ico: disk full";
+    QTest::newRow("reason naming only the file name")
+        << "a.ico is damaged" << "Error: /home/x/a.ico: a.ico is damaged";
+}
+
+void TestOpen::loadErrorNamesTheFile() {
+    QFETCH(QString, reason);
+    QFETCH(QString, text);
+    QCOMPARE(loadErrorText(QStringLiteral("/home/x/a.ico"), reason), text);
 }
 
 void TestOpen::openCommand_data() {
@@ -235,7 +260,7 @@ void TestOpen::openCommand() {
         QVERIFY(f.e.history.canUndo());
         return;
     }
-    QCOMPARE(f.d.fileRequests.at(0).filter, QString::fromLatin1(OpenFilter));
+    QCOMPARE(f.d.fileRequests.at(0).filter, openFilter(f.e));
     QVERIFY(f.d.fileRequests.at(0).mustExist);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1));
     QVERIFY(!f.e.view.cmdUndoVisible);
@@ -244,6 +269,47 @@ void TestOpen::openCommand() {
     QCOMPARE(int(f.e.doc.IconWidth), 16);
     QCOMPARE(f.s.read(DialogSection, OpenDirKey), f.dir.path() + '/');
     QCOMPARE(f.s.read(DialogSection, OpenIndexKey), QStringLiteral("2"));
+}
+
+// The first filter shows every kind the later ones show, named from the
+// language file.
+void TestOpen::allSupportedComesFirst() {
+    Fixture f;
+    const QStringList parts = openFilter(f.e).split('|');
+    QCOMPARE(parts.size(), 8);
+    QVERIFY(parts.at(0).startsWith("m42 ("));
+    const QStringList all = parts.at(1).split(';');
+    for (int i = 3; i < parts.size(); i += 2)
+        for (const QString& pattern : parts.at(i).split(';'))
+            QVERIFY2(all.contains(pattern), qPrintable(pattern));
+    QCOMPARE(parts.mid(2).join('|'), QString::fromLatin1(OpenFilter));
+}
+
+void TestOpen::storedOpenIndexIsShiftedOnce_data() {
+    QTest::addColumn<QString>("stored"); // empty: nothing stored
+    QTest::addColumn<int>("asked");
+    QTest::newRow("nothing stored") << QString() << 1;
+    QTest::newRow("icons") << "1" << 2;
+    QTest::newRow("bitmaps") << "2" << 3;
+    QTest::newRow("pictures") << "3" << 4;
+}
+
+// A user's earlier filter choice still names the same filter; the choice made
+// in the new list is not moved again.
+void TestOpen::storedOpenIndexIsShiftedOnce() {
+    QFETCH(QString, stored);
+    QFETCH(int, asked);
+    Fixture f;
+    f.e.file.Modified = false;
+    f.s.write(DialogSection, OpenDirKey, f.dir.path() + '/');
+    if (!stored.isEmpty()) f.s.write(DialogSection, OpenIndexKey, stored);
+    mnuOpen_Click(f.e); // cancelled
+    QCOMPARE(f.d.fileRequests.at(0).filterIndex, stored.isEmpty() ? 1 : asked);
+    f.d.files.push_back(Choice{f.path("gone.ico"), 1});
+    mnuOpen_Click(f.e);
+    mnuOpen_Click(f.e);
+    QCOMPARE(f.d.fileRequests.at(1).filterIndex, stored.isEmpty() ? 1 : asked);
+    QCOMPARE(f.d.fileRequests.at(2).filterIndex, 1);
 }
 
 // Drops open pictures and extract anything else; neither asks nor clears
@@ -281,7 +347,7 @@ void TestOpen::dropAndRecent() {
     dropFile(f.e, f.path("gone.exe"));
     QVERIFY(before.same(f.e));
     QCOMPARE(f.d.messages.size(), std::size_t(1));
-    QVERIFY(f.d.messages.at(0).text.startsWith("Error:"));
+    QVERIFY(f.d.messages.at(0).text.startsWith("Error: " + f.path("gone.exe") + ": "));
 }
 
 void TestOpen::extractCommand() {
@@ -298,6 +364,7 @@ void TestOpen::extractCommand() {
     mnuExtract_Click(f.e);
     QVERIFY(before.same(f.e));
     QCOMPARE(f.d.fileRequests.at(0).filter, QString::fromLatin1(ExtractFilter));
+    QCOMPARE(f.d.fileRequests.at(0).title, QStringLiteral("m43"));
 
     f.d.answers.push_back(Dialogs::Answer::No);
     f.d.files.push_back(Choice{text, 1});

@@ -72,6 +72,8 @@ class TestSave : public QObject {
   private slots:
     void saveAsIconAtEachDepth_data();
     void saveAsIconAtEachDepth();
+    void offeredNameFollowsRestoredFilter_data();
+    void offeredNameFollowsRestoredFilter();
     void formatFollowsFilter_data();
     void formatFollowsFilter();
     void cursorBranch_data();
@@ -128,6 +130,32 @@ void TestSave::saveAsIconAtEachDepth() {
     QCOMPARE(f.d.fileRequests.at(0).filter, QString::fromLatin1(SaveAsFilter));
     QCOMPARE(f.d.fileRequests.at(0).fileName, QString()); // untitled: no name offered
     QVERIFY(f.d.messages.empty());
+}
+
+void TestSave::offeredNameFollowsRestoredFilter_data() {
+    QTest::addColumn<QString>("storedIndex"); // empty: nothing remembered
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("nothing remembered") << QString() << "doc.ico";
+    QTest::newRow("icons") << "1" << "doc.ico";
+    QTest::newRow("bitmaps") << "2" << "doc.bmp";
+    QTest::newRow("cursors") << "3" << "doc.cur";
+    QTest::newRow("an index past the list") << "9" << "doc.ico";
+}
+
+// After a cursor save the dialog comes back on the cursor filter: the name it
+// offers must say .cur, or Enter writes a cursor into a file named .ico.
+void TestSave::offeredNameFollowsRestoredFilter() {
+    QFETCH(QString, storedIndex);
+    QFETCH(QString, offered);
+    Fixture f;
+    f.e.file.lblPath = f.path("doc.ico");
+    if (!storedIndex.isEmpty()) {
+        f.s.write(DialogSection, SaveAsDirKey, f.dir.path() + '/');
+        f.s.write(DialogSection, SaveAsIndexKey, storedIndex);
+    }
+    QVERIFY(!mnuSave_Click(f.e)); // cancelled
+    QCOMPARE(f.d.fileRequests.at(0).fileName, offered);
+    QCOMPARE(f.e.file.lblPath, f.path("doc.ico"));
 }
 
 void TestSave::formatFollowsFilter_data() {

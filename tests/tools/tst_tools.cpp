@@ -88,7 +88,9 @@ class TestTools : public QObject {
     void brushAtCorner();
     void dragOffCanvas_data();
     void dragOffCanvas();
-    void fastMovesLeaveDabs();
+    void fastMovesDrawLines_data();
+    void fastMovesDrawLines();
+    void eraserStrokeIsABand();
     void strokePaintsCellInsidesAndRecordsOnce();
     void strokeColours_data();
     void strokeColours();
@@ -277,7 +279,8 @@ void TestTools::dragOffCanvas_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<bool>("paintsColumn0");
     QTest::newRow("5 units left") << -5.0 << true;
-    QTest::newRow("10 units left") << -10.0 << false;
+    QTest::newRow("10 units left") << -10.0 << true; // the line to it crosses column 0
+    QTest::newRow("far left") << -4000.0 << true;
 }
 
 void TestTools::dragOffCanvas() {
@@ -288,20 +291,72 @@ void TestTools::dragOffCanvas() {
     press(e, 1, centre(3), centre(7));
     move(e, 1, x, centre(7));
     QCOMPARE(e.doc.picReal.pixel(0, 7) == Red, paintsColumn0);
-    QCOMPARE(changedPixels(e), paintsColumn0 ? 2 : 1);
+    QCOMPARE(changedPixels(e), 4); // columns 3 down to 0
     // The canvas cell of column -1 lies outside the canvas: nothing shows.
     QCOMPARE(e.view.picContainer.pixel(0, 75), GridOlive);
 }
 
-void TestTools::fastMovesLeaveDabs() {
+void TestTools::fastMovesDrawLines_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("across") << QPoint(0, 5) << QPoint(31, 5);
+    QTest::newRow("down") << QPoint(4, 30) << QPoint(4, 1);
+    QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(31, 31);
+    QTest::newRow("shallow") << QPoint(2, 3) << QPoint(29, 12);
+    QTest::newRow("steep, backwards") << QPoint(20, 31) << QPoint(13, 0);
+    QTest::newRow("one pixel on") << QPoint(7, 7) << QPoint(8, 8);
+    QTest::newRow("same pixel") << QPoint(7, 7) << QPoint(7, 7);
+}
+
+// One move far across the image: a one-pixel line of stamps from the last
+// position, no gaps, nothing off the segment, one history step in all.
+void TestTools::fastMovesDrawLines() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
-    press(e, 1, centre(0), centre(5));
-    move(e, 1, centre(10), centre(5));
+    const auto steps = e.history.UndoSteps.size();
+    press(e, 1, centre(from.x()), centre(from.y()));
+    move(e, 1, centre(to.x()), centre(to.y()));
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    const int length = std::max(std::abs(dx), std::abs(dy));
+    QCOMPARE(changedPixels(e), length + 1);
+    QCOMPARE(e.doc.picReal.pixel(from.x(), from.y()), Red);
+    QCOMPARE(e.doc.picReal.pixel(to.x(), to.y()), Red);
+    const bool across = std::abs(dx) >= std::abs(dy);
+    QList<int> majors; // the painted pixels' places along the longer axis
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (e.doc.picReal.pixel(x, y) != Red) continue;
+            // Within half a pixel of the segment along its shorter axis.
+            const double off = std::abs(double(x - from.x()) * dy - double(y - from.y()) * dx);
+            QVERIFY2(off <= 0.5 * length + 1e-9, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            majors << (across ? x : y);
+        }
+    // One pixel at every place along the longer axis: no gap.
+    std::sort(majors.begin(), majors.end());
+    const int first = across ? std::min(from.x(), to.x()) : std::min(from.y(), to.y());
+    for (int i = 0; i < majors.size(); ++i) QCOMPARE(majors[i], first + i);
+    release(e, 1, centre(to.x()), centre(to.y()));
+    QCOMPARE(e.history.UndoSteps.size(), steps + 1);
+}
+
+// The next move goes on from where the last one ended, with the eraser too
+// and with a wide brush: a band without holes.
+void TestTools::eraserStrokeIsABand() {
+    EditorFixture f(cmdErase_Click);
+    Editor& e = f.editor;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) e.doc.picReal.setPixel(x, y, Blue);
+    e.tool.BrushWidth = 1;
+    press(e, 1, centre(2), centre(10));
+    move(e, 1, centre(20), centre(10));
     move(e, 1, centre(20), centre(25));
-    QCOMPARE(changedPixels(e), 3);
-    QCOMPARE(e.doc.picReal.pixel(10, 5), Red);
-    QCOMPARE(e.doc.picReal.pixel(20, 25), Red);
+    for (int x = 1; x <= 21; ++x)
+        for (int y = 9; y <= 11; ++y) QCOMPARE(e.doc.picReal.pixel(x, y), Transparent);
+    for (int y = 9; y <= 26; ++y)
+        for (int x = 19; x <= 21; ++x) QCOMPARE(e.doc.picReal.pixel(x, y), Transparent);
+    QCOMPARE(changedPixels(e, Blue), 21 * 3 + 15 * 3);
 }
 
 void TestTools::strokePaintsCellInsidesAndRecordsOnce() {

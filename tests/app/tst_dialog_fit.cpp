@@ -1,0 +1,246 @@
+// Every window in every shipped language shows its texts whole: each label,
+// button, option and frame title in its own font (with the skin) is as wide
+// and as high as its text, and lies inside its frame and its window.
+
+#include "app/app_paths.h"
+#include "app/form1.h"
+#include "app/form2.h"
+#include "app/form3.h"
+#include "app/form4.h"
+#include "app/frm_about.h"
+#include "app/frm_ani.h"
+#include "app/frm_import.h"
+#include "app/frm_size.h"
+#include "app/language_pack.h"
+#include "app/skin.h"
+#include "app/view_ani.h"
+#include "document/recent_files.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QtTest>
+#include <memory>
+
+using namespace pv;
+
+namespace {
+
+QString shown(QString text) {
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove('&').replace('\x01', '&');
+}
+
+// Where the style draws a button's text.
+QRect buttonContents(const QAbstractButton* b) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    auto element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(b)) element = QStyle::SE_RadioButtonContents;
+    if (qobject_cast<const QCheckBox*>(b)) element = QStyle::SE_CheckBoxContents;
+    if (auto* push = qobject_cast<const QPushButton*>(b); push && push->isDefault())
+        o.features |= QStyleOptionButton::DefaultButton;
+    return b->style()->subElementRect(element, &o, b);
+}
+
+// The title from where the style starts it to the frame's far border.
+QRect titleRoom(const QGroupBox* g) {
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    return QRect(title.left(), title.top(), g->width() - 1 - title.left(), title.height());
+}
+
+// "name: why" for every text of the language file that does not show whole.
+QStringList cutTexts(QWidget* window) {
+    QStringList cut;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || w->property(NoLanguageProperty).toBool()) continue;
+        QString text;
+        QRect room;
+        bool wraps = false;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            text = l->text();
+            room = l->contentsRect();
+            wraps = l->wordWrap();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->inherits("QToolButton")) {
+            text = shown(b->text());
+            room = buttonContents(b);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            text = g->title();
+            room = titleRoom(g);
+        }
+        if (text.isEmpty()) continue;
+        const QString name = w->objectName() + " \"" + text + "\"";
+        const QFontMetrics fm(w->font());
+        if (wraps) {
+            const int high = fm.boundingRect(room, Qt::TextWordWrap, text).height();
+            if (high > room.height()) cut << name + QString(": %1 lines high in %2").arg(high).arg(room.height());
+        } else {
+            if (fm.horizontalAdvance(text) > room.width())
+                cut << name + QString(": %1 wide in %2").arg(fm.horizontalAdvance(text)).arg(room.width());
+            if (fm.height() > room.height() + 1) // a pixel of the line's leading may go
+                cut << name + QString(": %1 high in %2").arg(fm.height()).arg(room.height());
+        }
+        for (QWidget* p = w; p != window; p = p->parentWidget())
+            if (!p->parentWidget()->rect().contains(p->geometry()))
+                cut << name + ": sticks out of " + p->parentWidget()->objectName();
+    }
+    return cut;
+}
+
+void useSkin() {
+    QFile sheet(skinFilePath());
+    QVERIFY2(sheet.open(QIODevice::ReadOnly), qPrintable(sheet.fileName()));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+}
+
+struct Setup {
+    test::ScriptedDialogs dialogs;
+    MemorySettings settings;
+    MemoryClipboard clipboard;
+    Editor editor{dialogs, settings, clipboard};
+    FormKit kit;
+    explicit Setup(const QString& language) {
+        editor.lang.LanguageName = language;
+        editor.lang.LanguageFile = languagesFolder() + "/" + language + ".ini";
+        kit.language = IniFile(editor.lang.LanguageFile);
+        editor.lang.MessageTable = LoadMessages(kit.language);
+        kit.messages = &editor.lang;
+        settings.write(DialogSection, "Lang", language);
+    }
+
+    // The window as the program shows it.
+    std::unique_ptr<QWidget> show(const QString& name) {
+        std::unique_ptr<QWidget> w;
+        if (name == "Form1") {
+            auto form = std::make_unique<Form1>(editor, dialogs, kit);
+            if (!form->startUp({})) return {};
+            return form;
+        }
+        if (name == "Form2") w = std::make_unique<Form2>(kit);
+        if (name == "Form3") w = std::make_unique<Form3>("", "", kit, dialogs);
+        if (name == "Form4") w = std::make_unique<Form4>(kit, dialogs);
+        if (name == "frmSize") w = std::make_unique<frmSize>(kit, dialogs);
+        if (name == "FrmImport") {
+            Dialogs::ImportRequest request;
+            request.picture = QImage(300, 200, QImage::Format_RGB32);
+            request.picture.fill(Qt::darkCyan);
+            request.transparentText = editor.lang.msg(0) + " - RGB (197, 197, 197)";
+            w = std::make_unique<FrmImport>(request, kit, dialogs);
+        }
+        if (name == "frmAni") w = std::make_unique<frmAni>(editor);
+        if (name == "ViewAni") w = std::make_unique<ViewAni>(editor);
+        if (name == "frmAbout") {
+            auto about = std::make_unique<frmAbout>();
+            about->applyLanguage = [this](QWidget* box) { ApplyLanguage(box, kit.language); };
+            about->setSkinStyle = [](const QString& style, QWidget* box) { SetSkinStyle(style, box); };
+            w = std::move(about);
+        }
+        if (w) w->show();
+        return w;
+    }
+};
+
+} // namespace
+
+class TestDialogFit : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { useSkin(); }
+
+    void everyTextShowsWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("language");
+        for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "FrmImport",
+                                   "frmAni", "ViewAni", "frmAbout"})
+            for (const char* language : {"English", "German"})
+                QTest::addRow("%s %s", window, language) << window << language;
+    }
+    void everyTextShowsWhole() {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        Setup s(language);
+        const auto w = s.show(window);
+        QVERIFY(w);
+        const QStringList cut = cutTexts(w.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+    }
+
+    // Every frame's caption is its key in the section of the window (or of
+    // the part of the window) it stands in.
+    void framesTakeTheirCaptions_data() { everyTextShowsWhole_data(); }
+    void framesTakeTheirCaptions() {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        Setup s(language);
+        const auto w = s.show(window);
+        QVERIFY(w);
+        const QStringList sections = s.kit.language.sections();
+        int frames = 0;
+        for (QGroupBox* frame : w->findChildren<QGroupBox*>()) {
+            QWidget* part = frame->parentWidget();
+            while (part != w.get() && !sections.contains(part->objectName())) part = part->parentWidget();
+            QCOMPARE(frame->title(), s.kit.language.read(part->objectName(), frame->objectName()));
+            ++frames;
+        }
+        const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"FrmImport", 1}, {"frmAni", 2}};
+        QCOMPARE(frames, expected.value(window));
+    }
+
+    // The check above sees what a window drawn for English does to German.
+    void withoutFittingGermanIsCut() {
+        Setup s("German");
+        Form2 dialog(s.kit);
+        ApplyLanguage(&dialog, s.kit.language);
+        dialog.ensurePolished();
+        for (QWidget* child : dialog.findChildren<QWidget*>()) child->ensurePolished();
+        QVERIFY(!cutTexts(&dialog).isEmpty());
+    }
+
+    // Nothing shrinks below its design, and a window fitted to one language
+    // and shown in another is as it is in that other language alone.
+    void fittingFollowsTheLanguage() {
+        Setup german("German");
+        Form2 fresh(german.kit);
+        fresh.show();
+        QVERIFY(fresh.width() >= 149 && fresh.height() >= 167);
+
+        Setup english("English");
+        Form2 dialog(english.kit);
+        dialog.show();
+        QVERIFY(dialog.size() != fresh.size());
+        dialog.hide();
+        english.kit.language = german.kit.language;
+        dialog.show();
+        QCOMPARE(dialog.size(), fresh.size());
+        for (const char* name : {"Frame1", "opt1Bit", "opt24Bit", "cmdOK", "cmdCancel"})
+            QCOMPARE(dialog.findChild<QWidget*>(name)->geometry(), fresh.findChild<QWidget*>(name)->geometry());
+    }
+
+    // A dialog that grows as it is shown still opens centred over its owner.
+    void aGrownDialogStaysCentredOverItsOwner() {
+        Setup s("German");
+        QWidget owner;
+        owner.setGeometry(120, 80, 540, 500);
+        owner.show();
+        Form2 dialog(s.kit, &owner);
+        dialog.show();
+        QVERIFY(dialog.width() > 149);
+        const QPoint off = dialog.geometry().center() - owner.geometry().center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
+    }
+};
+
+QTEST_MAIN(TestDialogFit)
+#include "tst_dialog_fit.moc"
