@@ -165,6 +165,35 @@ def tiny_gif():
     return gif + bytes([2, len(data)]) + data + b"\x00\x3b"
 
 
+# --- X11 cursors -----------------------------------------------------------
+
+XCUR_IMAGE = 0xFFFD0002
+XCUR_COMMENT = 0xFFFE0001
+
+
+def xcur_image(size, w, h, xhot, yhot, delay, header=36):
+    pixels = b"".join(struct.pack("<I", 0xFF000000 | (x * 16 << 8) | y * 16)
+                      for y in range(h) for x in range(w))
+    fields = struct.pack("<9I", header, XCUR_IMAGE, size, 1, w, h, xhot, yhot, delay)
+    return fields + bytes(header - 36) + pixels
+
+
+def xcursor(chunks, header=16, shared=()):
+    """chunks: (type, subtype, bytes); `shared` adds table entries that point
+    at an earlier chunk again: (index of the chunk, subtype)."""
+    count = len(chunks) + len(shared)
+    at = header + 12 * count
+    table, body, positions = b"", b"", []
+    for kind, subtype, data in chunks:
+        positions.append(at + len(body))
+        table += struct.pack("<3I", kind, subtype, positions[-1])
+        body += data
+    for index, subtype in shared:
+        table += struct.pack("<3I", chunks[index][0], subtype, positions[index])
+    head = b"Xcur" + struct.pack("<3I", header, 0x10000, count) + bytes(header - 16)
+    return head + table + body
+
+
 # --- Metafiles -------------------------------------------------------------
 
 def record(function, params):
@@ -218,6 +247,14 @@ def main():
           b"[Form1]\r\nForm1=Pixelvane\r\nmnuFile=&File\r\nmnuOpen=&Open\r\nlblD=Size\r\n"
           b"cmdUndo=Undo\r\n[MSGX]\r\nCount=12.5\r\n1=Yes\r\n10=Untitled\r\n"
           b"[ToolTips]\r\nPencil=Pencil (P)\r\n")
+
+    comment = struct.pack("<5I", 20, XCUR_COMMENT, 3, 1, 5) + b"hello"
+    write("corpus/xcursor", "comment-then-image",
+          xcursor([(XCUR_COMMENT, 3, comment), (XCUR_IMAGE, 4, xcur_image(4, 4, 4, 1, 1, 0))]))
+    write("corpus/xcursor", "long-headers",
+          xcursor([(XCUR_IMAGE, 6, xcur_image(6, 6, 3, 5, 2, 30, header=44))], header=24))
+    write("corpus/xcursor", "shared-chunk",
+          xcursor([(XCUR_IMAGE, 2, xcur_image(2, 2, 2, 0, 0, 9))], shared=[(0, 2), (0, 2)]))
 
     # Findings of the first outside run, each kept for ever.
     write("regressions/picture", "png-text-chunk-2gb.png", TEXT_2GB)

@@ -1,11 +1,13 @@
 // Writes the seeds that the project's own writers make: icons at every
-// depth, a cursor, a bitmap, and Qt's JPEG of the same picture.
+// depth, a cursor, a bitmap, Qt's JPEG of the same picture, an animated
+// cursor, clipboard pictures and X11 cursors.
 // Usage: fuzz_write_seeds FUZZ_FOLDER (the seeds are committed; this makes
 // them anew).
 
 #include "formats/ani_writer.h"
 #include "formats/bmp_writer.h"
 #include "formats/ico_codec.h"
+#include "formats/xcursor_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,5 +56,14 @@ int main(int argc, char** argv) {
     ok &= write(fuzz + "/corpus/ani", "writer-two-frames.ani", encodeAni(frames, 10));
     ok &= write(fuzz + "/corpus/clipboard", "writer.bmp", encodeBitmap(sample(20, 12)));
     ok &= sample(20, 12).save(fuzz + "/corpus/clipboard/qt.png", "PNG");
+    const QImage clearCorner = sample(8, 8).convertToFormat(QImage::Format_ARGB32);
+    QImage half = clearCorner;
+    half.setPixel(0, 0, qRgba(255, 0, 0, 128));
+    ok &= write(fuzz + "/corpus/xcursor", "writer-single",
+                encodeXcursor({{8, clearCorner, {2, 3}, 0}}));
+    ok &= write(fuzz + "/corpus/xcursor", "writer-animated-two-sizes",
+                encodeXcursor({{8, clearCorner, {0, 0}, 100}, {8, half, {7, 7}, 17},
+                               {16, clearCorner.scaled(16, 16), {1, 1}, 100},
+                               {16, half.scaled(16, 16), {15, 15}, 17}}));
     return ok ? 0 : 1;
 }

@@ -161,11 +161,11 @@ std::optional<QImage> AniComposer::preview(const QString& path) const {
     return shown;
 }
 
-std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer) {
+std::optional<quint32> composerRate(Editor& e, const AniComposer& composer) {
     const AniRate check = checkAniInput(composer.txtInterval, composer.frames.size());
     switch (check.problem) {
     case AniProblem::None:
-        break;
+        return check.rate;
     case AniProblem::IntervalBelowOne:
         tell(e, e.lang.msg(30), Dialogs::Icon::Critical);
         return {};
@@ -176,6 +176,11 @@ std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer) {
         tell(e, check.reason, Dialogs::Icon::Critical);
         return {};
     }
+}
+
+std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer) {
+    const std::optional<quint32> rate = composerRate(e, composer);
+    if (!rate) return {};
 
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(AniFilter);
@@ -186,7 +191,7 @@ std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer) {
     e.settings.write(DialogSection, AniDirKey, folderPart(choice->path));
     if (choice->path.isEmpty()) return {};
 
-    const AniOutcome written = writeAniFile(choice->path, composer.framePaths(), check.rate);
+    const AniOutcome written = writeAniFile(choice->path, composer.framePaths(), *rate);
     if (!written.ok()) {
         tell(e, written.reason, Dialogs::Icon::Critical);
         return {};

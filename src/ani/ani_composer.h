@@ -89,6 +89,10 @@ class AniComposer {
     QSize m_previewSize{32, 32};
 };
 
+// The checks Create makes first: the interval (message 30), the frames
+// (message 31) and the rate's range, each refusal shown. The rate in 1/60 s.
+std::optional<quint32> composerRate(Editor& e, const AniComposer& composer);
+
 // Create: the interval (message 30) and frame (message 31) checks, the save
 // dialog under "cdAniDirSetting", then the frames measured and the file
 // written. The written path, or nothing when the command stopped (a reason

@@ -12,6 +12,7 @@
 #include "files/file_association.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
+#include "files/xcursor_export.h"
 #include "tools/selection.h"
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
@@ -78,6 +79,8 @@ const Command commands[] = {
                [](Editor& e) { mnuNormalSave_Click(e); }),
           Bar::ToolBar, "Save", 2),
     item("mnuFileMenu", "mnuSave", "&Save As", "Ctrl+U", [](Editor& e) { mnuSave_Click(e); }),
+    item("mnuFileMenu", "mnuExportXcursor", "Export as X11 Cursor...", "",
+         [](Editor& e) { mnuExportXcursor_Click(e); }),
     item("mnuFileMenu", "mnuSize", "Icon Size", "Ctrl+I", mnuSize_Click),
     separator("mnuFileMenu"),
     item("mnuFileMenu", RecentFilesAnchor, "Recent Files", "",

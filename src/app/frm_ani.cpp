@@ -1,6 +1,7 @@
 #include "app/frm_ani.h"
 
 #include "app/form_kit.h"
+#include "ani/ani_xcursor.h"
 #include "app/language_pack.h"
 
 #include <QComboBox>
@@ -108,6 +109,9 @@ void frmAni::buildControls() {
     auto* create = button(this, "cmdCreate", "Create ANI && Test", QRect(290, PreviewTop, 130, 26));
     create->setDefault(true);
     auto* exit = button(this, "cmdExit", "Exit", QRect(428, PreviewTop, 84, 26));
+    // Under both buttons above: the German caption needs the width.
+    auto* xcursor =
+        button(this, "cmdCreateXcursor", "Create X11 Cursor", QRect(290, PreviewTop + 32, 222, 26));
 
     connect(drvDrive, &QComboBox::activated, this, [this](int index) {
         m_rules.drvDrive_Change(drvDrive->itemText(index));
@@ -146,6 +150,10 @@ void frmAni::buildControls() {
     });
     connect(create, &QPushButton::clicked, this, &frmAni::cmdCreate_Click);
     connect(exit, &QPushButton::clicked, this, &QDialog::close);
+    connect(xcursor, &QPushButton::clicked, this, [this] {
+        stopPlaying();
+        pv::cmdCreateXcursor_Click(m_editor, m_rules);
+    });
 }
 
 void frmAni::showFolder() {
@@ -199,7 +207,8 @@ void frmAni::dress() {
                 {{"Label", {"Label1", "Label2"}},
                  {"Frame", {"Frame1"}},
                  {"Button",
-                  {"cmdAdd", "cmdAddAll", "cmdDelete", "cmdDeleteAll", "cmdCreate", "cmdExit"}}});
+                  {"cmdAdd", "cmdAddAll", "cmdDelete", "cmdDeleteAll", "cmdCreate",
+                   "cmdCreateXcursor", "cmdExit"}}});
 }
 
 void frmAni::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,9 @@
 #include "cli/info_command.h"
 
+#include "cli/xcursor_command.h"
 #include "formats/ani_reader.h"
 #include "formats/icon_info.h"
+#include "formats/xcursor_codec.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,8 +100,11 @@ std::optional<CliFailure> printInfo(const QString& path, QTextStream& out) {
         failure = printAni(path, bytes, out);
     else if (startsLikeIcon(bytes))
         failure = printIcon(path, bytes, out);
+    else if (looksLikeXcursor(bytes))
+        failure = printXcursorInfo(path, bytes, out);
     else
-        failure = CliFailure{path, QStringLiteral("not an icon, cursor or animated cursor")};
+        failure = CliFailure{path, QStringLiteral("not an icon, cursor, animated cursor or X11 "
+                                                  "cursor")};
     out.flush();
     return failure;
 }

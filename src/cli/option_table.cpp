@@ -4,6 +4,7 @@
 #include "cli/convert_command.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
+#include "cli/xcursor_command.h"
 
 namespace pv {
 namespace {
@@ -112,13 +113,55 @@ const OptionRow Table[] = {
      .details = "The whole part of V / 10 is taken, at least 1; V must be 1 or more."},
 
     {.kind = R::Command,
+     .name = "--xcursor",
+     .value = "SOURCE TARGET [OPTIONS]",
+     .help = "writes a .cur, .ani or .ico SOURCE as an X11 cursor (no extension)",
+     .group = G::X11Cursors,
+     .run = runXcursor,
+     .details = "A cursor gives one image with its hotspot, an icon one image held at its "
+                "centre, an animated cursor one image a step in step order, each shown for "
+                "its rate in milliseconds. Clear pixels become transparent. TARGET is named "
+                "after the pointer it replaces, such as left_ptr or wait.",
+     .example = "pixelvane --xcursor arrow.cur left_ptr --sizes 24,48"},
+    {.kind = R::Command,
+     .name = "--theme",
+     .value = "FOLDER OUT_DIR [OPTIONS]",
+     .help = "writes OUT_DIR/NAME, an X11 cursor theme of FOLDER's role-named cursors",
+     .group = G::X11Cursors,
+     .run = runTheme,
+     .details = "FOLDER holds .cur, .ani and .ico files named after the pointer roles of the "
+                "Windows mouse settings (Normal Select, Busy, Link Select, ...) or their usual "
+                "file names (arrow, wait, hand, ...). Each becomes its X cursor with links "
+                "under the other names programs ask for, beside an index.theme; files of no "
+                "role are named on standard error and passed over. Nothing is written when a "
+                "file cannot be read. Installed under ~/.icons, a program started with "
+                "XCURSOR_THEME=NAME shows it.",
+     .example = "pixelvane --theme \"My Cursors\" ~/.icons --name Mine --sizes 24,32,48"},
+    {.kind = R::Option,
+     .name = "--name",
+     .value = "NAME",
+     .appliesTo = "--theme",
+     .help = "the theme's name (FOLDER's own unless given)",
+     .group = G::X11Cursors},
+    {.kind = R::Option,
+     .name = "--sizes",
+     .value = "LIST",
+     .appliesTo = "--xcursor --theme",
+     .help = "adds sizes (8 to 256) scaled from the cursors' own",
+     .group = G::X11Cursors,
+     .details = "Each pixel of a scaled image shows the source pixel it falls on, so pixel "
+                "art stays sharp; the hotspot is scaled with it."},
+
+    {.kind = R::Command,
      .name = "--info",
      .value = "FILE",
-     .help = "prints a line per image or frame of an icon, cursor or animated cursor",
+     .help = "prints a line per image or frame of an icon or any kind of cursor",
      .group = G::Information,
      .run = runInfo,
      .details = "Each line gives the size, the bits per pixel and a cursor's hotspot; an "
-                "animated cursor adds its rates (in 1/60 s) and the frame each step shows.",
+                "animated cursor adds its rates (in 1/60 s) and the frame each step shows. "
+                "For an X11 cursor each line gives an image's size, nominal size, hotspot and "
+                "delay in milliseconds.",
      .example = "pixelvane --info walk.ani"},
     {.kind = R::Command,
      .name = "--help",

@@ -120,14 +120,18 @@ bool saveCursorAs(Editor& e, const QString& path) {
     const auto answer =
         e.dialogs.message(e.lang.msg(18), e.lang.msg(19), Dialogs::Buttons::YesNo, Dialogs::Icon::Question);
     e.file.SaveDepth = answer == Dialogs::Answer::Yes ? 24 : 1;
-    const auto source = sourceCopy(e, 27);
-    if (!source || !writeScratchIcon(e, *source, e.file.SaveDepth)) return false;
+    if (!writeDocumentScratchIcon(e, e.file.SaveDepth)) return false;
     if (!e.dialogs.setCursorHotspot(e.file.tempIconPath, path)) return false;
     setDocumentPath(e, path);
     return reloadDocument(e, path, sizeQuestion(e, e.lang.msg(12))) == Reload::Done;
 }
 
 } // namespace
+
+bool writeDocumentScratchIcon(Editor& e, int depth) {
+    const auto source = sourceCopy(e, 27);
+    return source && writeScratchIcon(e, *source, depth);
+}
 
 bool mnuSave_Click(Editor& e) {
     Dialogs::FileRequest request;
@@ -172,8 +176,7 @@ bool mnuNormalSave_Click(Editor& e) {
     } else if (kind == QLatin1String("BMP")) {
         if (!writeBitmap(e, path)) return false;
     } else if (kind == QLatin1String("CUR")) {
-        const auto source = sourceCopy(e, 27);
-        if (!source || !writeScratchIcon(e, *source, e.file.SaveDepth)) return false;
+        if (!writeDocumentScratchIcon(e, e.file.SaveDepth)) return false;
         if (!e.dialogs.setCursorHotspot(e.file.tempIconPath, path)) return false;
         setDocumentPath(e, path);
         if (reloadDocument(e, path, {}) != Reload::Done) return false;

@@ -32,6 +32,10 @@ bool mnuNormalSave_Click(Editor& e);
 // whether it completed; No gives true; Cancel false.
 bool ConfirmSaveChanges(Editor& e);
 
+// The document as the scratch icon (e.file.tempIconPath) at `depth` bits,
+// for the hotspot window to make a cursor of; false once the reason is shown.
+bool writeDocumentScratchIcon(Editor& e, int depth);
+
 // Closing the editor: unsaved work asks (messages 4 and 5) whether to save;
 // true when the window may close. The scratch icon is removed either way.
 bool QueryUnload(Editor& e);

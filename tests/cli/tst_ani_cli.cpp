@@ -158,7 +158,7 @@ class TestAniCli : public QObject {
         writeBytes(f.path("notes.txt"), "words");
         QCOMPARE(run({"--info", f.path("notes.txt")}).err,
                  "pixelvane: " + f.path("notes.txt") +
-                     ": not an icon, cursor or animated cursor\n");
+                     ": not an icon, cursor, animated cursor or X11 cursor\n");
         QCOMPARE(run({"--info"}).code, 2);
     }
 

@@ -11,13 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/bytes.h"
+#include "support/riff_bytes.h"
 
 using namespace pv;
-using pv::test::le32;
-using pv::test::put32;
-using pv::test::u32;
-using pv::test::writeBytes;
+using namespace pv::test;
 
 namespace {
 
@@ -30,35 +27,6 @@ QByteArray cursorFrame(int size, QRgb colour, QPoint hotspot, int depth = 1) {
     image.fill(colour);
     image.setPixel(0, 0, toQRgb(Clear));
     return encodeCursor(encodeIcon(image, Clear, depth), hotspot.x(), hotspot.y());
-}
-
-// --- hand-built RIFF pieces for the reader's tests ----------------------------
-
-QByteArray chunk(const QByteArray& id, const QByteArray& data) {
-    QByteArray out = id + le32(data.size()) + data;
-    if (data.size() & 1) out.append('\0');
-    return out;
-}
-
-QByteArray list(const QByteArray& type, const QByteArray& chunks) {
-    return chunk("LIST", type + chunks);
-}
-
-QByteArray anih(qint64 frames, qint64 steps, qint64 rate, qint64 flags = 1) {
-    QByteArray h =
-        le32(36) + le32(frames) + le32(steps) + QByteArray(16, '\0') + le32(rate) + le32(flags);
-    return chunk("anih", h);
-}
-
-QByteArray riff(const QByteArray& body) {
-    return "RIFF" + le32(4 + body.size()) + "ACON" + body;
-}
-
-QByteArray words(std::initializer_list<qint64> values) {
-    QByteArray out;
-    for (qint64 v : values)
-        out += le32(v);
-    return out;
 }
 
 } // namespace
