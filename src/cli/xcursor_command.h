@@ -14,7 +14,7 @@
 //   image 0: 32x32, nominal size 32, hotspot 3,4, delay 0 ms
 //   image 1: 48x48, nominal size 48, hotspot 5,6, delay 0 ms
 
-#include "cli/command_line.h"
+#include "cli/invocation.h"
 
 #include <QList>
 #include <QTextStream>
