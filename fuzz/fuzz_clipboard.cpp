@@ -4,6 +4,7 @@
 #include "formats/picture_loader.h"
 
 #include "fuzz_input.h"
+#include "picture_promises.h"
 
 using namespace pv;
 
@@ -16,13 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = fuzz::bytesOf(data, size);
     offeredPictureSize(bytes);
     const LoadedPicture picture = decodeOfferedPicture(bytes);
-    if (picture.ok()) {
-        fuzz::expect(picture.image.width() <= MaxPictureSide &&
-                         picture.image.height() <= MaxPictureSide &&
-                         qint64(picture.image.width()) * picture.image.height() <= MaxPicturePixels,
-                     "pictures stay within the limits");
-    } else {
-        fuzz::expect(!picture.error.isEmpty(), "a refusal carries its reason");
-    }
+    fuzz::expectWithinLimits(picture);
     return 0;
 }

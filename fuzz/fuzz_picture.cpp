@@ -6,6 +6,7 @@
 #include "formats/picture_loader.h"
 
 #include "fuzz_input.h"
+#include "picture_promises.h"
 
 #include <QBuffer>
 
@@ -22,14 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const LoadedPicture picture = loadPictureFrom(buffer, QStringLiteral("fuzz"), RGB(0, 128, 128));
-    if (picture.ok()) {
+    if (picture.ok())
         fuzz::expect(picture.image.format() == QImage::Format_RGB32, "pictures come as RGB32");
-        fuzz::expect(picture.image.width() <= MaxPictureSide &&
-                         picture.image.height() <= MaxPictureSide &&
-                         qint64(picture.image.width()) * picture.image.height() <= MaxPicturePixels,
-                     "pictures stay within the limits");
-    } else {
-        fuzz::expect(!picture.error.isEmpty(), "a refusal carries its reason");
-    }
+    fuzz::expectWithinLimits(picture);
     return 0;
 }

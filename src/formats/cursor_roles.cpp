@@ -10,9 +10,8 @@ namespace {
 //   settings ("Normal Select", ...), the value names of a scheme in the
 //   registry (Arrow, AppStarting, NWPen, SizeNS, ...) and the file names of
 //   the cursors Windows ships (aero_arrow, aero_unavail, ...);
-// - X names and aliases: the freedesktop cursor naming proposal
-//   (https://www.freedesktop.org/wiki/Specifications/cursor-spec/), the
-//   names of the X core cursor font, and the CSS cursor keywords
+// - X names and aliases: the names freedesktop.org proposes for X cursor
+//   themes, the names of the X core cursor font, and the CSS cursor keywords
 //   (https://www.w3.org/TR/css-ui-3/#cursor) that browsers and toolkits ask
 //   themes for.
 // Stems are keys (see cursorNameKey); no stem and no X name appears twice.
