@@ -5,7 +5,6 @@
 #include "formats/palettes.h"
 
 #include <QtEndian>
-#include <cstring>
 
 namespace pv {
 
@@ -32,6 +31,56 @@ EntryFields entryFieldsFor(int depth) {
         return {0, 0, 0};
     default:
         return {0, 1, 24};
+    }
+}
+
+struct Rows {
+    uchar* xorBits;
+    uchar* andBits;
+    int xorStride, andStride;
+};
+
+// The colour and mask bits, one instance per depth so that the loop over the
+// pixels has no depth to decide.
+template <int Depth>
+void writePixels(const QImage& image, const Palette* palette, bool anyTransparent, QRgb clear,
+                 const Rows& rows) {
+    const int w = image.width(), h = image.height();
+    int blackIndex = 0;
+    if constexpr (Depth != 24) blackIndex = palette->closest(RGB(0, 0, 0));
+    QRgb lastRgb = 0xFFFFFFFFu; // no colour: every pixel has a clear top byte here
+    int lastIndex = 0;
+    for (int row = 0; row < h; ++row) {
+        // Bitmaps run bottom-up: file row 0 is the image's last row.
+        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - row));
+        uchar* xr = rows.xorBits + std::size_t(row) * rows.xorStride;
+        uchar* ar = rows.andBits + std::size_t(row) * rows.andStride;
+        for (int x = 0; x < w; ++x) {
+            const QRgb rgb = src[x] & 0xFFFFFFu;
+            const bool isClear = anyTransparent && rgb == clear;
+            if (isClear) ar[x >> 3] |= uchar(0x80 >> (x & 7));
+            if constexpr (Depth == 24) {
+                if (!isClear) {
+                    xr[3 * x] = uchar(qBlue(rgb));
+                    xr[3 * x + 1] = uchar(qGreen(rgb));
+                    xr[3 * x + 2] = uchar(qRed(rgb));
+                }
+            } else {
+                // Drawn icons repeat colours along a row; skip the search for a repeat.
+                if (!isClear && rgb != lastRgb) {
+                    lastRgb = rgb;
+                    lastIndex = palette->closestRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+                }
+                const int index = isClear ? blackIndex : lastIndex;
+                if constexpr (Depth == 1) {
+                    if (index) xr[x >> 3] |= uchar(0x80 >> (x & 7));
+                } else if constexpr (Depth == 4) {
+                    xr[x >> 1] |= uchar((x & 1) ? index : index << 4); // left pixel high
+                } else {
+                    xr[x] = uchar(index);
+                }
+            }
+        }
     }
 }
 
@@ -79,53 +128,26 @@ QByteArray encodeIcon(const QImage& source, Colour transparent, int depth) {
     info.write(p + IconDirectoryBytes);
 
     uchar* table = p + IconDirectoryBytes + BitmapInfoHeader::Bytes;
-    if (palette) {
-        QByteArray bytes;
-        bytes.reserve(tableBytes);
-        palette->appendTable(bytes);
-        std::memcpy(table, bytes.constData(), std::size_t(tableBytes));
-    }
+    if (palette) palette->writeTable(table);
     uchar* xorBits = table + tableBytes;
     uchar* andBits = xorBits + xorBytes;
 
     // A colour outside 0..&HFFFFFF (the invalid colour) marks no pixel.
     const bool anyTransparent = transparent >= 0 && transparent <= 0xFFFFFF;
     const QRgb clear = anyTransparent ? (toQRgb(transparent) & 0xFFFFFFu) : 0;
-    const int blackIndex = palette ? palette->closest(RGB(0, 0, 0)) : 0;
-
-    QRgb lastRgb = 0xFFFFFFFFu; // no colour: every pixel has a clear top byte here
-    int lastIndex = 0;
-    for (int row = 0; row < h; ++row) {
-        // Bitmaps run bottom-up: file row 0 is the image's last row.
-        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - row));
-        uchar* xr = xorBits + std::size_t(row) * xorStride;
-        uchar* ar = andBits + std::size_t(row) * andStride;
-        for (int x = 0; x < w; ++x) {
-            const QRgb rgb = src[x] & 0xFFFFFFu;
-            const bool isClear = anyTransparent && rgb == clear;
-            if (isClear) ar[x >> 3] |= uchar(0x80 >> (x & 7));
-            if (depth == 24) {
-                if (!isClear) {
-                    xr[3 * x] = uchar(qBlue(rgb));
-                    xr[3 * x + 1] = uchar(qGreen(rgb));
-                    xr[3 * x + 2] = uchar(qRed(rgb));
-                }
-                continue;
-            }
-            // Drawn icons repeat colours along a row; skip the search for a repeat.
-            if (!isClear && rgb != lastRgb) {
-                lastRgb = rgb;
-                lastIndex = palette->closestRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
-            }
-            const int index = isClear ? blackIndex : lastIndex;
-            if (depth == 1) {
-                if (index) xr[x >> 3] |= uchar(0x80 >> (x & 7));
-            } else if (depth == 4) {
-                xr[x >> 1] |= uchar((x & 1) ? index : index << 4); // left pixel high
-            } else {
-                xr[x] = uchar(index);
-            }
-        }
+    const Rows rows{xorBits, andBits, xorStride, andStride};
+    switch (depth) {
+    case 1:
+        writePixels<1>(image, palette, anyTransparent, clear, rows);
+        break;
+    case 4:
+        writePixels<4>(image, palette, anyTransparent, clear, rows);
+        break;
+    case 8:
+        writePixels<8>(image, palette, anyTransparent, clear, rows);
+        break;
+    default:
+        writePixels<24>(image, palette, anyTransparent, clear, rows);
     }
     return out;
 }

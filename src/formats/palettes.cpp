@@ -1,103 +1,140 @@
 #include "formats/palettes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace pv {
 
-Palette::Palette(std::vector<Colour> colours, int cubeStep) : m_colours(std::move(colours)) {
-    for (Colour c : m_colours) {
-        m_r.push_back(c & 0xFF);
-        m_g.push_back((c >> 8) & 0xFF);
-        m_b.push_back((c >> 16) & 0xFF);
-    }
-    const bool cube = cubeStep > 0 && buildCube(cubeStep);
-    constexpr int perChannel = 1 << CellBits;
-    constexpr int span = 1 << CellShift;
+namespace {
 
-    // The cube's colours are never searched (the nearest is computed), so
-    // only the other entries get cell lists.
-    std::vector<int> searched, sr, sg, sb;
-    for (int k = 0; k < size(); ++k) {
-        if (cube && inCube(k)) continue;
-        searched.push_back(k);
-        sr.push_back(m_r[std::size_t(k)]);
-        sg.push_back(m_g[std::size_t(k)]);
-        sb.push_back(m_b[std::size_t(k)]);
-    }
-    const int n = int(searched.size());
+int red(Colour c) { return c & 0xFF; }
+int green(Colour c) { return (c >> 8) & 0xFF; }
+int blue(Colour c) { return (c >> 16) & 0xFF; }
 
-    // Per channel and cell row: the least and the greatest squared distance
-    // from each searched entry's channel value to the cell's range.
-    struct Axis {
-        std::vector<int> least, most; // [cell row * n + searched entry]
-    };
-    auto axisFor = [&](const std::vector<int>& values) {
-        Axis a;
-        a.least.resize(std::size_t(perChannel * n));
-        a.most.resize(std::size_t(perChannel * n));
-        for (int cell = 0; cell < perChannel; ++cell) {
-            const int lo = cell * span, hi = lo + span - 1;
-            for (int i = 0; i < n; ++i) {
-                const int v = values[std::size_t(i)];
-                const int in = v < lo ? lo - v : (v > hi ? v - hi : 0);
-                const int out = std::max(std::abs(v - lo), std::abs(v - hi));
-                a.least[std::size_t(cell * n + i)] = in * in;
-                a.most[std::size_t(cell * n + i)] = out * out;
-            }
-        }
-        return a;
-    };
-    const Axis ar = axisFor(sr), ag = axisFor(sg), ab = axisFor(sb);
-    // The best worst case of the cube's colours, per channel: the distances
-    // add up across channels, so the cube's best worst case over a cell is the
-    // sum of the three.
-    std::vector<int> cubeMost(perChannel, 1 << 28);
-    if (cube) {
-        for (int cell = 0; cell < perChannel; ++cell) {
-            const int lo = cell * span, hi = lo + span - 1;
-            for (int level = 0; level < m_levels; ++level) {
-                const int v = level * m_step;
-                const int out = std::max(std::abs(v - lo), std::abs(v - hi));
-                cubeMost[std::size_t(cell)] = std::min(cubeMost[std::size_t(cell)], out * out);
-            }
-        }
-    }
-
-    m_cells.resize(std::size_t(perChannel * perChannel * perChannel));
-    for (int cr = 0; cr < perChannel; ++cr) {
-        for (int cg = 0; cg < perChannel; ++cg) {
-            for (int cb = 0; cb < perChannel; ++cb) {
-                const int* lr = &ar.least[std::size_t(cr * n)];
-                const int* lg = &ag.least[std::size_t(cg * n)];
-                const int* lb = &ab.least[std::size_t(cb * n)];
-                const int* mr = &ar.most[std::size_t(cr * n)];
-                const int* mg = &ag.most[std::size_t(cg * n)];
-                const int* mb = &ab.most[std::size_t(cb * n)];
-                // No colour of the cell is farther from its closest entry than
-                // the best worst case; an entry whose best case exceeds that
-                // can never win inside the cell.
-                int bound = cube ? cubeMost[std::size_t(cr)] + cubeMost[std::size_t(cg)] +
-                                       cubeMost[std::size_t(cb)]
-                                 : 1 << 30;
-                for (int i = 0; i < n; ++i)
-                    bound = std::min(bound, mr[i] + mg[i] + mb[i]);
-                Cell& cell = m_cells[std::size_t(cellOf(cr * span, cg * span, cb * span))];
-                cell.first = std::uint32_t(m_candidates.size());
-                cell.cube = cube;
-                for (int i = 0; i < n; ++i) {
-                    if (lr[i] + lg[i] + lb[i] > bound) continue;
-                    m_candidates.push_back(std::uint16_t(searched[std::size_t(i)]));
-                    ++cell.count;
-                }
-            }
-        }
-    }
+// Squared distance from channel value v to the nearest and to the farthest
+// value of lo..hi (lo <= hi), without branches: the table is built in every
+// process that writes 8 bits.
+int nearSquare(int v, int lo, int hi) {
+    const int d = std::max({0, lo - v, v - hi});
+    return d * d;
+}
+int farSquare(int v, int lo, int hi) {
+    const int d = std::max(v - lo, hi - v);
+    return d * d;
 }
 
-bool Palette::inCube(int k) const {
-    return m_r[std::size_t(k)] % m_step == 0 && m_g[std::size_t(k)] % m_step == 0 &&
-           m_b[std::size_t(k)] % m_step == 0;
+} // namespace
+
+struct Palette::Box {
+    int r, g, b, span; // lowest values and length
+};
+
+Palette::Palette(std::vector<Colour> colours, int cubeStep) : m_colours(std::move(colours)) {
+    const bool cube = cubeStep > 0 && buildCube(cubeStep);
+    if (cube) {
+        // Per box length and row: the cube's best and best worst case on one
+        // channel (a level may lie inside the row, so no shortcut).
+        for (int span = 256, s = 0; span >= (1 << CellShift); span /= 2, ++s)
+            for (int lo = 0; lo < 256; lo += span) {
+                int nearest = 1 << 28, worst = 1 << 28;
+                for (int level = 0; level < m_levels; ++level) {
+                    nearest = std::min(nearest, nearSquare(level * m_step, lo, lo + span - 1));
+                    worst = std::min(worst, farSquare(level * m_step, lo, lo + span - 1));
+                }
+                m_cubeRow.push_back({nearest, worst});
+            }
+    }
+    // The cube's colours are never searched (the nearest is computed), so
+    // only the other entries are candidates.
+    std::uint8_t searched[256];
+    int count = 0;
+    for (int k = 0; k < size(); ++k)
+        if (!cube || !inCube(m_colours[std::size_t(k)])) searched[count++] = std::uint8_t(k);
+    m_code.assign(std::size_t(1) << (3 * CellBits), 0);
+    divide({0, 0, 0, 256}, searched, count);
+}
+
+// Keeps the entries that can be the closest somewhere in `box`, then either
+// settles every cell of the box or splits it in eight. A part of a box can
+// only lose candidates, so each part searches only what its whole kept.
+void Palette::divide(const Box& box, const std::uint8_t* entries, int count) {
+    const int hiR = box.r + box.span - 1, hiG = box.g + box.span - 1, hiB = box.b + box.span - 1;
+    const bool cube = m_levels > 0;
+    // This box length's rows in m_cubeRow: 1 of length 256, then 2, 4, ...
+    const int shift = std::countr_zero(unsigned(box.span));
+    const CubeRow* row = cube ? &m_cubeRow[std::size_t((256 >> shift) - 1)] : nullptr;
+    auto rowOf = [&](int lo) { return row[lo >> shift]; };
+
+    // No colour of the box is farther from its closest entry than the best
+    // worst case of any one entry. The cube is whole, so its best worst case
+    // is the best level on each channel alone.
+    int bound = cube ? rowOf(box.r).worst + rowOf(box.g).worst + rowOf(box.b).worst : 1 << 30;
+    int best[256]; // each entry's best case
+    for (int i = 0; i < count; ++i) {
+        const Colour c = m_colours[entries[i]];
+        const int r = red(c), g = green(c), b = blue(c);
+        best[i] = nearSquare(r, box.r, hiR) + nearSquare(g, box.g, hiG) + nearSquare(b, box.b, hiB);
+        bound = std::min(bound, farSquare(r, box.r, hiR) + farSquare(g, box.g, hiG) + farSquare(b, box.b, hiB));
+    }
+    // An entry whose best case exceeds the bound never wins inside the box.
+    std::uint8_t kept[256];
+    int keptCount = 0;
+    for (int i = 0; i < count; ++i)
+        if (best[i] <= bound) kept[keptCount++] = entries[i];
+    const bool cubeKept =
+        cube && rowOf(box.r).nearest + rowOf(box.g).nearest + rowOf(box.b).nearest <= bound;
+
+    if (keptCount == 0) return setCodes(box, CubeCode); // only the cube is left
+    if (keptCount == 1 && !cubeKept) return setCodes(box, kept[0]);
+    if (box.span > (1 << CellShift)) {
+        const int half = box.span / 2;
+        for (int i = 0; i < 8; ++i)
+            divide({box.r + (i & 4 ? half : 0), box.g + (i & 2 ? half : 0), box.b + (i & 1 ? half : 0), half},
+                   kept, keptCount);
+        return;
+    }
+    Search s;
+    s.first = std::uint32_t(m_candidates.size());
+    s.count = std::uint16_t(keptCount);
+    s.cube = cubeKept;
+    for (int i = 0; i < keptCount; ++i) {
+        const Colour c = m_colours[kept[i]];
+        m_candidates.push_back({std::uint8_t(red(c)), std::uint8_t(green(c)), std::uint8_t(blue(c)), kept[i]});
+    }
+    setCodes(box, std::uint16_t(CubeCode + 1 + m_searches.size()));
+    m_searches.push_back(s);
+}
+
+void Palette::setCodes(const Box& box, std::uint16_t code) {
+    const int cells = std::max(1, box.span >> CellShift);
+    for (int r = 0; r < cells; ++r)
+        for (int g = 0; g < cells; ++g) {
+            const int first = cellOf(box.r + (r << CellShift), box.g + (g << CellShift), box.b);
+            std::fill_n(m_code.begin() + first, cells, code);
+        }
+}
+
+int Palette::search(const Search& s, int r, int g, int b) const {
+    // Distance and index in one key: the least key is the nearest entry, and
+    // among equals the lowest index.
+    unsigned best = ~0u;
+    if (s.cube) {
+        const int k = nearestInCube(r, g, b);
+        const Colour c = m_colours[std::size_t(k)];
+        const int dr = r - red(c), dg = g - green(c), db = b - blue(c);
+        best = unsigned(dr * dr + dg * dg + db * db) << 8 | unsigned(k);
+    }
+    const Candidate* c = m_candidates.data() + s.first;
+    for (int i = 0; i < s.count; ++i) {
+        const int dr = r - c[i].r, dg = g - c[i].g, db = b - c[i].b;
+        best = std::min(best, unsigned(dr * dr + dg * dg + db * db) << 8 | c[i].index);
+    }
+    return int(best & 0xFF);
+}
+
+bool Palette::inCube(Colour c) const {
+    return red(c) % m_step == 0 && green(c) % m_step == 0 && blue(c) % m_step == 0;
 }
 
 bool Palette::buildCube(int step) {
@@ -108,9 +145,10 @@ bool Palette::buildCube(int step) {
     m_step = step;
     std::vector<std::uint16_t> index(std::size_t(levels * levels * levels), 0xFFFF);
     for (int k = size() - 1; k >= 0; --k) { // downwards: the lowest index stays
-        if (!inCube(k)) continue;
-        const int r = m_r[std::size_t(k)] / step, g = m_g[std::size_t(k)] / step, b = m_b[std::size_t(k)] / step;
-        index[std::size_t((r * levels + g) * levels + b)] = std::uint16_t(k);
+        const Colour c = m_colours[std::size_t(k)];
+        if (!inCube(c)) continue;
+        index[std::size_t((red(c) / step * levels + green(c) / step) * levels + blue(c) / step)] =
+            std::uint16_t(k);
     }
     if (std::find(index.begin(), index.end(), 0xFFFF) != index.end()) return false; // not whole
     m_levels = levels;
@@ -120,12 +158,12 @@ bool Palette::buildCube(int step) {
     return true;
 }
 
-void Palette::appendTable(QByteArray& out) const {
-    for (int k = 0; k < size(); ++k) {
-        out.append(char(m_b[k]));
-        out.append(char(m_g[k]));
-        out.append(char(m_r[k]));
-        out.append(char(0));
+void Palette::writeTable(unsigned char* out) const {
+    for (Colour c : m_colours) {
+        *out++ = std::uint8_t(blue(c));
+        *out++ = std::uint8_t(green(c));
+        *out++ = std::uint8_t(red(c));
+        *out++ = 0;
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "document/colour.h"
 
-#include <QByteArray>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +15,7 @@ class Palette {
     // `cubeStep`, when not 0, says the table holds every colour whose
     // channels are multiples of it (a colour cube): the nearest of those is
     // then found without a search.
+    // At most 256 colours.
     explicit Palette(std::vector<Colour> colours, int cubeStep = 0);
     int size() const { return int(m_colours.size()); }
     Colour colour(int index) const { return m_colours[std::size_t(index)]; }
@@ -25,63 +25,70 @@ class Palette {
     // the lower index, so a table colour always finds itself.
     int closest(Colour c) const { return closestRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
     int closestRgb(int r, int g, int b) const {
-        const Cell& cell = m_cells[cellOf(r, g, b)];
-        int best = 0;
-        int bestDist = 1 << 30;
-        if (cell.cube) {
-            // The nearest cube colour is the nearest level on each channel
-            // alone; only the other entries are searched.
-            best = m_cubeIndex[(m_level[r] * m_levels + m_level[g]) * m_levels + m_level[b]];
-            if (cell.count == 0) return best;
-            bestDist = distance(best, r, g, b);
-        } else if (cell.count == 1) {
-            return m_candidates[cell.first];
-        }
-        for (int i = 0; i < cell.count; ++i) {
-            const int k = m_candidates[std::size_t(cell.first) + i];
-            const int d = distance(k, r, g, b);
-            if (d < bestDist || (d == bestDist && k < best)) {
-                bestDist = d;
-                best = k;
-            }
-        }
-        return best;
+        // Most cells have one answer, or the cube's nearest colour: no search,
+        // and no branch to mispredict but the search's.
+        const unsigned code = m_code[std::size_t(cellOf(r, g, b))];
+        if (code > CubeCode) [[unlikely]]
+            return search(m_searches[code - CubeCode - 1], r, g, b);
+        const int cube = nearestInCube(r, g, b);
+        return code == CubeCode ? cube : int(code);
     }
 
-    // Table bytes as a bitmap stores them: blue, green, red, 0 per entry.
-    void appendTable(QByteArray& out) const;
+    // Table bytes as a bitmap stores them: blue, green, red, 0 per entry;
+    // `out` takes size() * 4 bytes.
+    void writeTable(unsigned char* out) const;
 
   private:
-    // The RGB cube is cut into cells; each cell keeps only the entries that
-    // can be the closest for some colour inside it, found once when the
-    // table is built. A pixel then compares against a handful of entries.
-    static constexpr int CellBits = 4; // 16 cells per channel
-    static constexpr int CellShift = 8 - CellBits;
+    // The RGB cube is cut into 32 x 32 x 32 cells of 8 x 8 x 8 colours. A
+    // cell's code is its one closest entry when that is the same for every
+    // colour in it, CubeCode when only cube colours can be closest there, or
+    // else a search over the few entries that can be closest somewhere in it.
+    static constexpr int CellShift = 3;
+    static constexpr int CellBits = 8 - CellShift;
     static int cellOf(int r, int g, int b) {
         return ((r >> CellShift) << (2 * CellBits)) | ((g >> CellShift) << CellBits) |
                (b >> CellShift);
     }
-    struct Cell {
+    // Codes below CubeCode are entries; above it, searches.
+    static constexpr std::uint16_t CubeCode = 0x8000;
+    struct Candidate {
+        std::uint8_t r, g, b;
+        std::uint8_t index;
+    };
+    struct Search {
         std::uint32_t first = 0;
         std::uint16_t count = 0; // candidates in m_candidates, cube colours left out
-        bool cube = false;       // a cube colour may be the closest
+        bool cube = false;       // a cube colour may be the closest too
     };
-    int distance(int k, int r, int g, int b) const {
-        const int dr = r - m_r[std::size_t(k)], dg = g - m_g[std::size_t(k)], db = b - m_b[std::size_t(k)];
-        return dr * dr + dg * dg + db * db;
+    struct Box; // a range of colours, the same length on every channel
+    int nearestInCube(int r, int g, int b) const {
+        return m_cubeIndex[std::size_t((m_level[std::size_t(r)] * m_levels + m_level[std::size_t(g)]) *
+                                           m_levels +
+                                       m_level[std::size_t(b)])];
     }
+    int search(const Search& s, int r, int g, int b) const;
+    void divide(const Box& box, const std::uint8_t* entries, int count);
+    void setCodes(const Box& box, std::uint16_t code);
     bool buildCube(int step);
-    bool inCube(int k) const;
+    bool inCube(Colour c) const;
 
     std::vector<Colour> m_colours;
-    std::vector<int> m_r, m_g, m_b;
-    std::vector<Cell> m_cells;
-    std::vector<std::uint16_t> m_candidates;
+    std::vector<std::uint16_t> m_code; // per cell
+    std::vector<Search> m_searches;
+    std::vector<Candidate> m_candidates;
     // The cube: its step, each channel value's nearest level, and the
-    // lowest index of each cube colour.
+    // lowest index of each cube colour. A table without a cube has a cube of
+    // one level holding entry 0, never used, so the lookup needs no test.
     int m_step = 0, m_levels = 0;
-    std::vector<std::uint8_t> m_level;
-    std::vector<std::uint16_t> m_cubeIndex;
+    std::vector<std::uint8_t> m_level = std::vector<std::uint8_t>(256, 0);
+    std::vector<std::uint16_t> m_cubeIndex = {0};
+    // Per box length, longest first, and per row of that length: the
+    // squared distance on one channel to the cube's nearest level, and the
+    // least over levels of the farthest.
+    struct CubeRow {
+        int nearest, worst;
+    };
+    std::vector<CubeRow> m_cubeRow;
 };
 
 // Black then white.
