@@ -13,10 +13,21 @@
 #include "cli/command_line.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
+
+// Ends the program once the window it watches has painted (queued, so that
+// the paint still reaches the screen), as the bare window it is measured
+// against does.
+class QuitAfterFirstPaint : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Qt reads its own options (-platform, -style, ...) from the words before
 // "--"; the words after it are file names for the editor.
@@ -41,8 +52,8 @@ int runEditor(int argc, char** argv, const QStringList& afterEnd) {
     dialogs.setOwner(&form);
     if (!form.startUp(app.arguments().mid(1) + afterEnd)) return 1;
     // For the start-up benchmark: end as soon as the shown window has painted.
-    if (qEnvironmentVariableIsSet("PIXELVANE_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIsSet("PIXELVANE_QUIT_WHEN_SHOWN")) form.installEventFilter(&quitter);
     return app.exec();
 }
 

@@ -49,7 +49,8 @@ Form1::Form1(Editor& editor, Dialogs& dialogs, FormKit& kit, QWidget* parent)
     : QMainWindow(parent), m_editor(editor), m_dialogs(dialogs), m_kit(kit) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowIcon(programIcon());
+    // The program's icon, drawn once at start-up, unless nobody drew it yet.
+    setWindowIcon(QApplication::windowIcon().isNull() ? programIcon() : QApplication::windowIcon());
     setAcceptDrops(true);
     buildControls();
     buildMenus();
@@ -215,7 +216,10 @@ void Form1::syncFromEditor() {
     if (!e.file.caption.isEmpty()) setWindowTitle(e.file.caption);
     Shape3->setGeometry(e.doc.Shape3);
     picReal->setFixedSize(e.doc.picReal.width(), e.doc.picReal.height());
-    picContainer->setCursor(e.view.canvasCursor == HandCursor ? handCursor() : canvasCursor(e.view.canvasCursor));
+    if (e.view.canvasCursor != m_shownCursor) {
+        m_shownCursor = e.view.canvasCursor;
+        picContainer->setCursor(m_shownCursor == HandCursor ? handCursor() : canvasCursor(m_shownCursor));
+    }
     if (e.view.Timer1Enabled != Timer1.isActive()) e.view.Timer1Enabled ? Timer1.start() : Timer1.stop();
     if (e.file.RecentFileList != m_shownRecent) rebuildRecentFiles();
     picReal->update();

@@ -89,6 +89,7 @@ private:
     QLabel* Label5 = nullptr;
     QPlainTextEdit* lblRGB = nullptr;
     QString m_shownRGB;
+    int m_shownCursor = -1; // the canvas cursor set now; building one takes a while
     QComboBox* LstLang = nullptr;
     QList<QWidget*> m_swatches;
     QList<QToolButton*> m_skinButtons;
