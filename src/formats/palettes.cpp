@@ -35,7 +35,7 @@ Palette::Palette(std::vector<Colour> colours, int cubeStep) : m_colours(std::mov
     if (cube) {
         // Per box length and row: the cube's best and best worst case on one
         // channel (a level may lie inside the row, so no shortcut).
-        for (int span = 256, s = 0; span >= (1 << CellShift); span /= 2, ++s)
+        for (int span = 256; span >= (1 << CellShift); span /= 2)
             for (int lo = 0; lo < 256; lo += span) {
                 int nearest = 1 << 28, worst = 1 << 28;
                 for (int level = 0; level < m_levels; ++level) {
@@ -51,8 +51,13 @@ Palette::Palette(std::vector<Colour> colours, int cubeStep) : m_colours(std::mov
     int count = 0;
     for (int k = 0; k < size(); ++k)
         if (!cube || !inCube(m_colours[std::size_t(k)])) searched[count++] = std::uint8_t(k);
-    m_code.assign(std::size_t(1) << (3 * CellBits), 0);
+    m_cells.codes.assign(std::size_t(1) << (3 * CellBits), 0);
     divide({0, 0, 0, 256}, searched, count);
+}
+
+Palette::Palette(std::vector<Colour> colours, int cubeStep, Cells cells)
+    : m_colours(std::move(colours)), m_cells(std::move(cells)) {
+    if (cubeStep > 0) buildCube(cubeStep);
 }
 
 // Keeps the entries that can be the closest somewhere in `box`, then either
@@ -95,15 +100,15 @@ void Palette::divide(const Box& box, const std::uint8_t* entries, int count) {
         return;
     }
     Search s;
-    s.first = std::uint32_t(m_candidates.size());
+    s.first = std::uint32_t(m_cells.candidates.size());
     s.count = std::uint16_t(keptCount);
     s.cube = cubeKept;
     for (int i = 0; i < keptCount; ++i) {
         const Colour c = m_colours[kept[i]];
-        m_candidates.push_back({std::uint8_t(red(c)), std::uint8_t(green(c)), std::uint8_t(blue(c)), kept[i]});
+        m_cells.candidates.push_back({std::uint8_t(red(c)), std::uint8_t(green(c)), std::uint8_t(blue(c)), kept[i]});
     }
-    setCodes(box, std::uint16_t(CubeCode + 1 + m_searches.size()));
-    m_searches.push_back(s);
+    setCodes(box, std::uint16_t(CubeCode + 1 + m_cells.searches.size()));
+    m_cells.searches.push_back(s);
 }
 
 void Palette::setCodes(const Box& box, std::uint16_t code) {
@@ -111,7 +116,7 @@ void Palette::setCodes(const Box& box, std::uint16_t code) {
     for (int r = 0; r < cells; ++r)
         for (int g = 0; g < cells; ++g) {
             const int first = cellOf(box.r + (r << CellShift), box.g + (g << CellShift), box.b);
-            std::fill_n(m_code.begin() + first, cells, code);
+            std::fill_n(m_cells.codes.begin() + first, cells, code);
         }
 }
 
@@ -125,7 +130,7 @@ int Palette::search(const Search& s, int r, int g, int b) const {
         const int dr = r - red(c), dg = g - green(c), db = b - blue(c);
         best = unsigned(dr * dr + dg * dg + db * db) << 8 | unsigned(k);
     }
-    const Candidate* c = m_candidates.data() + s.first;
+    const Candidate* c = m_cells.candidates.data() + s.first;
     for (int i = 0; i < s.count; ++i) {
         const int dr = r - c[i].r, dg = g - c[i].g, db = b - c[i].b;
         best = std::min(best, unsigned(dr * dr + dg * dg + db * db) << 8 | c[i].index);
@@ -219,24 +224,6 @@ const Palette& palette1() {
 const Palette& palette4() {
     static const Palette p(vgaColours());
     return p;
-}
-
-const Palette& palette8() {
-    static const Palette p(generalPaletteColours(), GeneralCubeStep);
-    return p;
-}
-
-const Palette* paletteForDepth(int depth) {
-    switch (depth) {
-    case 1:
-        return &palette1();
-    case 4:
-        return &palette4();
-    case 8:
-        return &palette8();
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace pv

@@ -12,11 +12,30 @@ namespace pv {
 
 class Palette {
   public:
-    // `cubeStep`, when not 0, says the table holds every colour whose
-    // channels are multiples of it (a colour cube): the nearest of those is
-    // then found without a search.
-    // At most 256 colours.
+    // The lookup cells (see below) as plain tables: a table's cells can be
+    // worked out once, when the program is built, instead of in every process.
+    struct Candidate {
+        std::uint8_t r, g, b;
+        std::uint8_t index;
+    };
+    struct Search {
+        std::uint32_t first = 0;
+        std::uint16_t count = 0; // candidates, cube colours left out
+        bool cube = false;       // a cube colour may be the closest too
+    };
+    struct Cells {
+        std::vector<std::uint16_t> codes; // per cell
+        std::vector<Search> searches;
+        std::vector<Candidate> candidates;
+    };
+
+    // At most 256 colours. `cubeStep`, when not 0, says the table holds every
+    // colour whose channels are multiples of it (a colour cube): the nearest
+    // of those is then found without a search.
     explicit Palette(std::vector<Colour> colours, int cubeStep = 0);
+    // With cells worked out before for the same colours and step.
+    Palette(std::vector<Colour> colours, int cubeStep, Cells cells);
+    const Cells& cells() const { return m_cells; }
     int size() const { return int(m_colours.size()); }
     Colour colour(int index) const { return m_colours[std::size_t(index)]; }
     const std::vector<Colour>& colours() const { return m_colours; }
@@ -27,9 +46,9 @@ class Palette {
     int closestRgb(int r, int g, int b) const {
         // Most cells have one answer, or the cube's nearest colour: no search,
         // and no branch to mispredict but the search's.
-        const unsigned code = m_code[std::size_t(cellOf(r, g, b))];
+        const unsigned code = m_cells.codes[std::size_t(cellOf(r, g, b))];
         if (code > CubeCode) [[unlikely]]
-            return search(m_searches[code - CubeCode - 1], r, g, b);
+            return search(m_cells.searches[code - CubeCode - 1], r, g, b);
         const int cube = nearestInCube(r, g, b);
         return code == CubeCode ? cube : int(code);
     }
@@ -51,15 +70,6 @@ class Palette {
     }
     // Codes below CubeCode are entries; above it, searches.
     static constexpr std::uint16_t CubeCode = 0x8000;
-    struct Candidate {
-        std::uint8_t r, g, b;
-        std::uint8_t index;
-    };
-    struct Search {
-        std::uint32_t first = 0;
-        std::uint16_t count = 0; // candidates in m_candidates, cube colours left out
-        bool cube = false;       // a cube colour may be the closest too
-    };
     struct Box; // a range of colours, the same length on every channel
     int nearestInCube(int r, int g, int b) const {
         return m_cubeIndex[std::size_t((m_level[std::size_t(r)] * m_levels + m_level[std::size_t(g)]) *
@@ -73,9 +83,7 @@ class Palette {
     bool inCube(Colour c) const;
 
     std::vector<Colour> m_colours;
-    std::vector<std::uint16_t> m_code; // per cell
-    std::vector<Search> m_searches;
-    std::vector<Candidate> m_candidates;
+    Cells m_cells;
     // The cube: its step, each channel value's nearest level, and the
     // lowest index of each cube colour. A table without a cube has a cube of
     // one level holding entry 0, never used, so the lookup needs no test.

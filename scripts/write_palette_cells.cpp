@@ -1,0 +1,49 @@
+// Writes the lookup cells of the 256-colour table as C++ arrays, so that the
+// program carries them instead of working them out in every process.
+// Usage: write_palette_cells OUTPUT.h
+
+#include "formats/palettes.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace pv;
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: write_palette_cells OUTPUT.h\n");
+        return 2;
+    }
+    // Written beside and renamed, so that a failed run leaves no half table
+    // that a later build would take as done.
+    const std::string part = std::string(argv[1]) + ".part";
+    std::FILE* out = std::fopen(part.c_str(), "w");
+    if (!out) {
+        std::perror(part.c_str());
+        return 1;
+    }
+    const Palette palette(generalPaletteColours(), GeneralCubeStep);
+    const Palette::Cells& cells = palette.cells();
+    std::fprintf(out, "// Written when the program is built, by write_palette_cells.\n#pragma once\n\n"
+                      "namespace pv {\n\ninline constexpr std::uint16_t generalCodes[] = {");
+    for (std::size_t i = 0; i < cells.codes.size(); ++i)
+        std::fprintf(out, "%s%u,", i % 16 ? "" : "\n", unsigned(cells.codes[i]));
+    std::fprintf(out, "\n};\n\ninline constexpr Palette::Search generalSearches[] = {");
+    for (std::size_t i = 0; i < cells.searches.size(); ++i) {
+        const Palette::Search& s = cells.searches[i];
+        std::fprintf(out, "%s{%u,%u,%s},", i % 6 ? "" : "\n", unsigned(s.first), unsigned(s.count),
+                     s.cube ? "true" : "false");
+    }
+    std::fprintf(out, "\n};\n\ninline constexpr Palette::Candidate generalCandidates[] = {");
+    for (std::size_t i = 0; i < cells.candidates.size(); ++i) {
+        const Palette::Candidate& c = cells.candidates[i];
+        std::fprintf(out, "%s{%u,%u,%u,%u},", i % 6 ? "" : "\n", unsigned(c.r), unsigned(c.g),
+                     unsigned(c.b), unsigned(c.index));
+    }
+    std::fprintf(out, "\n};\n\n} // namespace pv\n");
+    if (std::ferror(out) || std::fclose(out) != 0 || std::rename(part.c_str(), argv[1]) != 0) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    return 0;
+}
