@@ -1,5 +1,5 @@
-// Writes the lookup cells of the 256-colour table as C++ arrays, so that the
-// program carries them instead of working them out in every process.
+// Writes the lookup cells of the 16- and 256-colour tables as C++ arrays, so
+// that the program carries them instead of working them out in every process.
 // Usage: write_palette_cells OUTPUT.h
 
 #include "formats/palettes.h"
@@ -8,6 +8,30 @@
 #include <string>
 
 using namespace pv;
+
+namespace {
+
+void writeCells(std::FILE* out, const char* name, const Palette& palette) {
+    const Palette::Cells& cells = palette.cells();
+    std::fprintf(out, "\ninline constexpr std::uint16_t %sCodes[] = {", name);
+    for (std::size_t i = 0; i < cells.codes.size(); ++i)
+        std::fprintf(out, "%s%u,", i % 16 ? "" : "\n", unsigned(cells.codes[i]));
+    std::fprintf(out, "\n};\n\ninline constexpr Palette::Search %sSearches[] = {", name);
+    for (std::size_t i = 0; i < cells.searches.size(); ++i) {
+        const Palette::Search& s = cells.searches[i];
+        std::fprintf(out, "%s{%u,%u,%s},", i % 6 ? "" : "\n", unsigned(s.first), unsigned(s.count),
+                     s.cube ? "true" : "false");
+    }
+    std::fprintf(out, "\n};\n\ninline constexpr Palette::Candidate %sCandidates[] = {", name);
+    for (std::size_t i = 0; i < cells.candidates.size(); ++i) {
+        const Palette::Candidate& c = cells.candidates[i];
+        std::fprintf(out, "%s{%u,%u,%u,%u},", i % 6 ? "" : "\n", unsigned(c.r), unsigned(c.g),
+                     unsigned(c.b), unsigned(c.index));
+    }
+    std::fprintf(out, "\n};\n");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,25 +46,12 @@ int main(int argc, char** argv) {
         std::perror(part.c_str());
         return 1;
     }
-    const Palette palette(generalPaletteColours(), GeneralCubeStep);
-    const Palette::Cells& cells = palette.cells();
     std::fprintf(out, "// Written when the program is built, by write_palette_cells.\n#pragma once\n\n"
-                      "namespace pv {\n\ninline constexpr std::uint16_t generalCodes[] = {");
-    for (std::size_t i = 0; i < cells.codes.size(); ++i)
-        std::fprintf(out, "%s%u,", i % 16 ? "" : "\n", unsigned(cells.codes[i]));
-    std::fprintf(out, "\n};\n\ninline constexpr Palette::Search generalSearches[] = {");
-    for (std::size_t i = 0; i < cells.searches.size(); ++i) {
-        const Palette::Search& s = cells.searches[i];
-        std::fprintf(out, "%s{%u,%u,%s},", i % 6 ? "" : "\n", unsigned(s.first), unsigned(s.count),
-                     s.cube ? "true" : "false");
-    }
-    std::fprintf(out, "\n};\n\ninline constexpr Palette::Candidate generalCandidates[] = {");
-    for (std::size_t i = 0; i < cells.candidates.size(); ++i) {
-        const Palette::Candidate& c = cells.candidates[i];
-        std::fprintf(out, "%s{%u,%u,%u,%u},", i % 6 ? "" : "\n", unsigned(c.r), unsigned(c.g),
-                     unsigned(c.b), unsigned(c.index));
-    }
-    std::fprintf(out, "\n};\n\n} // namespace pv\n");
+                      "#include \"formats/palettes.h\"\n\n"
+                      "namespace pv {\n");
+    writeCells(out, "vga", Palette(vgaPaletteColours()));
+    writeCells(out, "general", Palette(generalPaletteColours(), GeneralCubeStep));
+    std::fprintf(out, "\n} // namespace pv\n");
     if (std::ferror(out) || std::fclose(out) != 0 || std::rename(part.c_str(), argv[1]) != 0) {
         std::perror(argv[1]);
         return 1;

@@ -172,16 +172,13 @@ void Palette::writeTable(unsigned char* out) const {
     }
 }
 
-namespace {
-
-std::vector<Colour> vgaColours() {
+std::vector<Colour> vgaPaletteColours() {
     return {RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
             RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
             RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
             RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
 }
 
-} // namespace
 
 std::vector<Colour> generalPaletteColours() {
     // The system colours sit at both ends, as in the palette a display
@@ -214,16 +211,6 @@ std::vector<Colour> generalPaletteColours() {
     }
     all.insert(all.end(), last.begin(), last.end());
     return all;
-}
-
-const Palette& palette1() {
-    static const Palette p({RGB(0, 0, 0), RGB(255, 255, 255)});
-    return p;
-}
-
-const Palette& palette4() {
-    static const Palette p(vgaColours());
-    return p;
 }
 
 } // namespace pv

@@ -107,7 +107,9 @@ const Palette& palette4();
 // colour cube without the corners the system colours already hold, and a
 // ramp of grays. Black is index 0.
 const Palette& palette8();
-// What that table is made of: its colours, and the step of its cube.
+// What the 16- and 256-colour tables are made of: their colours, and the
+// step of the latter's cube.
+std::vector<Colour> vgaPaletteColours();
 std::vector<Colour> generalPaletteColours();
 constexpr int GeneralCubeStep = 51;
 
