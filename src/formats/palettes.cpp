@@ -158,8 +158,12 @@ bool Palette::buildCube(int step) {
     if (std::find(index.begin(), index.end(), 0xFFFF) != index.end()) return false; // not whole
     m_levels = levels;
     m_cubeIndex = std::move(index);
-    m_level.resize(256);
-    for (int v = 0; v < 256; ++v) m_level[std::size_t(v)] = std::uint8_t((v + step / 2) / step);
+    for (int v = 0; v < 256; ++v) {
+        const int level = (v + step / 2) / step;
+        m_cubeOffset[std::size_t(v)] = std::uint16_t(level * levels * levels);
+        m_cubeOffset[std::size_t(256 + v)] = std::uint16_t(level * levels);
+        m_cubeOffset[std::size_t(512 + v)] = std::uint16_t(level);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/colour.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -72,9 +73,8 @@ class Palette {
     static constexpr std::uint16_t CubeCode = 0x8000;
     struct Box; // a range of colours, the same length on every channel
     int nearestInCube(int r, int g, int b) const {
-        return m_cubeIndex[std::size_t((m_level[std::size_t(r)] * m_levels + m_level[std::size_t(g)]) *
-                                           m_levels +
-                                       m_level[std::size_t(b)])];
+        return m_cubeIndex[std::size_t(m_cubeOffset[std::size_t(r)] + m_cubeOffset[std::size_t(256 + g)] +
+                                       m_cubeOffset[std::size_t(512 + b)])];
     }
     int search(const Search& s, int r, int g, int b) const;
     void divide(const Box& box, const std::uint8_t* entries, int count);
@@ -84,11 +84,12 @@ class Palette {
 
     std::vector<Colour> m_colours;
     Cells m_cells;
-    // The cube: its step, each channel value's nearest level, and the
-    // lowest index of each cube colour. A table without a cube has a cube of
-    // one level holding entry 0, never used, so the lookup needs no test.
+    // The cube: its step and levels; per channel value (red, then green,
+    // then blue) its nearest level's part of the cube index; the lowest
+    // entry of each cube colour. A table without a cube has a cube of one
+    // level holding entry 0, never used, so the lookup needs no test.
     int m_step = 0, m_levels = 0;
-    std::vector<std::uint8_t> m_level = std::vector<std::uint8_t>(256, 0);
+    std::array<std::uint16_t, 3 * 256> m_cubeOffset{};
     std::vector<std::uint16_t> m_cubeIndex = {0};
     // Per box length, longest first, and per row of that length: the
     // squared distance on one channel to the cube's nearest level, and the
