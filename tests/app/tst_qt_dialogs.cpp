@@ -1,0 +1,59 @@
+// The save dialog as a user meets it: a name typed without an extension is
+// saved with the chosen type's, and a typed extension stays.
+
+#include "app/form_kit.h"
+#include "app/qt_dialogs.h"
+#include "files/save_commands.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace pv;
+
+class TestQtDialogs : public QObject {
+    Q_OBJECT
+  private slots:
+    void saveAddsTheChosenTypesExtension_data() {
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("icon") << 1 << "drawn" << "drawn.ico";
+        QTest::newRow("bitmap") << 2 << "drawn" << "drawn.bmp";
+        QTest::newRow("cursor") << 3 << "drawn" << "drawn.cur";
+        QTest::newRow("typed extension kept") << 1 << "drawn.cur" << "drawn.cur";
+    }
+    void saveAddsTheChosenTypesExtension() {
+        QFETCH(int, filterIndex);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        FormKit kit;
+        QtDialogs dialogs(kit);
+        Dialogs::FileRequest request;
+        request.filter = QString::fromLatin1(SaveAsFilter);
+        request.filterIndex = filterIndex;
+        request.folder = dir.path();
+        // Types the name once the dialog is up, and presses Save.
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name) return;
+            typist.stop();
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        typist.start(10);
+        const auto choice = dialogs.saveFile(request);
+        QVERIFY(choice);
+        QCOMPARE(QFileInfo(choice->path).fileName(), saved);
+        QCOMPARE(choice->filterIndex, filterIndex);
+    }
+};
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qt_dialogs.moc"
