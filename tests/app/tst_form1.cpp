@@ -55,6 +55,17 @@ private slots:
         QCOMPARE(w.form.skinButton("Pencil")->toolTip().isEmpty(), false);
     }
 
+    void pasteIsReadyWhenTheClipboardHoldsAPictureAtStart() {
+        MemorySettings settings;
+        Window w(settings);
+        QImage picture(2, 2, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        w.clipboard.setPicture(picture);
+        QVERIFY(w.form.startUp({}));
+        QVERIFY(w.form.skinButton("Paste")->isEnabled());
+        QVERIFY(!w.form.skinButton("Copy")->isEnabled());
+    }
+
     void switchingLanguageRelabelsAndIsRemembered() {
         MemorySettings settings;
         settings.write(RecentSection, "0", "/tmp/kept.ico");
