@@ -3,14 +3,14 @@
 # then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (./build-asan), stopping at the first fault, checking for leaks and failing
 # any single allocation above 256 MB (the fuzz corpora are replayed there too).
-# The second run is on with PIXELVANE_SANITIZE=1.
+# PIXELVANE_SANITIZE=0 leaves the second run out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/setup.sh
 (cd "${BUILD_DIR:-build}" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 
-if [[ "${PIXELVANE_SANITIZE:-0}" != 1 ]]; then exit 0; fi
+if [[ "${PIXELVANE_SANITIZE:-1}" == 0 ]]; then exit 0; fi
 ASAN_DIR=${ASAN_BUILD_DIR:-build-asan}
 # -O1 keeps the sanitized suite quick to build and to run; -g1 is enough for
 # the file and line of every frame in a report.
