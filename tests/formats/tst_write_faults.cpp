@@ -2,6 +2,7 @@
 // was and no stray file beside it, for every writer the save commands use.
 
 #include "document/surface.h"
+#include "formats/ani_writer.h"
 #include "formats/bmp_writer.h"
 #include "formats/whole_file.h"
 #include "formats/write_icon_file.h"
@@ -34,8 +35,13 @@ QImage picture() {
 class TestWriteFaults : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void oldFileSurvives_data();
     void oldFileSurvives();
+
+  private:
+    QTemporaryDir m_frames;
+    QStringList m_framePaths;
 };
 
 void TestWriteFaults::oldFileSurvives_data() {
@@ -51,10 +57,28 @@ void TestWriteFaults::oldFileSurvives_data() {
     const Writer bytes = [](const QString& path, QString* error) {
         return writeWholeFile(path, QByteArray(100000, 'n'), error);
     };
+    // Its frames are copied into the file in pieces.
+    const QStringList frames = m_framePaths;
+    const Writer animated = [frames](const QString& path, QString* error) {
+        const AniOutcome outcome = writeAniFile(path, frames, 6);
+        if (!outcome.ok()) *error = outcome.reason.isEmpty() ? QStringLiteral("failed") : outcome.reason;
+        return outcome.ok();
+    };
     for (int limit : {0, 1, 22, 4096, 12000}) {
         QTest::addRow("icon, full after %d bytes", limit) << icon << limit;
         QTest::addRow("bitmap, full after %d bytes", limit) << bitmap << limit;
         QTest::addRow("bytes, full after %d bytes", limit) << bytes << limit;
+        QTest::addRow("animated cursor, full after %d bytes", limit) << animated << limit;
+    }
+}
+
+void TestWriteFaults::initTestCase() {
+    QVERIFY(m_frames.isValid());
+    for (const char* name : {"a.cur", "b.cur"}) {
+        QFile frame(m_frames.filePath(QString::fromLatin1(name)));
+        QVERIFY(frame.open(QIODevice::WriteOnly));
+        QCOMPARE(frame.write(QByteArray(20000, 'f')), qint64(20000));
+        m_framePaths << frame.fileName();
     }
 }
 
