@@ -10,7 +10,7 @@
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
 #include "support/bytes.h"
-#include "support/scripted_dialogs.h"
+#include "support/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,12 +33,7 @@ QByteArray cursorFrame(int size, QRgb colour, QPoint hotspot) {
     return encodeCursor(encodeIcon(image, RGB(197, 197, 197), 24), hotspot.x(), hotspot.y());
 }
 
-struct Setup {
-    test::ScriptedDialogs dialogs;
-    MemorySettings settings;
-    MemoryClipboard clipboard;
-    Editor editor{dialogs, settings, clipboard};
-    FormKit kit;
+struct Setup : test::WindowParts {
     QTemporaryDir folder;
     Setup() {
         editor.lang.LanguageFile = languagesFolder() + "/English.ini";

@@ -15,7 +15,7 @@
 #include "app/skin.h"
 #include "app/view_ani.h"
 #include "document/recent_files.h"
-#include "support/scripted_dialogs.h"
+#include "support/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,12 +104,7 @@ void useSkin() {
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 }
 
-struct Setup {
-    test::ScriptedDialogs dialogs;
-    MemorySettings settings;
-    MemoryClipboard clipboard;
-    Editor editor{dialogs, settings, clipboard};
-    FormKit kit;
+struct Setup : test::WindowParts {
     explicit Setup(const QString& language) {
         editor.lang.LanguageName = language;
         editor.lang.LanguageFile = languagesFolder() + "/" + language + ".ini";

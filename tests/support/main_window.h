@@ -1,6 +1,7 @@
 #pragma once
-// The main window over an editor, answered by scripted dialogs, as the tests
-// of the window build it. Only the app tests may include this.
+// The main window over an editor, and the parts other windows take, answered
+// by scripted dialogs, as the tests of the windows build them. Only the app
+// tests may include this.
 
 #include "app/form1.h"
 #include "document/clipboard.h"
@@ -19,6 +20,16 @@ struct MainWindow {
         : editor(dialogs, settings, clipboard), form(editor, dialogs, kit) {
         kit.messages = &editor.lang;
     }
+};
+
+// An editor and the kit its windows share, answered by scripted dialogs, for
+// the tests that show other windows than the main one.
+struct WindowParts {
+    ScriptedDialogs dialogs;
+    MemorySettings settings;
+    MemoryClipboard clipboard;
+    Editor editor{dialogs, settings, clipboard};
+    FormKit kit;
 };
 
 } // namespace pv::test
