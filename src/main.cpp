@@ -2,63 +2,53 @@
 
 #include "app/app_paths.h"
 #include "app/cli_language.h"
-#include "app/form1.h"
-#include "app/form_kit.h"
-#include "app/program_icon.h"
-#include "app/qt_clipboard.h"
-#include "app/qt_dialogs.h"
 #include "app/settings_qt.h"
-#include "app/skin.h"
 #include "app/startup_rules.h"
 #include "cli/command_line.h"
+#include "editor_module.h"
 
-#include <QApplication>
+#include <QStringList>
+#include <QTextStream>
 #include <cstdio>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
-// Ends the program once the window it watches has painted (queued, so that
-// the paint still reaches the screen), as the bare window it is measured
-// against does.
-class QuitAfterFirstPaint : public QObject {
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Qt reads its own options (-platform, -style, ...) from the words before
-// "--"; the words after it are file names for the editor.
-int runEditor(int argc, char** argv, const QStringList& afterEnd) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(pv::Editor::AppName);
-    QApplication::setOrganizationName(pv::Editor::AppName);
-
-    // A second start ends silently; its path is not handed over.
-    const auto instanceLock = pv::acquireSingleInstance();
-    if (!instanceLock) return 0;
-
-    QApplication::setWindowIcon(pv::programIcon());
-    pv::LoadSkin(app, pv::skinFilePath());
-    pv::QtSettingsStore settings;
-    pv::QtClipboard clipboard;
-    pv::FormKit kit;
-    pv::QtDialogs dialogs(kit);
-    pv::Editor editor(dialogs, settings, clipboard);
-    kit.messages = &editor.lang;
-    pv::Form1 form(editor, dialogs, kit);
-    dialogs.setOwner(&form);
-    if (!form.startUp(app.arguments().mid(1) + afterEnd)) return 1;
-    // For the start-up benchmark: end as soon as the shown window has painted.
-    QuitAfterFirstPaint quitter;
-    if (qEnvironmentVariableIsSet("PIXELVANE_QUIT_WHEN_SHOWN")) form.installEventFilter(&quitter);
-    return app.exec();
-}
-
 pv::ProgramFiles programFilesHere() {
     return {pv::settingsFilePath(), pv::languagesFolder()};
+}
+
+// The folder of this program's file, whatever the current folder or the
+// name it was started by.
+std::string programFolder() {
+    std::string path(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || std::size_t(n) >= path.size()) return {};
+    path.resize(std::size_t(n));
+    return path.substr(0, path.rfind('/'));
+}
+
+// The module is looked up only at fixed places relative to the program (beside
+// it in the build tree, the library folder once installed), never through the
+// library search path.
+RunEditor loadEditor() {
+    const std::string folder = programFolder();
+    std::string tried;
+    for (const char* relative : {"/pixelvane_editor.so", "/" PIXELVANE_EDITOR_MODULE_FROM_BIN}) {
+        const std::string path = folder + relative;
+        if (access(path.c_str(), R_OK) != 0) continue;
+        if (void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL))
+            if (void* entry = dlsym(module, RunEditorSymbol))
+                return reinterpret_cast<RunEditor>(entry);
+        std::fprintf(stderr, "pixelvane: cannot load the editor %s: %s\n", path.c_str(), dlerror());
+        return nullptr;
+    }
+    std::fprintf(stderr, "pixelvane: the editor module is missing beside %s; use --convert or --help "
+                         "for the command line\n",
+                 folder.c_str());
+    return nullptr;
 }
 
 } // namespace
@@ -77,6 +67,8 @@ int main(int argc, char** argv) {
     if (call.command)
         return pv::runCommandProcess(argv[0], call, pv::commandLineMessages, programFilesHere);
 
+    // Qt reads its own options (-platform, -style, ...) from the words before
+    // "--"; the words after it are file names for the editor.
     const int end = int(args.indexOf(QStringLiteral("--")));
     const QStringList beforeEnd = end < 0 ? args : args.mid(0, end);
     if (!pv::editorHasDisplay(beforeEnd)) {
@@ -85,6 +77,8 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    int qtArgc = end < 0 ? argc : end + 1;
-    return runEditor(qtArgc, argv, end < 0 ? QStringList() : args.mid(end + 1));
+    const RunEditor runEditor = loadEditor();
+    if (!runEditor) return 1;
+    const QStringList files = end < 0 ? QStringList() : args.mid(end + 1);
+    return runEditor(end < 0 ? argc : end + 1, argv, &files);
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace pv {
@@ -153,22 +155,27 @@ CursorArt closedHand() {
     return {img, {17, 17}};
 }
 
-const std::vector<CursorArt>& cursorArt() {
-    static const std::vector<CursorArt> art{target(), eraserRing(), thinCross(),
-                                            arrow(),  iBeam(),      closedHand()};
-    return art;
+// Each cursor is drawn when first asked for: a start shows only one.
+const CursorArt& cursorArt(int index) {
+    static constexpr CursorArt (*draw[])() = {target, eraserRing, thinCross,
+                                              arrow,  iBeam,      closedHand};
+    static_assert(std::size(draw) == HandCursorIndex + 1);
+    static std::optional<CursorArt> drawn[std::size(draw)];
+    std::optional<CursorArt>& art = drawn[index];
+    if (!art) art = draw[index]();
+    return *art;
 }
 
 } // namespace
 
 QPixmap cursorPixmap(int index) {
     if (index < 0 || index > HandCursorIndex) return {};
-    return QPixmap::fromImage(cursorArt()[index].image);
+    return QPixmap::fromImage(cursorArt(index).image);
 }
 
 QPoint cursorHotSpot(int index) {
     if (index < 0 || index > HandCursorIndex) return {-1, -1};
-    return cursorArt()[index].hotSpot;
+    return cursorArt(index).hotSpot;
 }
 
 QCursor canvasCursor(int index) {

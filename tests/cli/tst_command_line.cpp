@@ -46,11 +46,14 @@ class TestCommandLine : public QObject {
     void helpListsTheTable();
     void aFileNamedLikeAnOptionOpens_data();
     void aFileNamedLikeAnOptionOpens();
+    void aConversionLeavesTheWidgetLibraryUnloaded();
+    void withoutTheEditorModuleOnlyTheWindowIsRefused();
     void manPageTellsWhatHelpTells();
     void manPageRendersWithoutWarnings();
 
   private:
-    Run run(const QStringList& args, Platform platform, QProcessEnvironment extra = {}) const;
+    Run run(const QStringList& args, Platform platform, QProcessEnvironment extra = {},
+            const QString& program = PIXELVANE_PROGRAM) const;
     QString help() const { return run({"--help"}, Platform::Missing).out; }
     QTemporaryDir m_dir;
 };
@@ -63,8 +66,8 @@ void TestCommandLine::initTestCase() {
     QVERIFY(picture.save(m_dir.filePath("a.png")));
 }
 
-Run TestCommandLine::run(const QStringList& args, Platform platform,
-                         QProcessEnvironment extra) const {
+Run TestCommandLine::run(const QStringList& args, Platform platform, QProcessEnvironment extra,
+                         const QString& program) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
@@ -76,7 +79,7 @@ Run TestCommandLine::run(const QStringList& args, Platform platform,
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(m_dir.path());
-    process.start(PIXELVANE_PROGRAM, args);
+    process.start(program, args);
     Run r;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -229,6 +232,33 @@ void TestCommandLine::aFileNamedLikeAnOptionOpens() {
     QCOMPARE(r.code, 0);
     // An opened file is the first of the recent files.
     QCOMPARE(QSettings(settings, QSettings::IniFormat).value("RecentFiles/0").toString(), path);
+}
+
+// A conversion that loads Qt Widgets, and the editor with it, costs a third
+// more to start.
+void TestCommandLine::aConversionLeavesTheWidgetLibraryUnloaded() {
+    QProcessEnvironment trace;
+    trace.insert("LD_DEBUG", "files");
+    const Run r = run({"--convert", "a.png", "traced.ico"}, Platform::Missing, trace);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains("libQt6Gui"), "the loader's trace is missing");
+    QVERIFY(!r.err.contains("libQt6Widgets"));
+}
+
+void TestCommandLine::withoutTheEditorModuleOnlyTheWindowIsRefused() {
+    const QString alone = m_dir.filePath("alone/pixelvane");
+    QVERIFY(QDir().mkpath(m_dir.filePath("alone")));
+    QVERIFY(QFile::copy(PIXELVANE_PROGRAM, alone));
+    QProcessEnvironment quit;
+    quit.insert("PIXELVANE_QUIT_WHEN_SHOWN", "1");
+    const Run window = run({}, Platform::Offscreen, quit, alone);
+    QCOMPARE(window.code, 1);
+    QVERIFY2(window.err.startsWith("pixelvane: the editor module is missing beside " +
+                                   m_dir.filePath("alone")),
+             qPrintable(window.err));
+    const Run convert = run({"--convert", "a.png", "alone.ico"}, Platform::Missing, {}, alone);
+    QCOMPARE(convert.code, 0);
+    QVERIFY(QFileInfo(m_dir.filePath("alone.ico")).size() > 0);
 }
 
 void TestCommandLine::manPageTellsWhatHelpTells() {

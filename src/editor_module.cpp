@@ -1,0 +1,57 @@
+// The editor's windows, loaded by the program only when it opens them.
+
+#include "editor_module.h"
+
+#include "app/app_paths.h"
+#include "app/form1.h"
+#include "app/form_kit.h"
+#include "app/program_icon.h"
+#include "app/qt_clipboard.h"
+#include "app/qt_dialogs.h"
+#include "app/settings_qt.h"
+#include "app/skin.h"
+#include "app/startup_rules.h"
+
+#include <QApplication>
+
+namespace {
+
+// Ends the program once the window it watches has painted (queued, so that
+// the paint still reaches the screen), as the bare window it is measured
+// against does.
+class QuitAfterFirstPaint : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int pixelvane_run_editor(int argc, char** argv, const QStringList* files) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(pv::Editor::AppName);
+    QApplication::setOrganizationName(pv::Editor::AppName);
+
+    // A second start ends silently; its path is not handed over.
+    const auto instanceLock = pv::acquireSingleInstance();
+    if (!instanceLock) return 0;
+
+    QApplication::setWindowIcon(pv::programIcon());
+    pv::LoadSkin(app, pv::skinFilePath());
+    pv::QtSettingsStore settings;
+    pv::QtClipboard clipboard;
+    pv::FormKit kit;
+    pv::QtDialogs dialogs(kit);
+    pv::Editor editor(dialogs, settings, clipboard);
+    kit.messages = &editor.lang;
+    pv::Form1 form(editor, dialogs, kit);
+    dialogs.setOwner(&form);
+    if (!form.startUp(app.arguments().mid(1) + *files)) return 1;
+    // For the start-up benchmark: end as soon as the shown window has painted.
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIsSet("PIXELVANE_QUIT_WHEN_SHOWN")) form.installEventFilter(&quitter);
+    return app.exec();
+}
