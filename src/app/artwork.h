@@ -2,6 +2,8 @@
 // The editor's own pictures: toolbar and tool-box icons, canvas cursors.
 // Everything is drawn in code, so no picture files ship with the program.
 
+#include "app/tool_drawings.h"
+
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
@@ -10,9 +12,6 @@
 #include <QStringList>
 
 namespace pv {
-
-// Names of the toolbar and tool-box buttons that have a picture.
-const QStringList& toolIconNames();
 
 // The picture of a toolbar or tool-box button ("Pencil", "Undo", ...), with a
 // greyed disabled form. Unknown names give a null icon. Drawn once, then cached.

@@ -64,7 +64,7 @@ void Form1::buildToolButtons() {
         else
             b->setGeometry(2 + 36 * c.slot, 2, 34, 34);
         b->setIcon(toolIcon(b->objectName()));
-        b->setIconSize(QSize(24, 24));
+        b->setIconSize(QSize(ToolIconSide, ToolIconSide));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         // The canvas tools stay pressed while armed.

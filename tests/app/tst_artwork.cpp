@@ -53,6 +53,11 @@ void TestArtwork::iconForEveryButton() {
     QCOMPARE(normal.size(), QSize(24, 24));
     QCOMPARE(disabled.size(), QSize(24, 24));
     QVERIFY(normal != disabled);
+    // The build's pictures at the buttons' size, and the ones painted at any
+    // other size, are the drawings themselves.
+    for (const int side : {ToolIconSide, 2 * ToolIconSide})
+        QCOMPARE(icon.pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 drawToolIcon(name, side));
 
     // Something is drawn, and the disabled form is paler and more transparent.
     int opaque = 0;
