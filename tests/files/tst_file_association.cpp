@@ -86,11 +86,11 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("inFile"); // as the entry file holds it
         QTest::newRow("plain") << "/usr/bin/pixelvane" << "/usr/bin/pixelvane";
-        QTest::newRow("blank") << "/home/ann/my tools/pixelvane" << "\"/home/ann/my tools/pixelvane\"";
+        QTest::newRow("blank") << "/home/user/my tools/pixelvane" << "\"/home/user/my tools/pixelvane\"";
         QTest::newRow("dollar") << "/x/a$b/pixelvane" << "\"/x/a\\\\$b/pixelvane\"";
         QTest::newRow("backslash") << "/x/a\\b" << "\"/x/a\\\\\\\\b\"";
         QTest::newRow("double quote") << "/x/say \"hi\"" << "\"/x/say \\\\\"hi\\\\\"\"";
-        QTest::newRow("apostrophe") << "/x/ann's/pv" << "\"/x/ann's/pv\"";
+        QTest::newRow("apostrophe") << "/x/o'clock/pv" << "\"/x/o'clock/pv\"";
         QTest::newRow("back tick") << "/x/a`b" << "\"/x/a\\\\`b\"";
         QTest::newRow("percent, no quotes") << "/x/100%/pv" << "/x/100%%/pv";
         QTest::newRow("percent and blank") << "/x/100 %/pv" << "\"/x/100 %%/pv\"";
