@@ -32,6 +32,7 @@ struct Palette::Box {
 
 Palette::Palette(std::vector<Colour> colours, int cubeStep) : m_colours(std::move(colours)) {
     const bool cube = cubeStep > 0 && buildCube(cubeStep);
+    buildChannels();
     if (cube) {
         // Per box length and row: the cube's best and best worst case on one
         // channel (a level may lie inside the row, so no shortcut).
@@ -58,6 +59,7 @@ Palette::Palette(std::vector<Colour> colours, int cubeStep) : m_colours(std::mov
 Palette::Palette(std::vector<Colour> colours, int cubeStep, Cells cells)
     : m_colours(std::move(colours)), m_cells(std::move(cells)) {
     if (cubeStep > 0) buildCube(cubeStep);
+    buildChannels();
 }
 
 // Keeps the entries that can be the closest somewhere in `box`, then either
@@ -120,12 +122,12 @@ void Palette::setCodes(const Box& box, std::uint16_t code) {
         }
 }
 
-int Palette::search(const Search& s, int r, int g, int b) const {
+int Palette::search(const Search& s, int r, int g, int b, int cube) const {
     // Distance and index in one key: the least key is the nearest entry, and
     // among equals the lowest index.
     unsigned best = ~0u;
     if (s.cube) {
-        const int k = nearestInCube(r, g, b);
+        const int k = cube;
         const Colour c = m_colours[std::size_t(k)];
         const int dr = r - red(c), dg = g - green(c), db = b - blue(c);
         best = unsigned(dr * dr + dg * dg + db * db) << 8 | unsigned(k);
@@ -158,13 +160,19 @@ bool Palette::buildCube(int step) {
     if (std::find(index.begin(), index.end(), 0xFFFF) != index.end()) return false; // not whole
     m_levels = levels;
     m_cubeIndex = std::move(index);
-    for (int v = 0; v < 256; ++v) {
-        const int level = (v + step / 2) / step;
-        m_cubeOffset[std::size_t(v)] = std::uint16_t(level * levels * levels);
-        m_cubeOffset[std::size_t(256 + v)] = std::uint16_t(level * levels);
-        m_cubeOffset[std::size_t(512 + v)] = std::uint16_t(level);
-    }
     return true;
+}
+
+void Palette::buildChannels() {
+    for (int v = 0; v < 256; ++v) {
+        const int cell = v >> CellShift;
+        const int level = m_levels > 0 ? (v + m_step / 2) / m_step : 0;
+        m_channel[std::size_t(v)] = std::uint32_t(cell << (2 * CellBits)) << 16 |
+                                    std::uint32_t(level * m_levels * m_levels);
+        m_channel[std::size_t(256 + v)] = std::uint32_t(cell << CellBits) << 16 |
+                                          std::uint32_t(level * m_levels);
+        m_channel[std::size_t(512 + v)] = std::uint32_t(cell) << 16 | std::uint32_t(level);
+    }
 }
 
 void Palette::writeTable(unsigned char* out) const {

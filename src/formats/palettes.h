@@ -45,12 +45,15 @@ class Palette {
     // the lower index, so a table colour always finds itself.
     int closest(Colour c) const { return closestRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
     int closestRgb(int r, int g, int b) const {
-        // Most cells have one answer, or the cube's nearest colour: no search,
-        // and no branch to mispredict but the search's.
-        const unsigned code = m_cells.codes[std::size_t(cellOf(r, g, b))];
+        // One sum gives both the cell and the cube colour. Most cells have
+        // one answer, or the cube's nearest colour: no search, and no branch
+        // to mispredict but the search's.
+        const std::uint32_t parts = m_channel[std::size_t(r)] + m_channel[std::size_t(256 + g)] +
+                                    m_channel[std::size_t(512 + b)];
+        const unsigned code = m_cells.codes[parts >> 16];
+        const int cube = m_cubeIndex[parts & 0xFFFF];
         if (code > CubeCode) [[unlikely]]
-            return search(m_cells.searches[code - CubeCode - 1], r, g, b);
-        const int cube = nearestInCube(r, g, b);
+            return search(m_cells.searches[code - CubeCode - 1], r, g, b, cube);
         return code == CubeCode ? cube : int(code);
     }
 
@@ -72,11 +75,8 @@ class Palette {
     // Codes below CubeCode are entries; above it, searches.
     static constexpr std::uint16_t CubeCode = 0x8000;
     struct Box; // a range of colours, the same length on every channel
-    int nearestInCube(int r, int g, int b) const {
-        return m_cubeIndex[std::size_t(m_cubeOffset[std::size_t(r)] + m_cubeOffset[std::size_t(256 + g)] +
-                                       m_cubeOffset[std::size_t(512 + b)])];
-    }
-    int search(const Search& s, int r, int g, int b) const;
+    // `cube` is the nearest cube colour.
+    int search(const Search& s, int r, int g, int b, int cube) const;
     void divide(const Box& box, const std::uint8_t* entries, int count);
     void setCodes(const Box& box, std::uint16_t code);
     bool buildCube(int step);
@@ -84,12 +84,15 @@ class Palette {
 
     std::vector<Colour> m_colours;
     Cells m_cells;
-    // The cube: its step and levels; per channel value (red, then green,
-    // then blue) its nearest level's part of the cube index; the lowest
-    // entry of each cube colour. A table without a cube has a cube of one
-    // level holding entry 0, never used, so the lookup needs no test.
+    // The cube: its step and levels, and the lowest entry of each cube
+    // colour. A table without a cube has a cube of one level holding entry
+    // 0, never used, so the lookup needs no test.
     int m_step = 0, m_levels = 0;
-    std::array<std::uint16_t, 3 * 256> m_cubeOffset{};
+    // Per channel value (red, then green, then blue): its part of the cell
+    // index in the high half, and its nearest cube level's part of the cube
+    // index in the low half, so that a colour's three parts add up to both.
+    std::array<std::uint32_t, 3 * 256> m_channel{};
+    void buildChannels();
     std::vector<std::uint16_t> m_cubeIndex = {0};
     // Per box length, longest first, and per row of that length: the
     // squared distance on one channel to the cube's nearest level, and the
