@@ -3,9 +3,9 @@
 // Usage: write_palette_cells OUTPUT.h
 
 #include "formats/palettes.h"
+#include "generated_header.h"
 
 #include <cstdio>
-#include <string>
 
 using namespace pv;
 
@@ -34,27 +34,11 @@ void writeCells(std::FILE* out, const char* name, const Palette& palette) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: write_palette_cells OUTPUT.h\n");
-        return 2;
-    }
-    // Written beside and renamed, so that a failed run leaves no half table
-    // that a later build would take as done.
-    const std::string part = std::string(argv[1]) + ".part";
-    std::FILE* out = std::fopen(part.c_str(), "w");
-    if (!out) {
-        std::perror(part.c_str());
-        return 1;
-    }
-    std::fprintf(out, "// Written when the program is built, by write_palette_cells.\n#pragma once\n\n"
-                      "#include \"formats/palettes.h\"\n\n"
-                      "namespace pv {\n");
-    writeCells(out, "vga", Palette(vgaPaletteColours()));
-    writeCells(out, "general", Palette(generalPaletteColours(), GeneralCubeStep));
-    std::fprintf(out, "\n} // namespace pv\n");
-    if (std::ferror(out) || std::fclose(out) != 0 || std::rename(part.c_str(), argv[1]) != 0) {
-        std::perror(argv[1]);
-        return 1;
-    }
-    return 0;
+    return writeGeneratedHeader(argc, argv, "write_palette_cells", [](std::FILE* out) {
+        std::fprintf(out, "#include \"formats/palettes.h\"\n\n"
+                          "namespace pv {\n");
+        writeCells(out, "vga", Palette(vgaPaletteColours()));
+        writeCells(out, "general", Palette(generalPaletteColours(), GeneralCubeStep));
+        std::fprintf(out, "\n} // namespace pv\n");
+    });
 }
