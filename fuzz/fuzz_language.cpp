@@ -1,6 +1,7 @@
 // A language file as the program loads it: the message table, the tool
 // tips, and the texts laid onto a small window.
 
+#include "app/language_apply.h"
 #include "app/language_pack.h"
 
 #include "fuzz_input.h"

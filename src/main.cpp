@@ -35,7 +35,6 @@ std::string programFolder() {
 // library search path.
 RunEditor loadEditor() {
     const std::string folder = programFolder();
-    std::string tried;
     for (const char* relative : {"/pixelvane_editor.so", "/" PIXELVANE_EDITOR_MODULE_FROM_BIN}) {
         const std::string path = folder + relative;
         if (access(path.c_str(), R_OK) != 0) continue;

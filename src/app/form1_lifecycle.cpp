@@ -4,6 +4,7 @@
 
 #include "app/app_paths.h"
 #include "app/command_table.h"
+#include "app/language_apply.h"
 #include "app/language_pack_qt.h"
 #include "app/qt_dialogs.h"
 #include "app/skin.h"

@@ -1,6 +1,7 @@
 #include "app/frm_import.h"
 
 #include "app/form_kit.h"
+#include "app/language_apply.h"
 #include "app/language_pack.h"
 #include "app/text_fit.h"
 #include "app/widget_building.h"

@@ -1,4 +1,4 @@
-#include "app/language_pack.h"
+#include "app/language_apply.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,9 +12,6 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
-
-// Apart from the rest of the language files' code so that the command line,
-// which reads only the messages, does not load the widget library.
 
 namespace pv {
 

@@ -15,20 +15,12 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace pv {
 
 // Set to true on a widget or action whose text the program writes itself.
 inline constexpr char NoLanguageProperty[] = "pvNoLanguage";
 // Highest message number a language file can ask for (16-bit count).
 inline constexpr int MaxMessageNumber = 32767;
-
-// Sets the window caption (key = section = window name, default the name) and
-// the texts of its labels, group boxes, buttons, text fields and menu items
-// (default: empty). Toolbars and their buttons are left alone, as are Qt's own
-// internal widgets. A window without an objectName is not touched.
-void ApplyLanguage(QWidget* window, const IniFile& file);
 
 // The message table: entries 0 to Count of section "MSGX", "Defalut" where a
 // number is missing. Count is the leading number of its text rounded half to

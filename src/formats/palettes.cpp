@@ -127,10 +127,9 @@ int Palette::search(const Search& s, int r, int g, int b, int cube) const {
     // among equals the lowest index.
     unsigned best = ~0u;
     if (s.cube) {
-        const int k = cube;
-        const Colour c = m_colours[std::size_t(k)];
+        const Colour c = m_colours[std::size_t(cube)];
         const int dr = r - red(c), dg = g - green(c), db = b - blue(c);
-        best = unsigned(dr * dr + dg * dg + db * db) << 8 | unsigned(k);
+        best = unsigned(dr * dr + dg * dg + db * db) << 8 | unsigned(cube);
     }
     const Candidate* c = m_cells.candidates.data() + s.first;
     for (int i = 0; i < s.count; ++i) {

@@ -11,6 +11,7 @@
 #include "app/frm_ani.h"
 #include "app/frm_import.h"
 #include "app/frm_size.h"
+#include "app/language_apply.h"
 #include "app/language_pack.h"
 #include "app/skin.h"
 #include "app/view_ani.h"

@@ -2,6 +2,7 @@
 // window, the language list and the shipped English and German files.
 
 #include "app/ini_reader.h"
+#include "app/language_apply.h"
 #include "app/language_pack.h"
 #include "app/language_pack_qt.h"
 
