@@ -11,7 +11,7 @@
 
 namespace pv {
 
-// Re-arms the region tool and floats `picture` (actual size; pixels of the
+// Re-arms the region tool (dropping a picture that floats already) and floats `picture` (actual size; pixels of the
 // transparent colour are its transparent ones) at the canvas's top-left, with
 // the frame shRect around it; okToMove is then set and the document counts as
 // modified. Without a picture the previous paste's picture set floats again.
