@@ -26,7 +26,8 @@ void say(Editor& e, const QString& text) {
 void copySelectionToClipboard(Editor& e) {
     e.EnableSkinButt(QStringLiteral("Paste"), true);
     const QImage image = e.doc.picReal.toImage();
-    QImage picture = image.copy(e.sel.picClip.intersected(image.rect())).convertToFormat(QImage::Format_ARGB32);
+    QImage picture =
+        image.copy(e.sel.picClip.intersected(image.rect())).convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = toQRgb(e.doc.TransparentColor);
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));

@@ -33,7 +33,8 @@ struct Block {
 
     Block(const Surface& old, PixelArea a, int bx, int by) {
         Channels sum;
-        for (const QPoint p : {QPoint(bx, by), QPoint(bx, by + 1), QPoint(bx + 1, by), QPoint(bx + 1, by + 1)}) {
+        const QPoint corners[4] = {{bx, by}, {bx, by + 1}, {bx + 1, by}, {bx + 1, by + 1}};
+        for (const QPoint p : corners) {
             if (p.x() > a.x1 || p.y() > a.y1) continue;
             at[count] = p;
             colour[count] = old.pixel(p.x(), p.y());
@@ -50,8 +51,11 @@ struct Block {
     auto end() const { return colour.begin() + std::ptrdiff_t(count); }
 };
 
-// Every 2 x 2 block of the grid that starts at the area's top-left pixel.
+// Every 2 x 2 block of the grid that starts at the area's top-left pixel
+// (the area held to the image).
 template <class Visit> void forEachBlock(const Surface& old, PixelArea a, Visit visit) {
+    a = {std::max(a.x0, 0), std::max(a.y0, 0), std::min(a.x1, old.width() - 1),
+         std::min(a.y1, old.height() - 1)};
     for (int bx = a.x0; bx <= a.x1; bx += 2)
         for (int by = a.y0; by <= a.y1; by += 2)
             visit(Block(old, a, bx, by));

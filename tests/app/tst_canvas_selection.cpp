@@ -97,7 +97,8 @@ private slots:
             bottom += inverted(shot.pixel(i, last)) || inverted(shot.pixel(i, last - 1));
             right += inverted(shot.pixel(last, i)) || inverted(shot.pixel(last - 1, i));
         }
-        for (int side : {top, left, bottom, right}) QVERIFY2(side > 80, qPrintable(QString::number(side)));
+        for (int side : {top, left, bottom, right})
+            QVERIFY2(side > 80, qPrintable(QString::number(side)));
     }
 
     void pressesOnPicMoveAreItsOwn() {

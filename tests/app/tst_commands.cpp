@@ -2,9 +2,9 @@
 
 #include "app/command_table.h"
 #include "app/commands.h"
-#include "support/editor_fixture.h"
 #include "document/history.h"
 #include "edit/clipboard_commands.h"
+#include "support/editor_fixture.h"
 #include "tools/pasted_picture.h"
 #include "tools/pointer.h"
 #include "tools/tool_state.h"

@@ -39,7 +39,8 @@ private slots:
         auto* brushList = w.form.findChild<QComboBox*>("cmbBW");
         QCOMPARE(brushList->currentText(), QStringLiteral("1"));
         // Each entry names the brush it draws: 2 x BrushWidth + 1 pixels.
-        for (int i = 0; i < brushList->count(); ++i) QCOMPARE(brushList->itemText(i), QString::number(2 * i + 1));
+        for (int i = 0; i < brushList->count(); ++i)
+            QCOMPARE(brushList->itemText(i), QString::number(2 * i + 1));
         QCOMPARE(brushList->count(), 5);
         QCOMPARE(w.form.windowTitle(), QStringLiteral("Pixelvane")); // from the language file
         QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));

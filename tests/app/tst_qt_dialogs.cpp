@@ -78,7 +78,8 @@ class TestQtDialogs : public QObject {
             if (!window) return;
             user.stop();
             shownTitle = window->windowTitle();
-            if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblColor"))) shownLabel = label->text();
+            if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblColor")))
+                shownLabel = label->text();
             window->accept();
         });
         user.start(10);

@@ -487,7 +487,8 @@ void TestClipboard::floatingPictureDroppedBefore_data() {
     QTest::newRow("blur") << Command(cmdBlur_Click);
     QTest::newRow("gray") << Command(cmdGray_Click);
     QTest::newRow("icon size") << Command([](Editor& e) { mnuSize_Click(e); });
-    QTest::newRow("new, not confirmed") << Command([](Editor& e) { mnuNew_Click(e, [](Editor&) { return false; }); });
+    QTest::newRow("new, not confirmed")
+        << Command([](Editor& e) { mnuNew_Click(e, [](Editor&) { return false; }); });
     QTest::newRow("pencil") << Command(cmdPencil_Click);
     QTest::newRow("region tool") << Command(cmdRegion_Click);
     QTest::newRow("another paste") << Command(editPaste);

@@ -222,13 +222,15 @@ void TestFilters::uniformStaysUniform_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<PixelArea>("selected"); // x1 < x0: none
     const PixelArea none{0, 0, -1, -1};
-    for (const auto& [name, command] : {std::pair{"blur", Command(cmdBlur_Click)},
-                                         std::pair{"sharp", Command(cmdSharp_Click)}}) {
+    for (const auto& [name, command] :
+         {std::pair{"blur", Command(cmdBlur_Click)}, std::pair{"sharp", Command(cmdSharp_Click)}}) {
         QTest::addRow("%s, 12 x 7", name) << command << 12 << 7 << none;
         QTest::addRow("%s, 5 x 4", name) << command << 5 << 4 << none;
         QTest::addRow("%s, 5 x 5", name) << command << 5 << 5 << none;
-        QTest::addRow("%s, selection on the far edges", name) << command << 32 << 32 << PixelArea{28, 27, 31, 31};
-        QTest::addRow("%s, odd selection inside", name) << command << 32 << 32 << PixelArea{3, 3, 7, 5};
+        QTest::addRow("%s, selection on the far edges", name)
+            << command << 32 << 32 << PixelArea{28, 27, 31, 31};
+        QTest::addRow("%s, odd selection inside", name)
+            << command << 32 << 32 << PixelArea{3, 3, 7, 5};
     }
 }
 
@@ -243,7 +245,8 @@ void TestFilters::uniformStaysUniform() {
     Editor& e = f.editor;
     for (const Colour c : {RGB(100, 100, 100), RGB(255, 0, 0)}) {
         fill(e, c);
-        if (selected.x1 >= selected.x0) select(e, selected.x0, selected.y0, selected.x1, selected.y1);
+        if (selected.x1 >= selected.x0)
+            select(e, selected.x0, selected.y0, selected.x1, selected.y1);
         command(e);
         QCOMPARE(e.doc.picReal.pixels(), std::vector<Colour>(std::size_t(width * height), c));
     }
@@ -292,8 +295,8 @@ void TestFilters::workArea_data() {
     QTest::newRow("selection") << true << false << PixelArea{3, 3, 7, 5} << PixelArea{3, 3, 7, 5};
     QTest::newRow("kept inside the image") << true << false << PixelArea{-2, 30, 40, 33}
                                            << PixelArea{0, 30, 31, 31};
-    QTest::newRow("a floating paste's frame is no selection") << true << true << PixelArea{3, 3, 7, 5}
-                                                             << whole;
+    QTest::newRow("a floating paste's frame is no selection")
+        << true << true << PixelArea{3, 3, 7, 5} << whole;
 }
 
 void TestFilters::workArea() {
