@@ -86,7 +86,9 @@ void CanvasWidget::paintSelection(QPainter& p) {
         const QRect r = pixelRect(v.picMove);
         p.drawImage(r.topLeft(), v.picMovePicture.toImage());
     }
-    const QRect frame = pixelRect(v.shRect);
+    // Around the whole image the frame lies one unit beyond the canvas at the
+    // top and left: it is drawn on the canvas's edge there, so all four sides show.
+    const QRect frame = pixelRect(v.shRect) & rect();
     if (!v.shRect.visible || frame.width() < 1 || frame.height() < 1) return;
     // The frame inverts what lies under it, so it shows on any colour; the
     // timer switches it between dotted and dash-dot.

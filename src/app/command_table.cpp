@@ -24,7 +24,7 @@ namespace pv {
 namespace {
 
 constexpr int Shift = 1, Ctrl = 2;
-constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyEscape = 27;
+constexpr int KeyEnter = 13, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyEscape = 27;
 
 bool canUndo(const Editor& e) { return e.history.canUndo(); }
 bool canRedo(const Editor& e) { return e.history.canRedo(); }
@@ -106,8 +106,11 @@ const Command commands[] = {
     item("MnuEdit", "MnuEditOpts_8", "C&lear Clipboard", "Shift+Del", editClearClipboard,
          clipboardHoldsPicture),
     withKey(item("MnuEdit", "MnuEditOpts_9", "C&ancel Select", "Alt+Backspace", editCancelSelect,
-                 selectionExists),
+                 canCancelSelect),
             KeyEscape, AnyShift),
+    // Enter drops a floating pasted picture where it shows; Escape (above) takes it away.
+    {"dropPastedPicture", nullptr, "", "", nullptr, Bar::None, 0, {KeyEnter, AnyShift},
+     dropFloatingPicture, pictureFloats},
     item("MnuEdit", "mnuSelectAll", "Select All", "Ctrl+A", mnuSelectAll_Click),
     // The toolbar's Undo and Redo are the hidden buttons: they follow what
     // the buttons show, which an extracted icon hides whatever the history.

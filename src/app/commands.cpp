@@ -22,6 +22,9 @@ int windowsKeyCode(int qtKey) {
         qtKey == Qt::Key_Space)
         return qtKey; // same codes as ASCII
     switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
     case Qt::Key_Escape:
         return 27;
     case Qt::Key_Left:

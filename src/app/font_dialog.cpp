@@ -1,5 +1,7 @@
 #include "app/font_dialog.h"
 
+#include "app/form_kit.h"
+#include "app/language_pack.h"
 #include "document/surface.h"
 
 #include <QColorDialog>
@@ -21,9 +23,10 @@ void showSwatch(QPushButton* swatch, Colour c) {
 
 } // namespace
 
-std::optional<Dialogs::FontChoice> askFont(QWidget* owner, const Dialogs::FontChoice& initial) {
+std::optional<Dialogs::FontChoice> askFont(QWidget* owner, const FormKit& kit,
+                                           const Dialogs::FontChoice& initial) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("Font"));
+    dialog.setObjectName(QStringLiteral("frmFont"));
     auto* layout = new QVBoxLayout(&dialog);
 
     // Qt's chooser embedded without its own buttons.
@@ -35,9 +38,12 @@ std::optional<Dialogs::FontChoice> askFont(QWidget* owner, const Dialogs::FontCh
 
     Colour colour = initial.colour;
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Color:")));
+    auto* label = new QLabel;
+    label->setObjectName(QStringLiteral("lblColor"));
+    row->addWidget(label);
     auto* swatch = new QPushButton;
     swatch->setObjectName(QStringLiteral("fontColour"));
+    swatch->setProperty(NoLanguageProperty, true); // a colour, no text
     showSwatch(swatch, colour);
     row->addWidget(swatch);
     row->addStretch();
@@ -54,6 +60,7 @@ std::optional<Dialogs::FontChoice> askFont(QWidget* owner, const Dialogs::FontCh
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
+    kit.dress(&dialog, QString(), {});
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return Dialogs::FontChoice{fonts->currentFont(), colour};
 }

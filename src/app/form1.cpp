@@ -107,7 +107,7 @@ void Form1::buildControls() {
     auto* label1 = place(new QLabel, frameBW, 2, 10, 64, 17, "Label1");
     label1->setText(QStringLiteral("Width"));
     cmbBW = place(new QComboBox, frameBW, 66, 7, 42, 23, "cmbBW");
-    cmbBW->addItems({"1", "2", "3", "4", "5"});
+    cmbBW->addItems({"1", "3", "5", "7", "9"}); // the brush's side in pixels
     cmbBW->setEditable(false);
     connect(cmbBW, &QComboBox::activated, this, [this](int) {
         cmbBW_Click(m_editor, cmbBW->currentText());

@@ -66,10 +66,10 @@ Dialogs::PlacedText Form4::placedText() const {
 }
 
 void Form4::cmdFont_Click() {
-    const auto chosen = m_dialogs.chooseFont({m_font, m_fontColour});
+    // The window offers the text's own colour: without a pick it stays.
+    const auto chosen = m_dialogs.chooseFont({m_font, m_colour});
     if (!chosen) return;
     m_font = chosen->font;
-    m_fontColour = chosen->colour;
     m_colour = chosen->colour;
     showTextStyle();
 }

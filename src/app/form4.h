@@ -1,7 +1,7 @@
 #pragma once
 // "Text Editing": one line of text and its font for the text tool. One
 // instance lives as long as the main window and is hidden between uses, so
-// it shows the last text, font and font-dialog colour again.
+// it shows the last text and font again.
 
 #include "document/dialogs.h"
 
@@ -39,7 +39,6 @@ class Form4 : public QDialog {
     QLineEdit* m_text = nullptr; // Text1
     QFont m_font;                // the text's font
     Colour m_colour = 0;         // the text's colour
-    Colour m_fontColour = 0;     // the font dialog's colour: black until one is chosen
     bool m_shownBefore = false;
 };
 

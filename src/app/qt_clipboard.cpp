@@ -2,6 +2,7 @@
 
 #include "formats/picture_loader.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -41,7 +42,7 @@ QImage QtClipboard::picture() const {
     const QMimeData* data = clipboard->mimeData();
     if (!data) return {};
     // Our own copies stay in this process as an image: no decoding to fear.
-    if (data == m_ownCopy) return qvariant_cast<QImage>(data->imageData());
+    if (data == m_ownCopy) return m_ownPicture;
     for (const QByteArray& bytes : offeredEncodings(*data)) {
         const LoadedPicture decoded = decodeOfferedPicture(bytes);
         if (decoded.ok()) return decoded.image;
@@ -54,7 +55,7 @@ QSize QtClipboard::pictureSize() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();
     if (!data) return {};
-    if (data == m_ownCopy) return qvariant_cast<QImage>(data->imageData()).size();
+    if (data == m_ownCopy) return m_ownPicture.size();
     for (const QByteArray& bytes : offeredEncodings(*data)) {
         const QSize size = offeredPictureSize(bytes);
         if (size.isValid()) return size;
@@ -64,7 +65,20 @@ QSize QtClipboard::pictureSize() const {
 
 void QtClipboard::setPicture(const QImage& picture) {
     auto* copy = new QMimeData;
-    copy->setImageData(picture);
+    // The bitmap formats are made from the image data, which keeps no alpha:
+    // the colours as they are, opaque. PNG carries the alpha.
+    QImage opaque = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x) line[x] |= 0xFF000000u;
+    }
+    copy->setImageData(opaque.convertToFormat(QImage::Format_RGB32));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    copy->setData(QStringLiteral("image/png"), png);
+    m_ownPicture = picture;
     m_ownCopy = copy;
     QGuiApplication::clipboard()->setMimeData(copy); // the clipboard owns it now
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The editor's clipboard seam on the system clipboard.
+// The editor's clipboard seam on the system clipboard. A picture we copy is
+// offered as PNG with its alpha and, opaque, in the bitmap formats.
 
 #include "document/clipboard.h"
 
@@ -20,6 +21,7 @@ public:
 private:
     // The clipboard deletes it when something else is copied.
     QPointer<QMimeData> m_ownCopy;
+    QImage m_ownPicture; // what we copied, alpha and all
 };
 
 } // namespace pv

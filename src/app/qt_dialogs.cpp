@@ -109,7 +109,7 @@ std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
 }
 
 std::optional<Dialogs::FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
-    return askFont(m_owner, initial);
+    return askFont(m_owner, m_kit, initial);
 }
 
 std::optional<int> QtDialogs::askSaveDepth() {

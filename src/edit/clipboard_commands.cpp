@@ -21,10 +21,20 @@ void say(Editor& e, const QString& text) {
     e.dialogs.message(text, Editor::AppName, Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }
 
+// Transparent pixels leave with alpha 0 (keeping the transparent colour), so
+// other programs see them transparent and Paste reads them back by the alpha rule.
 void copySelectionToClipboard(Editor& e) {
     e.EnableSkinButt(QStringLiteral("Paste"), true);
     const QImage image = e.doc.picReal.toImage();
-    e.clipboard.setPicture(image.copy(e.sel.picClip.intersected(image.rect())));
+    QImage picture =
+        image.copy(e.sel.picClip.intersected(image.rect())).convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = toQRgb(e.doc.TransparentColor);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (line[x] == transparent) line[x] &= 0x00FFFFFFu;
+    }
+    e.clipboard.setPicture(picture);
 }
 
 void clearSelectedPixels(Editor& e) {
@@ -124,7 +134,16 @@ void editClearClipboard(Editor& e) {
     e.EnableSkinButt(QStringLiteral("Paste"), false);
 }
 
+bool canCancelSelect(const Editor& e) {
+    return selectionExists(e) || pictureFloats(e);
+}
+
 void editCancelSelect(Editor& e) {
+    if (pictureFloats(e)) {
+        discardFloatingPicture(e);
+        updateEditButtons(e);
+        return;
+    }
     if (!selectionExists(e)) return;
     e.view.shRect.visible = false;
     e.view.picMove.visible = false;

@@ -2,7 +2,8 @@
 // The Edit menu's selection and clipboard commands. Each checks its rule when
 // it runs, so a shortcut or toolbar button whose item would be disabled does
 // nothing. The rules:
-//   selectionExists (tools/selection.h): Cut, Copy, Delete, Cancel Select
+//   selectionExists (tools/selection.h): Cut, Copy, Delete
+//   canCancelSelect:                     Cancel Select
 //   clipboardHoldsPicture:               Paste, Clear Clipboard
 //   Select All:                          always
 
@@ -14,13 +15,17 @@ namespace pv {
 constexpr int MaxClipboardSide = 16384;
 
 bool clipboardHoldsPicture(const Editor& e);
+// A selection exists or a pasted picture floats.
+bool canCancelSelect(const Editor& e);
 
 void editCut(Editor& e);            // Edit menu item 3
 void editCopy(Editor& e);           // item 4
 void editPaste(Editor& e);          // item 5
 void editDelete(Editor& e);         // item 7
 void editClearClipboard(Editor& e); // item 8
-void editCancelSelect(Editor& e);   // item 9: hides the selection, the tool stays armed
+// Item 9 (and Escape): hides the selection, the tool staying armed; or
+// takes a floating pasted picture away, the image unchanged.
+void editCancelSelect(Editor& e);
 void mnuSelectAll_Click(Editor& e);
 
 // Click of MnuEditOpts by index (0 Undo, 1 Redo, 3 Cut, 4 Copy, 5 Paste,

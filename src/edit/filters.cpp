@@ -1,6 +1,8 @@
 #include "filters.h"
 
 #include "image_step.h"
+#include "tools/selection.h"
+#include "tools/tool_state.h"
 
 #include <QPoint>
 
@@ -11,10 +13,6 @@ namespace pv {
 
 namespace {
 
-bool inside(const Surface& s, int x, int y) {
-    return x >= 0 && y >= 0 && x < s.width() && y < s.height();
-}
-
 struct Channels {
     int r = 0, g = 0, b = 0;
 };
@@ -23,32 +21,44 @@ Channels split(Colour c) {
     return {redOf(c), greenOf(c), blueOf(c)};
 }
 
-// The 2 x 2 block at (bx, by), read from the old image: a pixel beyond the
-// image reads as the invalid colour, as every read outside a surface does.
+// The 2 x 2 block at (bx, by), cut to the work area: where the grid overhangs
+// the area's last column or row a block holds two pixels or one, averaged
+// alone, so nothing outside the area changes or counts, and a uniform area
+// stays uniform.
 struct Block {
     std::array<QPoint, 4> at;
     std::array<Colour, 4> colour;
+    std::size_t count = 0;
     Channels average;
 
-    Block(const Surface& old, int bx, int by)
-        : at{QPoint(bx, by), QPoint(bx, by + 1), QPoint(bx + 1, by), QPoint(bx + 1, by + 1)} {
+    Block(const Surface& old, PixelArea a, int bx, int by) {
         Channels sum;
-        for (std::size_t i = 0; i < 4; ++i) {
-            colour[i] = old.pixel(at[i].x(), at[i].y());
-            const Channels c = split(colour[i]);
+        const QPoint corners[4] = {{bx, by}, {bx, by + 1}, {bx + 1, by}, {bx + 1, by + 1}};
+        for (const QPoint p : corners) {
+            if (p.x() > a.x1 || p.y() > a.y1) continue;
+            at[count] = p;
+            colour[count] = old.pixel(p.x(), p.y());
+            const Channels c = split(colour[count]);
             sum.r += c.r;
             sum.g += c.g;
             sum.b += c.b;
+            ++count;
         }
-        average = {sum.r / 4, sum.g / 4, sum.b / 4};
+        const int n = int(count);
+        average = {sum.r / n, sum.g / n, sum.b / n};
     }
+    auto begin() const { return colour.begin(); }
+    auto end() const { return colour.begin() + std::ptrdiff_t(count); }
 };
 
-// Every 2 x 2 block of the grid that starts at the area's top-left pixel.
+// Every 2 x 2 block of the grid that starts at the area's top-left pixel
+// (the area held to the image).
 template <class Visit> void forEachBlock(const Surface& old, PixelArea a, Visit visit) {
+    a = {std::max(a.x0, 0), std::max(a.y0, 0), std::min(a.x1, old.width() - 1),
+         std::min(a.y1, old.height() - 1)};
     for (int bx = a.x0; bx <= a.x1; bx += 2)
         for (int by = a.y0; by <= a.y1; by += 2)
-            visit(Block(old, bx, by));
+            visit(Block(old, a, bx, by));
 }
 
 template <class Rule> Surface perPixel(const Surface& old, PixelArea a, Rule rule) {
@@ -60,6 +70,7 @@ template <class Rule> Surface perPixel(const Surface& old, PixelArea a, Rule rul
 }
 
 void filter(Editor& e, bool hidesBrushBox, Surface (*rule)(const Editor&, PixelArea)) {
+    dropFloatingPicture(e);
     if (hidesBrushBox) e.view.frameBWVisible = false;
     commitImage(e, rule(e, filterArea(e)));
     // The frame stays, so the next filter works on the same pixels.
@@ -70,10 +81,8 @@ void filter(Editor& e, bool hidesBrushBox, Surface (*rule)(const Editor&, PixelA
 
 PixelArea filterArea(const Editor& e) {
     PixelArea a{0, 0, e.doc.picReal.width() - 1, e.doc.picReal.height() - 1};
-    if (!e.view.shRect.visible) return a;
-    const PixelArea chosen = e.tool.okToMove
-                                 ? PixelArea{0, 0, e.sel.picCB.width() - 1, e.sel.picCB.height() - 1}
-                                 : PixelArea{e.sel.xDelLo, e.sel.yDelLo, e.sel.xdelHi, e.sel.ydelHi};
+    if (!selectionExists(e)) return a;
+    const PixelArea chosen{e.sel.xDelLo, e.sel.yDelLo, e.sel.xdelHi, e.sel.ydelHi};
     return {std::max(chosen.x0, a.x0), std::max(chosen.y0, a.y0), std::min(chosen.x1, a.x1),
             std::min(chosen.y1, a.y1)};
 }
@@ -114,8 +123,7 @@ Surface inverse(const Surface& old, PixelArea a, Colour transparent) {
 Surface blur(const Surface& old, PixelArea a) {
     Surface out = old;
     forEachBlock(old, a, [&](const Block& b) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            if (!inside(old, b.at[i].x(), b.at[i].y())) continue;
+        for (std::size_t i = 0; i < b.count; ++i) {
             const Channels p = split(b.colour[i]);
             out.setPixel(b.at[i].x(), b.at[i].y(),
                          RGB((p.r + b.average.r) / 2, (p.g + b.average.g) / 2,
@@ -128,10 +136,8 @@ Surface blur(const Surface& old, PixelArea a) {
 Surface sharp(const Surface& old, PixelArea a, Colour transparent) {
     Surface out = old;
     forEachBlock(old, a, [&](const Block& b) {
-        if (std::find(b.colour.begin(), b.colour.end(), transparent) != b.colour.end()) return;
-        for (std::size_t i = 0; i < 4; ++i) {
-            // Never a colour made from the invalid one: outside pixels are skipped.
-            if (!inside(old, b.at[i].x(), b.at[i].y())) continue;
+        if (std::find(b.begin(), b.end(), transparent) != b.end()) return;
+        for (std::size_t i = 0; i < b.count; ++i) {
             const Channels p = split(b.colour[i]);
             out.setPixel(b.at[i].x(), b.at[i].y(),
                          XR(std::int16_t(2 * p.r - b.average.r), std::int16_t(2 * p.g - b.average.g),

@@ -3,7 +3,8 @@
 // selected pixels when a selection exists, else on the whole image, and the
 // selection stays for the next filter. Blur and Sharp work on a fixed grid of
 // 2 x 2 blocks starting at the area's top-left pixel, not on a sliding window;
-// a block that overhangs the area changes those pixels too.
+// a block that overhangs the area is cut to it. A pasted picture that still
+// floats is dropped first.
 
 #include "document/editor.h"
 
@@ -17,9 +18,8 @@ struct PixelArea {
     friend bool operator==(const PixelArea&, const PixelArea&) = default;
 };
 
-// The selected pixels while the selection frame shows (the pixels under a
-// pasted picture that still floats), else the whole image; always within
-// the image.
+// The selected pixels while a selection exists, else the whole image;
+// always within the image.
 PixelArea filterArea(const Editor& e);
 
 // An out-of-range triple is not clamped channel by channel: it is shifted so
@@ -33,8 +33,7 @@ Surface inverse(const Surface& old, PixelArea a, Colour transparent);
 // Each pixel halfway to its block's average; transparent pixels count as any.
 Surface blur(const Surface& old, PixelArea a);
 // Each pixel away from its block's average (XR); a block holding a transparent
-// pixel is left alone. Pixels outside the image count in the average as the
-// invalid colour reads, but are never written.
+// pixel is left alone.
 Surface sharp(const Surface& old, PixelArea a, Colour transparent);
 
 // --- the commands (tool buttons "Gray", "Inverse", "Blur", "Sharp") -----------

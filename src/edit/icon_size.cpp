@@ -3,6 +3,7 @@
 #include "document/canvas.h"
 #include "document/history.h"
 #include "document/leading_number.h"
+#include "tools/tool_state.h"
 
 #include <cmath>
 
@@ -56,6 +57,7 @@ void mnuSize_Click(Editor& e) {
     const std::optional<QSize> size = e.dialogs.askIconSize();
     // The dialog has checked the size; the limits guard the allocation anyway.
     if (!size || !withinLimits(*size)) return;
+    dropFloatingPicture(e); // into the image as it is, before the resampling
     e.doc.IconWidth = std::int16_t(size->width());
     e.doc.IconHeight = std::int16_t(size->height());
     DoOK(e);

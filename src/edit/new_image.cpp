@@ -7,6 +7,7 @@
 namespace pv {
 
 void mnuNew_Click(Editor& e, const std::function<bool(Editor&)>& confirmSaveChanges) {
+    dropFloatingPicture(e); // so that the question to save sees it
     if (confirmSaveChanges && !confirmSaveChanges(e)) return;
     ClearHistory(e);
     setSwitchesFalse(e);

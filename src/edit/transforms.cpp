@@ -2,6 +2,7 @@
 
 #include "icon_size.h"
 #include "image_step.h"
+#include "tools/tool_state.h"
 
 namespace pv {
 
@@ -29,6 +30,7 @@ template <class Source> Surface mapped(const Surface& old, int width, int height
 }
 
 void transform(Editor& e, Surface (*rule)(const Surface&)) {
+    dropFloatingPicture(e);
     dropSelection(e);
     Surface result = rule(e.doc.picReal);
     if (result.width() != e.doc.picReal.width() || result.height() != e.doc.picReal.height()) {
@@ -40,6 +42,7 @@ void transform(Editor& e, Surface (*rule)(const Surface&)) {
 }
 
 void shift(Editor& e, int dx, int dy) {
+    dropFloatingPicture(e);
     dropSelection(e);
     e.view.frameBWVisible = false;
     commitImage(e, shiftedWrapped(e.doc.picReal, dx, dy));

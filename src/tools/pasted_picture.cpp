@@ -44,11 +44,6 @@ void restoreCanvasUnderPicture(Editor& e) {
     }
 }
 
-// The pixel in which the frame's corner, 2 units inward, lies.
-QPoint pixelUnderFrameCorner(const Editor& e) {
-    return pixelUnderPointer(e, e.view.shRect.left + 2, e.view.shRect.top + 2);
-}
-
 void drawPreviewAtFrame(Editor& e) {
     const QPoint p = pixelUnderFrameCorner(e);
     drawPastedPreview(e, e.doc.CellWidth * p.x(), e.doc.CellHeight * p.y());
@@ -58,7 +53,14 @@ void drawPreviewAtFrame(Editor& e) {
 
 void floatPastedPicture(Editor& e, const std::optional<QImage>& picture) {
     if (!picture && e.sel.picCB.width() == 0) return; // nothing pasted before: nothing to float
-    cmdRegion_Click(e); // also takes a picture still floating off the canvas
+    // Re-arming drops a picture that still floats, and with it the set kept for a re-paste.
+    const SelectionState kept = e.sel;
+    cmdRegion_Click(e);
+    if (!picture) {
+        e.sel.picCB = kept.picCB;
+        e.sel.picCBmask = kept.picCBmask;
+        e.sel.picCBsprite = kept.picCBsprite;
+    }
     e.view.picContainer.keepDrawing();
     e.file.Modified = true;
     e.tool.okToMove = true;
@@ -149,20 +151,7 @@ void pastedMove(Editor& e, int, double x, double y) {
 }
 
 void pastedDrop(Editor& e, int, double, double) {
-    SelectionState& s = e.sel;
-    const QPoint p = pixelUnderFrameCorner(e);
-    // Parts beyond the image are dropped by the combination itself.
-    e.doc.picReal.andWith(s.picCBmask, p.x(), p.y());
-    e.doc.picReal.orWith(s.picCBsprite, p.x(), p.y());
-    s.picCB = Surface();
-    s.picCBmask = Surface();
-    s.picCBsprite = Surface();
-    e.doc.picReal.keepDrawing();
-    RecordStep(e);
-    MyPaint(e);
-    e.refresh();
-    cmdRegion_Click(e);
-    e.tool.moveDrag = false;
+    dropFloatingPicture(e);
 }
 
 void handCursorTest(Editor& e, double x, double y) {

@@ -11,10 +11,11 @@
 
 namespace pv {
 
-// Re-arms the region tool and floats `picture` (actual size; pixels of the
-// transparent colour are its transparent ones) at the canvas's top-left, with
-// the frame shRect around it; okToMove is then set and the document counts as
-// modified. Without a picture the previous paste's picture set floats again.
+// Re-arms the region tool (dropping a picture that floats already) and
+// floats `picture` (actual size; pixels of the transparent colour are its
+// transparent ones) at the canvas's top-left, with the frame shRect around
+// it; okToMove is then set and the document counts as modified. Without a
+// picture the previous paste's picture set floats again.
 void floatPastedPicture(Editor& e, const std::optional<QImage>& picture);
 
 // The magnified picture on the canvas with its corner at (x0, y0) units:

@@ -15,4 +15,8 @@ QPoint pixelUnderPointer(const Editor& e, double x, double y) {
     return {pixelUnder(x, e.doc.CellWidth), pixelUnder(y, e.doc.CellHeight)};
 }
 
+QPoint pixelUnderFrameCorner(const Editor& e) {
+    return pixelUnderPointer(e, e.view.shRect.left + 2, e.view.shRect.top + 2);
+}
+
 } // namespace pv

@@ -14,4 +14,8 @@ namespace pv {
 int pixelUnder(double units, int cell);
 QPoint pixelUnderPointer(const Editor& e, double x, double y);
 
+// The pixel in which the frame of a pasted picture has its corner, 2 units
+// inward: where the picture shows and where it is dropped.
+QPoint pixelUnderFrameCorner(const Editor& e);
+
 } // namespace pv

@@ -139,8 +139,7 @@ void picContainer_MouseDown(Editor& e, int button, int, double x, double y) {
 }
 
 void picContainer_MouseMove(Editor& e, int button, int, double x, double y) {
-    e.view.lblMsePos = positionReadout(e, x, y);
-    e.view.lblRGB = colourReadout(e, e.view.picContainer.point(x, y));
+    showPointerReadouts(e, x, y);
     handCursorTest(e, x, y);
 
     if (e.tool.moveDrag) {

@@ -27,4 +27,15 @@ QString positionReadout(const Editor& e, double x, double y) {
            QLatin1Char(',') + QString::number(shownIndex(y, e.doc.CellHeight));
 }
 
+void showPointerReadouts(Editor& e, double x, double y) {
+    const qint64 column = shownIndex(x, e.doc.CellWidth), row = shownIndex(y, e.doc.CellHeight);
+    if (column < 1 || row < 1 || column > e.doc.IconWidth || row > e.doc.IconHeight) {
+        e.view.lblMsePos.clear();
+        e.view.lblRGB.clear();
+        return;
+    }
+    e.view.lblMsePos = positionReadout(e, x, y);
+    e.view.lblRGB = colourReadout(e, e.view.picContainer.point(x, y));
+}
+
 } // namespace pv

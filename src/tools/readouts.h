@@ -12,5 +12,9 @@ QString colourReadout(const Editor& e, Colour c);
 // Message 28 + the position words (" (X,Y) is ") + column + "," + row, 1-based
 // by floor(x / cell).
 QString positionReadout(const Editor& e, double x, double y);
+// Both readouts for the pointer at (x, y) canvas units: position and canvas
+// colour over a pixel of the image, both empty anywhere else (a drag held
+// past the canvas, Select All's far point).
+void showPointerReadouts(Editor& e, double x, double y);
 
 } // namespace pv

@@ -1,5 +1,9 @@
 #include "tool_state.h"
 
+#include "document/canvas.h"
+#include "document/history.h"
+#include "pixel_under.h"
+
 #include <algorithm>
 
 namespace pv {
@@ -19,6 +23,7 @@ struct ToolSetup {
 // Steps shared by every tool button but the region tool; `setFlags` runs
 // between clearing the switches and setting up the preview.
 template <class SetFlags> void armTool(Editor& e, const ToolSetup& t, SetFlags setFlags) {
+    dropFloatingPicture(e);
     e.view.frameBWVisible = t.brushBox;
     setSwitchesFalse(e);
     setFlags();
@@ -53,6 +58,34 @@ void setSwitchesFalse(Editor& e) {
     e.view.picMove.visible = false;
     e.view.picMovePicture.clearPicture();
     e.refresh();
+}
+
+bool pictureFloats(const Editor& e) {
+    return e.tool.okToMove && e.sel.picCBmask.width() > 0;
+}
+
+void dropFloatingPicture(Editor& e) {
+    if (!pictureFloats(e)) return;
+    SelectionState& s = e.sel;
+    const QPoint p = pixelUnderFrameCorner(e);
+    // Parts beyond the image are dropped by the combination itself.
+    e.doc.picReal.andWith(s.picCBmask, p.x(), p.y());
+    e.doc.picReal.orWith(s.picCBsprite, p.x(), p.y());
+    s.picCB = Surface();
+    s.picCBmask = Surface();
+    s.picCBsprite = Surface();
+    e.doc.picReal.keepDrawing();
+    RecordStep(e);
+    MyPaint(e);
+    e.refresh();
+    cmdRegion_Click(e);
+    e.tool.moveDrag = false;
+}
+
+void discardFloatingPicture(Editor& e) {
+    if (!e.tool.okToMove) return;
+    setSwitchesFalse(e); // the canvas as it was before the picture was laid
+    cmdRegion_Click(e);
 }
 
 void cmdPencil_Click(Editor& e) {
@@ -105,6 +138,7 @@ void cmdChanger_Click(Editor& e) {
 }
 
 void cmdRegion_Click(Editor& e) {
+    dropFloatingPicture(e);
     // Nothing is selected until a region is dragged; the brush box keeps its state.
     e.EnableSkinButt(QStringLiteral("Cut"), false);
     e.EnableSkinButt(QStringLiteral("Copy"), false);
@@ -122,8 +156,8 @@ void cmbBW_Click(Editor& e, const QString& text) {
     bool ok = false;
     const double n = text.trimmed().toDouble(&ok);
     if (!ok) return;
-    // The list offers 1 to 5; anything else from code is held to that range.
-    e.tool.BrushWidth = toInt16(std::clamp(n - 1, 0.0, 4.0));
+    // The list offers 1 to 9 pixels; anything else from code is held to that range.
+    e.tool.BrushWidth = toInt16(std::clamp((n - 1) / 2, 0.0, 4.0));
     e.refresh();
 }
 

@@ -22,6 +22,17 @@ enum CanvasCursor {
 // canvas. The drag flags of a stroke or shape in progress stay.
 void setSwitchesFalse(Editor& e);
 
+// Whether a pasted picture floats over the canvas, not yet dropped.
+bool pictureFloats(const Editor& e);
+// Stamps a floating picture into the image where it shows, as one history
+// step, and re-arms the region tool. Commands that change the image as a
+// whole or change the tool run this first, so a picture never stays armed
+// once the canvas stops showing it. Nothing when no picture floats.
+void dropFloatingPicture(Editor& e);
+// Takes a floating picture off the canvas, the image unchanged, and re-arms
+// the region tool; its picture set stays for a paste without a clipboard picture.
+void discardFloatingPicture(Editor& e);
+
 void cmdPencil_Click(Editor& e);
 void cmdErase_Click(Editor& e);
 void cmdLine_Click(Editor& e);
@@ -35,8 +46,9 @@ void cmdPicker_Click(Editor& e);
 void cmdChanger_Click(Editor& e);
 void cmdRegion_Click(Editor& e);
 
-// The brush list ("1" .. "5"): BrushWidth = number - 1, held to 0 .. 4. Text
-// that is not a number leaves the width as it is.
+// The brush list names the widths it draws ("1", "3", "5", "7", "9"):
+// BrushWidth = (width - 1) / 2, held to 0 .. 4. Text that is not a number
+// leaves the width as it is.
 void cmbBW_Click(Editor& e, const QString& text);
 
 } // namespace pv

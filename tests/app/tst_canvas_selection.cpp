@@ -3,6 +3,7 @@
 // unit is one screen pixel).
 
 #include "app/canvas_widget.h"
+#include "edit/clipboard_commands.h"
 #include "support/editor_fixture.h"
 #include "tools/pointer.h"
 #include "tools/selection.h"
@@ -71,6 +72,33 @@ private slots:
             QCOMPARE(shot.pixel(35, 35), Grey);  // picMove shows the canvas
             QCOMPARE(shot.pixel(30, 35), Olive); // with its grid
         }
+    }
+
+    void wholeImageFrameShowsOnAllSides_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("32, a unit a pixel") << 32;
+        QTest::newRow("24, cells of 13") << 24;
+        QTest::newRow("48, cells of 7") << 48;
+    }
+    // Select All: the frame lies a unit beyond the canvas at the top and left,
+    // and still shows there, on the canvas's edge.
+    void wholeImageFrameShowsOnAllSides() {
+        QFETCH(int, size);
+        EditorFixture f(cmdRegion_Click, size, size);
+        CanvasWidget canvas(f.editor);
+        mnuSelectAll_Click(f.editor);
+        QVERIFY(selectionExists(f.editor));
+        const QImage shot = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int last = shot.width() - 1;
+        int top = 0, bottom = 0, left = 0, right = 0;
+        for (int i = 0; i <= last; ++i) {
+            top += inverted(shot.pixel(i, 0));
+            left += inverted(shot.pixel(0, i));
+            bottom += inverted(shot.pixel(i, last)) || inverted(shot.pixel(i, last - 1));
+            right += inverted(shot.pixel(last, i)) || inverted(shot.pixel(last - 1, i));
+        }
+        for (int side : {top, left, bottom, right})
+            QVERIFY2(side > 80, qPrintable(QString::number(side)));
     }
 
     void pressesOnPicMoveAreItsOwn() {

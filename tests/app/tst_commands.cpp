@@ -2,7 +2,10 @@
 
 #include "app/command_table.h"
 #include "app/commands.h"
+#include "document/history.h"
+#include "edit/clipboard_commands.h"
 #include "support/editor_fixture.h"
+#include "tools/pasted_picture.h"
 #include "tools/pointer.h"
 #include "tools/tool_state.h"
 
@@ -34,6 +37,8 @@ class TestCommands : public QObject {
     void tableIsConsistent();
     void keyConversion_data();
     void keyConversion();
+    void keysEndAFloatingPicture_data();
+    void keysEndAFloatingPicture();
 };
 
 void TestCommands::hotKeys_data() {
@@ -67,6 +72,7 @@ void TestCommands::hotKeys_data() {
     QTest::newRow("Escape") << 27 << 0 << "MnuEditOpts_9";
     QTest::newRow("Shift+Escape") << 27 << Shift << "MnuEditOpts_9";
     QTest::newRow("Ctrl+Escape") << 27 << Ctrl << "MnuEditOpts_9";
+    QTest::newRow("Enter") << 13 << 0 << "dropPastedPicture";
     QTest::newRow("Ctrl+Right") << 39 << Ctrl << "cmdMoveR";
     QTest::newRow("Ctrl+Left") << 37 << Ctrl << "cmdMoveL";
     QTest::newRow("Ctrl+Up") << 38 << Ctrl << "cmdMoveU";
@@ -225,6 +231,8 @@ void TestCommands::keyConversion_data() {
     QTest::newRow("A") << int(Qt::Key_A) << 65;
     QTest::newRow("Z") << int(Qt::Key_Z) << 90;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << 27;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 13;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 13;
     QTest::newRow("Left") << int(Qt::Key_Left) << 37;
     QTest::newRow("Up") << int(Qt::Key_Up) << 38;
     QTest::newRow("Right") << int(Qt::Key_Right) << 39;
@@ -241,6 +249,42 @@ void TestCommands::keyConversion() {
     QCOMPARE(shiftState(Qt::ControlModifier), 2);
     QCOMPARE(shiftState(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
     QCOMPARE(shiftState(Qt::KeypadModifier | Qt::ControlModifier), 2);
+}
+
+void TestCommands::keysEndAFloatingPicture_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("Escape takes it away") << 27 << false;
+    QTest::newRow("Enter drops it where it shows") << 13 << true;
+}
+
+void TestCommands::keysEndAFloatingPicture() {
+    QFETCH(int, key);
+    QFETCH(bool, dropped);
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    const Colour blank = e.doc.picReal.pixel(3, 2), red = RGB(255, 0, 0);
+    const std::size_t steps = e.history.UndoSteps.size();
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(toQRgb(red));
+    f.clipboard.setPicture(picture);
+    editPaste(e);
+    picContainer_MouseDown(e, 1, 0, 5, 5);
+    picContainer_MouseMove(e, 1, 0, 35, 25); // shows at pixel (3, 2)
+    picContainer_MouseUp(e, 1, 0, 35, 25);
+    // The release dropped that one; float another and move nothing.
+    editPaste(e);
+    const std::vector<Colour> image = e.doc.picReal.pixels();
+
+    HotKeys(e, key, 0);
+
+    QVERIFY(!e.tool.okToMove && e.tool.selRegion);
+    QCOMPARE(e.doc.picReal.pixel(3, 2), red);
+    QCOMPARE(e.doc.picReal.pixel(0, 0), dropped ? red : blank);
+    QCOMPARE(e.history.UndoSteps.size(), steps + (dropped ? 2 : 1));
+    if (!dropped) QVERIFY(e.doc.picReal.pixels() == image);
+    HotKeys(e, key, 0); // nothing floats now: nothing happens
+    QCOMPARE(e.history.UndoSteps.size(), steps + (dropped ? 2 : 1));
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

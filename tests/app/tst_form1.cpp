@@ -36,7 +36,12 @@ private slots:
         QCOMPARE(e.doc.picReal.height(), 32);
         for (Colour c : e.doc.picReal.pixels()) QCOMPARE(c, RGB(197, 197, 197));
         QCOMPARE(e.view.picContainer.pixel(10, 5), Colour(0x00004040)); // olive grid every 10 units
-        QCOMPARE(w.form.findChild<QComboBox*>("cmbBW")->currentText(), QStringLiteral("1"));
+        auto* brushList = w.form.findChild<QComboBox*>("cmbBW");
+        QCOMPARE(brushList->currentText(), QStringLiteral("1"));
+        // Each entry names the brush it draws: 2 x BrushWidth + 1 pixels.
+        for (int i = 0; i < brushList->count(); ++i)
+            QCOMPARE(brushList->itemText(i), QString::number(2 * i + 1));
+        QCOMPARE(brushList->count(), 5);
         QCOMPARE(w.form.windowTitle(), QStringLiteral("Pixelvane")); // from the language file
         QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
         QVERIFY(!w.form.action("MnuEditOpts_0")->isEnabled());

@@ -74,19 +74,20 @@ void TestForm4::fontDialogColour() {
         QTest::keyClick(text, Qt::Key_Enter);
     });
     QCOMPARE(dialogs.fontRequests.size(), std::size_t(1));
-    QCOMPARE(dialogs.fontRequests[0].colour, Colour(0)); // the font dialog starts at black
+    QCOMPARE(dialogs.fontRequests[0].colour, Red); // the font window offers the text's colour
     QVERIFY(first);
     QCOMPARE(first->colour, Blue); // chosen since the press
     QCOMPARE(first->font, chosen);
 
-    // The next press starts from its button's colour again; the font and the
-    // font dialog's colour are kept, and cancelling the font dialog keeps all.
+    // The next press starts from its button's colour again, which the font
+    // window offers (no pick keeps it); the font is kept, and cancelling the
+    // font window keeps all.
     auto second = askWith(form, Yellow, [&](QLineEdit* text) {
         QTest::mouseClick(form.findChild<QPushButton*>("cmdFont"), Qt::LeftButton);
         QTest::keyClick(text, Qt::Key_Return);
     });
     QCOMPARE(dialogs.fontRequests.size(), std::size_t(2));
-    QCOMPARE(dialogs.fontRequests[1].colour, Blue);
+    QCOMPARE(dialogs.fontRequests[1].colour, Yellow);
     QCOMPARE(dialogs.fontRequests[1].font, chosen);
     QVERIFY(second);
     QCOMPARE(second->colour, Yellow);

@@ -40,7 +40,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 const QStringList WindowSections = {"Form1",     "Form2",    "Form3",     "Form4",
                                     "frmAni",    "ViewAni",  "frmSelect", "MDIForm1",
-                                    "frmScroll", "frmAbout", "frmSize"};
+                                    "frmScroll", "frmAbout", "frmSize",  "frmFont"};
 const QStringList ToolBarNames = {
     "Pencil", "Eraser", "Line",    "Flood",  "FilledRect", "Rect", "FilledEllipse", "Ellipse",
     "Text",   "Region", "Changer", "Picker", "Inverse",    "Gray", "Sharp",         "Blur",
@@ -447,6 +447,13 @@ class TestLanguage : public QObject {
             // The colour readout appends the number right after this text.
             QVERIFY(table[38].endsWith(' '));
             QVERIFY(table[10].endsWith(".ico"));
+            // The hint of a left press on the selection names what its
+            // right-click menu offers, as that menu captions it.
+            for (const char* item :
+                 {"mnuPopCut", "mnuPopCopy", "mnuPopPaste", "mnuPopDelete", "mnuPopCancel"}) {
+                const QString caption = ini->read("Form1", item).remove('&');
+                QVERIFY2(table[26].contains(caption), qPrintable(ini->path() + " " + caption));
+            }
             for (const QString& name : ToolBarNames)
                 QVERIFY2(ini->keys("ToolTips").contains(name), qPrintable(name));
             for (const QString& window : WindowSections)

@@ -55,6 +55,25 @@ class TestQtClipboard : public QObject {
         QCOMPARE(clipboard.picture().convertToFormat(QImage::Format_ARGB32), sample());
     }
 
+    // Other programs read our copy as PNG with its alpha, and as an opaque
+    // bitmap in the colours it has.
+    void ownCopyOffersAlpha() {
+        QtClipboard clipboard;
+        QImage picture = sample();
+        picture.setPixel(0, 0, qRgba(197, 197, 197, 0));
+        clipboard.setPicture(picture);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->formats().contains("image/png"));
+        const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+        QCOMPARE(qAlpha(png.pixel(0, 0)), 0);
+        QCOMPARE(png.convertToFormat(QImage::Format_ARGB32), picture);
+        const QImage bitmap = qvariant_cast<QImage>(data->imageData());
+        QVERIFY(!bitmap.hasAlphaChannel());
+        QCOMPARE(bitmap.pixel(0, 0), qRgb(197, 197, 197));
+        QCOMPARE(bitmap.pixel(4, 2), qRgb(250, 5, 5));
+        QCOMPARE(clipboard.picture().convertToFormat(QImage::Format_ARGB32), picture);
+    }
+
     void offered_data() {
         QTest::addColumn<QString>("mimeType");
         QTest::addColumn<QByteArray>("bytes");

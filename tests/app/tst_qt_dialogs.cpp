@@ -1,12 +1,15 @@
 // The save dialog as a user meets it: a name typed without an extension is
-// saved with the chosen type's, and a typed extension stays.
+// saved with the chosen type's, and a typed extension stays. The text tool's
+// font window: its texts from the language file, the colour kept unless picked.
 
+#include "app/app_paths.h"
 #include "app/form_kit.h"
 #include "app/qt_dialogs.h"
 #include "files/save_commands.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,6 +55,42 @@ class TestQtDialogs : public QObject {
         QVERIFY(choice);
         QCOMPARE(QFileInfo(choice->path).fileName(), saved);
         QCOMPARE(choice->filterIndex, filterIndex);
+    }
+
+    void fontWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("colourLabel");
+        QTest::newRow("English") << "English" << "Font" << "Color:";
+        QTest::newRow("German") << "German" << "Schriftart" << "Farbe:";
+    }
+    void fontWindow() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, colourLabel);
+        FormKit kit;
+        kit.language = IniFile(languagesFolder() + "/" + language + ".ini");
+        QtDialogs dialogs(kit);
+        QString shownTitle, shownLabel;
+        QTimer user; // reads the window and presses OK without picking a colour
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!window) return;
+            user.stop();
+            shownTitle = window->windowTitle();
+            if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblColor")))
+                shownLabel = label->text();
+            window->accept();
+        });
+        user.start(10);
+        const QFont font(QStringLiteral("DejaVu Sans"), 12);
+        const Colour red = RGB(255, 0, 0);
+        const auto chosen = dialogs.chooseFont({font, red});
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownLabel, colourLabel);
+        QVERIFY(chosen);
+        QCOMPARE(chosen->colour, red);
+        QCOMPARE(chosen->font.family(), font.family());
     }
 };
 

@@ -5,6 +5,10 @@
 #include "document/canvas.h"
 #include "document/history.h"
 #include "edit/clipboard_commands.h"
+#include "edit/filters.h"
+#include "edit/icon_size.h"
+#include "edit/new_image.h"
+#include "edit/transforms.h"
 #include "support/editor_fixture.h"
 #include "tools/pasted_picture.h"
 #include "tools/pointer.h"
@@ -112,6 +116,10 @@ class TestClipboard : public QObject {
     void clipboardLimits_data();
     void clipboardLimits();
     void pasteReusesPreviousPicture();
+    void floatingPictureDroppedBefore_data();
+    void floatingPictureDroppedBefore();
+    void cancelSelectDiscardsFloatingPicture();
+    void copyCarriesAlpha();
 };
 
 void TestClipboard::cutThenUndo() {
@@ -202,7 +210,8 @@ void TestClipboard::rulesHoldWhenCommandsRun_data() {
                                 "new region being dragged"};
     for (int s = 0; s < 4; ++s)
         for (int index : {3, 4, 7, 9})
-            QTest::addRow("%s, item %d", situations[s], index) << s << index;
+            if (s != 2 || index != 9) // Cancel Select takes a floating picture away
+                QTest::addRow("%s, item %d", situations[s], index) << s << index;
 }
 
 // With no selection (whatever stale rectangle the fields still hold) Cut,
@@ -379,9 +388,9 @@ void TestClipboard::largerThanImage() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     paintDistinct(e);
-    // A previous paste, discarded by a tool change, keeps its picture set.
+    // A previous paste, discarded by Cancel Select, keeps its picture set.
     floatPastedPicture(e, filled(3, 3, Blue));
-    cmdPencil_Click(e);
+    editCancelSelect(e);
     e.file.Modified = false;
     f.clipboard.setPicture(filled(100, 80, Red));
     std::optional<Dialogs::ImportResult> fitted;
@@ -450,7 +459,7 @@ void TestClipboard::pasteReusesPreviousPicture() {
     Editor& e = f.editor;
     f.clipboard.setPicture(filled(2, 2, Blue));
     editPaste(e);
-    cmdPencil_Click(e); // discards the floating picture, keeps its set
+    editCancelSelect(e); // discards the floating picture, keeps its set
     f.clipboard.clear();
     editPaste(e); // the rule: no picture on the clipboard
     QVERIFY(!e.tool.okToMove);
@@ -465,6 +474,96 @@ void TestClipboard::pasteReusesPreviousPicture() {
     const Snapshot dropped(e);
     PasteFromClipboard(e); // the drop used the set up
     QVERIFY(Snapshot(e) == dropped);
+}
+
+using Command = void (*)(Editor&);
+Q_DECLARE_METATYPE(Command)
+
+void TestClipboard::floatingPictureDroppedBefore_data() {
+    QTest::addColumn<Command>("command");
+    QTest::newRow("flip") << Command(mnuHorz_Click);
+    QTest::newRow("rotate") << Command(mnuRotateLeft_Click);
+    QTest::newRow("shift") << Command(cmdMoveR_Click);
+    QTest::newRow("blur") << Command(cmdBlur_Click);
+    QTest::newRow("gray") << Command(cmdGray_Click);
+    QTest::newRow("icon size") << Command([](Editor& e) { mnuSize_Click(e); });
+    QTest::newRow("new, not confirmed")
+        << Command([](Editor& e) { mnuNew_Click(e, [](Editor&) { return false; }); });
+    QTest::newRow("pencil") << Command(cmdPencil_Click);
+    QTest::newRow("region tool") << Command(cmdRegion_Click);
+    QTest::newRow("another paste") << Command(editPaste);
+}
+
+// Whatever comes next, a floating picture is stamped where it shows, as one
+// step of its own, and never stays armed once the canvas stops showing it.
+void TestClipboard::floatingPictureDroppedBefore() {
+    QFETCH(Command, command);
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    paintDistinct(e);
+    std::vector<Colour> stamped = e.doc.picReal.pixels();
+    QImage picture = filled(3, 2, Red);
+    picture.setPixel(0, 0, toQRgb(Transparent));
+    f.clipboard.setPicture(picture);
+    f.dialogs.iconSizes.push_back(QSize(32, 32));
+    editPaste(e);
+    picContainer_MouseDown(e, 1, 0, 5, 5);
+    picContainer_MouseMove(e, 1, 0, 105, 75); // shows at pixel (10, 7)
+    for (int y = 7; y < 9; ++y)
+        for (int x = 10; x < 13; ++x)
+            if (x != 10 || y != 7) stamped[std::size_t(y * 32 + x)] = Red;
+    const std::size_t steps = e.history.UndoSteps.size();
+
+    command(e);
+
+    QVERIFY(e.history.UndoSteps.size() > steps);
+    QVERIFY(e.history.UndoSteps[steps].picture() == stamped);
+    QCOMPARE(e.tool.okToMove, command == Command(editPaste)); // the new paste floats
+    QVERIFY(!e.tool.moveDrag);
+}
+
+void TestClipboard::cancelSelectDiscardsFloatingPicture() {
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    paintDistinct(e);
+    const std::vector<Colour> image = e.doc.picReal.pixels();
+    const std::vector<Colour> canvas = e.view.picContainer.pixels();
+    const std::size_t steps = e.history.UndoSteps.size();
+    floatPastedPicture(e, filled(4, 4, Red));
+    QVERIFY(canCancelSelect(e) && !selectionExists(e));
+
+    MnuEditOpts_Click(e, 9);
+
+    QVERIFY(!e.tool.okToMove && !e.view.shRect.visible && e.tool.selRegion);
+    QVERIFY(e.doc.picReal.pixels() == image);
+    QVERIFY(e.view.picContainer.pixels() == canvas);
+    QCOMPARE(e.history.UndoSteps.size(), steps);
+    QVERIFY(!canCancelSelect(e));
+    picContainer_MouseDown(e, 1, 0, 5, 5); // a press now starts a region, stamps nothing
+    picContainer_MouseUp(e, 1, 0, 5, 5);
+    QVERIFY(e.doc.picReal.pixels() == image);
+}
+
+// Transparent pixels leave with alpha 0, so the copy comes back transparent
+// under whatever the transparent colour has become meanwhile.
+void TestClipboard::copyCarriesAlpha() {
+    EditorFixture f(cmdRegion_Click);
+    Editor& e = f.editor;
+    paintDistinct(e);
+    e.doc.picReal.setPixel(1, 0, Transparent);
+    MyPaint(e);
+    select(e, {1, 1}, {25, 15}); // 3 x 2 at the corner
+    editCopy(e);
+    const QImage copied = f.clipboard.picture();
+    QVERIFY(copied.hasAlphaChannel());
+    QCOMPARE(copied.pixel(1, 0), toQRgb(Transparent) & 0x00FFFFFFu);
+    QCOMPARE(copied.pixel(2, 1), toQRgb(e.doc.picReal.pixel(2, 1)));
+
+    const Colour magenta = RGB(255, 0, 255);
+    e.doc.TransparentColor = magenta;
+    editPaste(e);
+    QCOMPARE(e.sel.picCB.pixel(1, 0), magenta);
+    QCOMPARE(e.sel.picCB.pixel(2, 1), e.doc.picReal.pixel(2, 1));
 }
 
 QTEST_GUILESS_MAIN(TestClipboard)

@@ -1,11 +1,12 @@
 // Gray Level, Inverse, Blur and Sharp: every worked example, the XR rule, the
-// block grid and its overhang, the work area, the bottom edge of an odd-sized
-// image, and the frame every filter shares.
+// block grid cut to the work area, the work area, the edges of odd-sized
+// images and selections, and the frame every filter shares.
 
 #include "document/canvas.h"
 #include "document/history.h"
 #include "edit/filters.h"
 #include "support/editor_fixture.h"
+#include "tools/pasted_picture.h"
 #include "tools/tool_state.h"
 
 #include <QTest>
@@ -56,6 +57,9 @@ class TestFilters : public QObject {
     void commonFrame_data();
     void commonFrame();
     void overhangingBlocksOfASelection();
+    void uniformStaysUniform_data();
+    void uniformStaysUniform();
+    void floatingPictureIsDroppedFirst();
     void wholeImageEqualsSelectAll();
     void workArea_data();
     void workArea();
@@ -197,13 +201,76 @@ void TestFilters::overhangingBlocksOfASelection() {
     const auto before = e.doc.picReal.pixels();
     select(e, 4, 4, 6, 6);
     cmdBlur_Click(e);
-    // Blocks at (4,4), (4,6), (6,4), (6,6): columns and rows 4 .. 7 change.
+    // Blocks at (4,4), (4,6), (6,4), (6,6), cut to columns and rows 4 .. 6:
+    // only selected pixels change, and (6,6), a block of its own, stays.
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            const bool inBlocks = x >= 4 && x <= 7 && y >= 4 && y <= 7;
+            const bool inBlocks = x >= 4 && x <= 6 && y >= 4 && y <= 6 && !(x == 6 && y == 6);
             const bool changed = e.doc.picReal.pixel(x, y) != before[std::size_t(y * 32 + x)];
             QVERIFY2(changed == inBlocks, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
         }
+    // The two-pixel block (6,4), (6,5) is averaged over those two alone.
+    const Colour a = before[4 * 32 + 6], b = before[5 * 32 + 6];
+    const int avgG = (greenOf(a) + greenOf(b)) / 2;
+    QCOMPARE(greenOf(e.doc.picReal.pixel(6, 4)), (greenOf(a) + avgG) / 2);
+    QCOMPARE(redOf(e.doc.picReal.pixel(6, 4)), redOf(a));
+}
+
+void TestFilters::uniformStaysUniform_data() {
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<PixelArea>("selected"); // x1 < x0: none
+    const PixelArea none{0, 0, -1, -1};
+    for (const auto& [name, command] :
+         {std::pair{"blur", Command(cmdBlur_Click)}, std::pair{"sharp", Command(cmdSharp_Click)}}) {
+        QTest::addRow("%s, 12 x 7", name) << command << 12 << 7 << none;
+        QTest::addRow("%s, 5 x 4", name) << command << 5 << 4 << none;
+        QTest::addRow("%s, 5 x 5", name) << command << 5 << 5 << none;
+        QTest::addRow("%s, selection on the far edges", name)
+            << command << 32 << 32 << PixelArea{28, 27, 31, 31};
+        QTest::addRow("%s, odd selection inside", name)
+            << command << 32 << 32 << PixelArea{3, 3, 7, 5};
+    }
+}
+
+// Where the block grid overhangs the image or the selection, nothing beyond
+// it counts: a uniform picture comes out as it went in.
+void TestFilters::uniformStaysUniform() {
+    QFETCH(Command, command);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(PixelArea, selected);
+    EditorFixture f(cmdRegion_Click, width, height);
+    Editor& e = f.editor;
+    for (const Colour c : {RGB(100, 100, 100), RGB(255, 0, 0)}) {
+        fill(e, c);
+        if (selected.x1 >= selected.x0)
+            select(e, selected.x0, selected.y0, selected.x1, selected.y1);
+        command(e);
+        QCOMPARE(e.doc.picReal.pixels(), std::vector<Colour>(std::size_t(width * height), c));
+    }
+}
+
+// A pasted picture still floating is stamped where it shows, as its own
+// step, before the filter runs on the image.
+void TestFilters::floatingPictureIsDroppedFirst() {
+    EditorFixture f(cmdPencil_Click);
+    Editor& e = f.editor;
+    fill(e, RGB(100, 100, 100));
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(toQRgb(RGB(0, 0, 200)));
+    floatPastedPicture(e, picture);
+    const std::size_t steps = e.history.UndoSteps.size();
+
+    cmdInverse_Click(e);
+
+    QVERIFY(!e.tool.okToMove);
+    QCOMPARE(e.history.UndoSteps.size(), steps + 2); // the drop, then the filter
+    QCOMPARE(e.doc.picReal.pixel(1, 1), RGB(255, 255, 55));
+    QCOMPARE(e.doc.picReal.pixel(2, 2), RGB(155, 155, 155)); // the whole image
+    UndoStep(e);
+    QCOMPARE(e.doc.picReal.pixel(1, 1), RGB(0, 0, 200));
 }
 
 void TestFilters::wholeImageEqualsSelectAll() {
@@ -228,8 +295,8 @@ void TestFilters::workArea_data() {
     QTest::newRow("selection") << true << false << PixelArea{3, 3, 7, 5} << PixelArea{3, 3, 7, 5};
     QTest::newRow("kept inside the image") << true << false << PixelArea{-2, 30, 40, 33}
                                            << PixelArea{0, 30, 31, 31};
-    QTest::newRow("under a floating 3 x 2 paste") << true << true << PixelArea{3, 3, 7, 5}
-                                                  << PixelArea{0, 0, 2, 1};
+    QTest::newRow("a floating paste's frame is no selection")
+        << true << true << PixelArea{3, 3, 7, 5} << whole;
 }
 
 void TestFilters::workArea() {
@@ -251,10 +318,10 @@ void TestFilters::bottomEdgeOfOddImage_data() {
     QTest::addColumn<Colour>("corner"); // pixel (0, 4)
     QTest::addColumn<Colour>("expected");
     const Colour gray = RGB(100, 100, 100);
-    // The last row's blocks reach row 5, beyond the image: those two pixels
-    // read as the invalid colour (red -1) in the average and are not written.
-    QTest::newRow("sharp") << Command(cmdSharp_Click) << gray << RGB(151, 150, 150);
-    QTest::newRow("blur") << Command(cmdBlur_Click) << gray << RGB(74, 75, 75);
+    // The last row's blocks reach row 5, beyond the image: they are cut to
+    // their two pixels in the image, and an even pair stays.
+    QTest::newRow("sharp") << Command(cmdSharp_Click) << gray << gray;
+    QTest::newRow("blur") << Command(cmdBlur_Click) << gray << gray;
     QTest::newRow("sharp, block with a transparent pixel")
         << Command(cmdSharp_Click) << Transparent << Transparent;
 }

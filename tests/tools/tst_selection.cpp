@@ -72,7 +72,7 @@ class TestSelection : public QObject {
     void pastedDrag();
     void noRedrawWithinOnePixel();
     void dropKeepsImageUnderTransparentPixels();
-    void toolChangeDiscardsPicture();
+    void toolChangeDropsPicture();
     void dragAfterUndoShowsTheImage();
     void handCursor_data();
     void handCursor();
@@ -353,24 +353,31 @@ void TestSelection::dropKeepsImageUnderTransparentPixels() {
     QCOMPARE(e.doc.picReal.pixel(1, 0), Red);
 }
 
-void TestSelection::toolChangeDiscardsPicture() {
+// Mid-drag, a tool change stamps the picture where it shows, as one step;
+// the release then ends a pencil stroke.
+void TestSelection::toolChangeDropsPicture() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     paintBackground(e);
     const std::vector<Colour> image = e.doc.picReal.pixels();
-    const std::vector<Colour> canvas = e.view.picContainer.pixels();
     const auto steps = e.history.UndoSteps.size();
-    floatPastedPicture(e, dottedPicture(8, 8));
+    const QImage picture = dottedPicture(8, 8);
+    floatPastedPicture(e, picture);
     picContainer_MouseDown(e, 1, 0, 5, 5);
-    picContainer_MouseMove(e, 1, 0, 45, 45);
+    picContainer_MouseMove(e, 1, 0, 45, 45); // shows at pixel (4, 4)
 
     cmdPencil_Click(e);
-    QVERIFY(!e.tool.okToMove && !e.tool.moveDrag && !e.view.shRect.visible);
-    QVERIFY(e.view.picContainer.pixels() == canvas); // no trace of the picture
-    picContainer_MouseUp(e, 1, 0, 45, 45);           // the release now ends a pencil stroke
-    QVERIFY(e.doc.picReal.pixels() == image);
+    QVERIFY(!e.tool.okToMove && !e.tool.moveDrag && !e.view.shRect.visible && e.tool.pixelDraw);
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QVERIFY(e.history.UndoSteps.back().picture() == image);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int sx = x - 4, sy = y - 4;
+            const bool stamped = sx >= 0 && sy >= 0 && sx < 8 && sy < 8 && (sx + sy) % 3 != 0;
+            QCOMPARE(e.doc.picReal.pixel(x, y), stamped ? Red : image[std::size_t(y * 32 + x)]);
+            QCOMPARE(cellColour(e, x, y), e.doc.picReal.pixel(x, y)); // shown as it is
+        }
+    picContainer_MouseUp(e, 1, 0, 45, 45);
+    QCOMPARE(e.history.UndoSteps.size(), steps + 2);
 }
 
 void TestSelection::dragAfterUndoShowsTheImage() {

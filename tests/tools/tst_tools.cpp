@@ -85,6 +85,8 @@ class TestTools : public QObject {
     void pencilPressAndReadout_data();
     void pencilPressAndReadout();
     void colourReadoutOutsideAndOnGrid();
+    void readoutsOnlyOverTheImage_data();
+    void readoutsOnlyOverTheImage();
     void brushAtCorner();
     void dragOffCanvas_data();
     void dragOffCanvas();
@@ -187,9 +189,9 @@ void TestTools::regionTool() {
 void TestTools::brushList_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("brushWidth");
-    QTest::newRow("1") << "1" << 0;
-    QTest::newRow("3") << "3" << 2;
-    QTest::newRow("5") << "5" << 4;
+    QTest::newRow("1 pixel") << "1" << 0;
+    QTest::newRow("5 pixels") << "5" << 2;
+    QTest::newRow("9 pixels") << "9" << 4;
     QTest::newRow("not a number keeps") << "x" << 1;
     QTest::newRow("beyond the list is held") << "40000" << 4;
 }
@@ -232,7 +234,7 @@ void TestTools::pencilPressAndReadout_data() {
     // The readout floors, the pixel rounds: at 9.5 they disagree.
     QTest::newRow("9.5") << 9.5 << 1 << "Cell (X,Y) is 1,1";
     QTest::newRow("8.5") << 8.5 << 0 << "Cell (X,Y) is 1,1";
-    QTest::newRow("left of the canvas") << -5.0 << 0 << "Cell (X,Y) is 0,1";
+    QTest::newRow("left of the canvas: no position") << -5.0 << 0 << "";
 }
 
 void TestTools::pencilPressAndReadout() {
@@ -260,8 +262,41 @@ void TestTools::colourReadoutOutsideAndOnGrid() {
     QCOMPARE(e.view.lblRGB, QStringLiteral("R=197\r\nG=197\r\nB=197\r\nValue=12961221"));
     move(e, 0, 20, 15); // a grid line shows the grid colour
     QCOMPARE(e.view.lblRGB, QStringLiteral("R=64\r\nG=64\r\nB=0\r\nValue=16448"));
-    move(e, 1, -30, 15);
-    QCOMPARE(e.view.lblRGB, QStringLiteral("R=-1\r\nG=0\r\nB=0\r\nValue=-1"));
+    move(e, 1, -30, 15); // no pixel of the image: no colour
+    QCOMPARE(e.view.lblRGB, QString());
+}
+
+void TestTools::readoutsOnlyOverTheImage_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("position");
+    QTest::newRow("first pixel") << 32 << 32 << 0.0 << 0.0 << "Cell (X,Y) is 1,1";
+    QTest::newRow("last pixel") << 32 << 32 << 319.9 << 319.9 << "Cell (X,Y) is 32,32";
+    QTest::newRow("far grid line") << 32 << 32 << 320.0 << 5.0 << "";
+    QTest::newRow("above") << 32 << 32 << 5.0 << -0.5 << "";
+    QTest::newRow("Select All's far point") << 32 << 32 << 4825.0 << 4825.0 << "";
+    QTest::newRow("last row of 24 x 16") << 24 << 16 << 5.0 << 319.0 << "Cell (X,Y) is 1,16";
+    QTest::newRow("below 24 x 16") << 24 << 16 << 5.0 << 321.0 << "";
+}
+
+// A readout names a pixel of the image, or is empty: never a cell past the
+// canvas nor the invalid colour.
+void TestTools::readoutsOnlyOverTheImage() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, position);
+    EditorFixture f(cmdPencil_Click, width, height);
+    Editor& e = f.editor;
+    e.lang.MessageTable = QVector<QString>(40, QString());
+    e.lang.MessageTable[28] = QStringLiteral("Cell");
+    move(e, 1, x, y);
+    QCOMPARE(e.view.lblMsePos, position);
+    QCOMPARE(e.view.lblRGB.isEmpty(), position.isEmpty());
+    QVERIFY(!e.view.lblRGB.contains(QLatin1String("-1")));
 }
 
 void TestTools::brushAtCorner() {
