@@ -10,8 +10,32 @@ namespace {
 
 const QString EndOfOptions = QStringLiteral("--");
 
+// Qt's own options for the window, which QApplication takes out of the
+// words, and whether a value follows them.
+struct QtOption {
+    const char* name;
+    bool value;
+};
+constexpr QtOption QtOptions[] = {
+    {"-platform", true}, {"-platformpluginpath", true}, {"-platformtheme", true},
+    {"-plugin", true},   {"-qwindowgeometry", true},    {"-qwindowtitle", true},
+    {"-qwindowicon", true}, {"-geometry", true},        {"-title", true},
+    {"-icon", true},     {"-display", true},            {"-style", true},
+    {"-stylesheet", true}, {"-session", true},          {"-name", true},
+    {"-visual", true},   {"-reverse", false},
+    {"-widgetcount", false}, {"-nograb", false},        {"-dograb", false},
+    {"-sync", false},
+};
+
+const QtOption* findQtOption(const QString& word) {
+    for (const QtOption& option : QtOptions)
+        if (word == QLatin1String(option.name)) return &option;
+    return nullptr;
+}
+
+// Words of one dash: an option of ours (-h), of Qt's, or an unknown one.
 bool isOptionWord(const QString& word) {
-    return word.startsWith(EndOfOptions) || findOption(word);
+    return word.startsWith(QLatin1Char('-'));
 }
 
 // The language file is read only when a message is shown: most commands
@@ -50,7 +74,15 @@ std::optional<CliFailure> parseCommandLine(const QStringList& args, Invocation& 
             continue;
         }
         const OptionRow* row = findOption(word);
-        if (!row) return usageError(word, QStringLiteral("unknown option (see --help)"));
+        if (!row) {
+            const QtOption* qt = findQtOption(word);
+            if (!qt && !word.startsWith(QLatin1String("-style=")))
+                return usageError(word, QStringLiteral("unknown option (see --help)"));
+            // Qt's, and its value, stay among the words for QApplication.
+            call.operands.append(word);
+            if (qt && qt->value && i + 1 < args.size()) call.operands.append(args.at(++i));
+            continue;
+        }
         if (row->kind == OptionRow::Command) {
             if (call.command)
                 return usageError(word, QStringLiteral("cannot go with %1: one command at a time "

@@ -29,8 +29,10 @@ const OptionRow Table[] = {
     {.kind = R::Start,
      .name = "--",
      .value = "FILE",
-     .help = "the same for a FILE whose name starts with -- (or write ./--FILE)",
-     .details = "The words after -- are file names, whatever they start with."},
+     .help = "the same for a FILE whose name starts with - (or write ./-FILE)",
+     .details = "The words after -- are file names, whatever they start with. Before it, "
+                "a word that starts with - and is none of the options here nor one of "
+                "Qt's own (-platform, -style, ...) is a usage error."},
 
     {.kind = R::Command,
      .name = "--convert",
