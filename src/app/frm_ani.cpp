@@ -114,6 +114,7 @@ void frmAni::buildControls() {
     // Under both buttons above: the German caption needs the width.
     auto* xcursor =
         button(this, "cmdCreateXcursor", "Create X11 Cursor", QRect(290, PreviewTop + 32, 222, 26));
+    lblPlaying->setGeometry(86, PreviewTop + 35, 196, 20);
 
     connect(drvDrive, &QComboBox::activated, this, [this](int index) {
         m_rules.drvDrive_Change(drvDrive->itemText(index));
@@ -211,6 +212,7 @@ void frmAni::dress() {
     m_kit.dress(this, QStringLiteral("smallForm"),
                 {{"Label", {"Label1", "Label2"}},
                  {"Frame", {"Frame1"}},
+                 {"Title", {"lblPlaying"}},
                  {"Button",
                   {"cmdAdd", "cmdAddAll", "cmdDelete", "cmdDeleteAll", "cmdCreate",
                    "cmdCreateXcursor", "cmdExit"}}});
