@@ -101,8 +101,9 @@ bool composerFramesPlay(Editor& e, const AniComposer& composer);
 
 // Create: the interval (message 30) and frame (message 31) checks, every
 // frame read as a cursor, the save dialog under "cdAniDirSetting", then the
-// frames measured and the file written. The written path, or nothing when the command stopped (a reason
-// has then been shown, or the dialog was cancelled).
+// frames measured and the file written. The written path, or nothing when
+// the command stopped (a reason has then been shown, or the dialog was
+// cancelled).
 std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer);
 
 // The menu item mnuAni (Ctrl+R): the composer, loaded afresh, until the user

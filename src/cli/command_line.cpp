@@ -11,29 +11,23 @@ namespace {
 const QString EndOfOptions = QStringLiteral("--");
 
 // Qt's own options for the window, which QApplication takes out of the
-// words, and whether a value follows them.
-struct QtOption {
-    const char* name;
-    bool value;
-};
-constexpr QtOption QtOptions[] = {
-    {"-platform", true}, {"-platformpluginpath", true}, {"-platformtheme", true},
-    {"-plugin", true},   {"-qwindowgeometry", true},    {"-qwindowtitle", true},
-    {"-qwindowicon", true}, {"-geometry", true},        {"-title", true},
-    {"-icon", true},     {"-display", true},            {"-style", true},
-    {"-stylesheet", true}, {"-session", true},          {"-name", true},
-    {"-visual", true},   {"-reverse", false},
-    {"-widgetcount", false}, {"-nograb", false},        {"-dograb", false},
-    {"-sync", false},
-};
+// words: those followed by a value, and the flags.
+constexpr const char* QtValueOptions[] = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowtitle", "-qwindowicon", "-geometry", "-title", "-icon", "-display", "-style",
+    "-stylesheet", "-session", "-name", "-visual"};
+constexpr const char* QtFlags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
 
-const QtOption* findQtOption(const QString& word) {
-    for (const QtOption& option : QtOptions)
-        if (word == QLatin1String(option.name)) return &option;
-    return nullptr;
+// How many words a Qt option takes, with its value; 0 for a word that is none.
+int qtOptionWords(const QString& word) {
+    for (const char* name : QtValueOptions)
+        if (word == QLatin1String(name)) return 2;
+    for (const char* name : QtFlags)
+        if (word == QLatin1String(name)) return 1;
+    return word.startsWith(QLatin1String("-style=")) ? 1 : 0;
 }
 
-// Words of one dash: an option of ours (-h), of Qt's, or an unknown one.
+// Every word that starts with a dash: an option of ours, of Qt's, or none.
 bool isOptionWord(const QString& word) {
     return word.startsWith(QLatin1Char('-'));
 }
@@ -75,12 +69,12 @@ std::optional<CliFailure> parseCommandLine(const QStringList& args, Invocation& 
         }
         const OptionRow* row = findOption(word);
         if (!row) {
-            const QtOption* qt = findQtOption(word);
-            if (!qt && !word.startsWith(QLatin1String("-style=")))
+            const int qtWords = qtOptionWords(word);
+            if (qtWords == 0)
                 return usageError(word, QStringLiteral("unknown option (see --help)"));
             // Qt's, and its value, stay among the words for QApplication.
             call.operands.append(word);
-            if (qt && qt->value && i + 1 < args.size()) call.operands.append(args.at(++i));
+            if (qtWords == 2 && i + 1 < args.size()) call.operands.append(args.at(++i));
             continue;
         }
         if (row->kind == OptionRow::Command) {

@@ -323,7 +323,8 @@ DecodedIcon decodeFirstAniFrame(const AniFile& ani, Colour transparent) {
         return first;
     }
     first = decodeIcon(ani.frames.front(), transparent);
-    if (!first.ok()) first.error = QStringLiteral("frame 0 is not an icon or cursor: ") + first.error;
+    if (!first.ok())
+        first.error = QStringLiteral("frame 0 is not an icon or cursor: ") + first.error;
     return first;
 }
 

@@ -19,7 +19,8 @@ namespace pv {
 struct LoadedPicture {
     QImage image;  // RGB32, transparent pixels already in the transparent colour
     QString error; // a readable English reason when loading failed
-    std::optional<QPoint> hotspot; // a cursor's, also of an animated cursor's first frame
+    // A cursor's hotspot, also that of an animated cursor's first frame.
+    std::optional<QPoint> hotspot;
     bool ok() const { return error.isEmpty() && !image.isNull(); }
 };
 

@@ -111,9 +111,8 @@ void TestCommandLine::linesAndExitCodes_data() {
     // One dash is an option too: a file of such a name is ./-x or after --.
     QTest::newRow("one dash") << QStringList{"-x"} << Platform::None << 2 << ""
                               << "pixelvane: -x: unknown option (see --help)\n";
-    QTest::newRow("one dash, a file's name")
-        << QStringList{"-x.ico"} << Platform::None << 2 << ""
-        << "pixelvane: -x.ico: unknown option (see --help)\n";
+    QTest::newRow("one dash, a file's name") << QStringList{"-x.ico"} << Platform::None << 2 << ""
+                                             << "pixelvane: -x.ico: unknown option (see --help)\n";
     QTest::newRow("one dash after a file")
         << QStringList{"a.ico", "-x"} << Platform::None << 2 << ""
         << "pixelvane: -x: unknown option (see --help)\n";

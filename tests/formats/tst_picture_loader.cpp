@@ -210,7 +210,8 @@ void TestPictureLoader::pngAlpha() {
 void TestPictureLoader::icons_data() {
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("cursor");
-    QTest::addColumn<QString>("name"); // a name ending in .ani: the cursor as an animation's first frame
+    // With .ani in the name, the picture is an animated cursor's first frame.
+    QTest::addColumn<QString>("name");
     // The 1-bit entry carries wPlanes 5, which Qt's own detection refuses.
     QTest::newRow("1-bit icon") << 1 << false << "i.ico";
     QTest::newRow("24-bit icon") << 24 << false << "i.ico";
