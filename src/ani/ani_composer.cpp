@@ -1,6 +1,9 @@
 #include "ani/ani_composer.h"
 
 #include "document/recent_files.h"
+#include "files/document_file.h"
+#include "files/save_commands.h"
+#include "formats/ani_reader.h"
 #include "formats/ani_writer.h"
 #include "formats/picture_loader.h"
 
@@ -103,11 +106,12 @@ void AniComposer::cmdAdd_Click() {
         tell(m_editor, QString::fromLatin1(NoFileToAdd), Dialogs::Icon::Exclamation);
         return;
     }
-    frames.append(m_files[selectedFile]);
+    frames.append(framePath(m_files[selectedFile]));
 }
 
 void AniComposer::cmdAddAll_Click() {
-    frames += m_files;
+    for (const QString& name : m_files)
+        frames.append(framePath(name));
 }
 
 void AniComposer::cmdDelete_Click() {
@@ -136,19 +140,12 @@ std::optional<QImage> AniComposer::fleFile_Click(int index) {
 std::optional<QImage> AniComposer::lstFiles_Click(int index) {
     if (index < 0 || index >= frames.size()) return std::nullopt;
     selectedFrame = index;
-    return preview(framePath(frames[index]));
+    return preview(frames[index]);
 }
 
 QString AniComposer::framePath(const QString& name) const {
     return m_folder.endsWith(QLatin1Char('/')) ? m_folder + name
                                                : m_folder + QLatin1Char('/') + name;
-}
-
-QStringList AniComposer::framePaths() const {
-    QStringList paths;
-    for (const QString& name : frames)
-        paths.append(framePath(name));
-    return paths;
 }
 
 std::optional<QImage> AniComposer::preview(const QString& path) const {
@@ -178,9 +175,34 @@ std::optional<quint32> composerRate(Editor& e, const AniComposer& composer) {
     }
 }
 
+bool composerFramesPlay(Editor& e, const AniComposer& composer) {
+    for (int i = 0; i < composer.frames.size(); ++i) {
+        const QString& path = composer.frames[i];
+        const QString name = QFileInfo(path).fileName();
+        QString error;
+        const QByteArray bytes = readAniBytes(path, &error);
+        if (!error.isEmpty()) {
+            tell(e, error.contains(name) ? error : name + QStringLiteral(": ") + error,
+                 Dialogs::Icon::Critical);
+            return false;
+        }
+        const AniFrameImage frame = decodeAniFrame(bytes);
+        if (frame.ok()) continue;
+        // Worded as the viewer words a frame it cannot play.
+        tell(e,
+             commandErrorText(ErrInvalidPicture,
+                              QStringLiteral("frame %1, %2, is %3").arg(i).arg(name, frame.error)),
+             Dialogs::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
 std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer) {
     const std::optional<quint32> rate = composerRate(e, composer);
     if (!rate) return {};
+    // A frame the pointer cannot show would make a file that plays nothing.
+    if (!composerFramesPlay(e, composer)) return {};
 
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(AniFilter);

@@ -3,8 +3,8 @@
 // folder and "*.cur" file lists, the frame list with its add and delete
 // rules, the preview, the interval, and Create.
 //
-// The frame list holds bare names; every use looks them up in the folder
-// that is current at that moment.
+// The frame list holds each frame's full path, so frames of several folders
+// mix; the window shows their names.
 
 #include "document/editor.h"
 
@@ -56,7 +56,7 @@ class AniComposer {
     // when the folder was last set.
     const QStringList& files() const { return m_files; }
     int selectedFile = -1;
-    QStringList frames; // lstFiles
+    QStringList frames; // lstFiles: full paths
     int selectedFrame = -1;
     QString txtInterval = QStringLiteral("10");
 
@@ -73,8 +73,9 @@ class AniComposer {
     std::optional<QImage> lstFiles_Click(int index);
     QSize previewSize() const { return m_previewSize; }
 
+    // A file of the current folder by its name.
     QString framePath(const QString& name) const;
-    QStringList framePaths() const;
+    const QStringList& framePaths() const { return frames; }
 
     Editor& editor() { return m_editor; }
 
@@ -93,10 +94,16 @@ class AniComposer {
 // (message 31) and the rate's range, each refusal shown. The rate in 1/60 s.
 std::optional<quint32> composerRate(Editor& e, const AniComposer& composer);
 
-// Create: the interval (message 30) and frame (message 31) checks, the save
-// dialog under "cdAniDirSetting", then the frames measured and the file
-// written. The written path, or nothing when the command stopped (a reason
-// has then been shown, or the dialog was cancelled).
+// Every frame read as the player reads it; the first that cannot be read, or
+// is no icon or cursor, is shown ("Error # 481 - frame 2, b.cur, is not an
+// icon or cursor: ...") and gives false.
+bool composerFramesPlay(Editor& e, const AniComposer& composer);
+
+// Create: the interval (message 30) and frame (message 31) checks, every
+// frame read as a cursor, the save dialog under "cdAniDirSetting", then the
+// frames measured and the file written. The written path, or nothing when
+// the command stopped (a reason has then been shown, or the dialog was
+// cancelled).
 std::optional<QString> cmdCreate_Click(Editor& e, const AniComposer& composer);
 
 // The menu item mnuAni (Ctrl+R): the composer, loaded afresh, until the user

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -16,6 +17,9 @@ AniPointerDialog::AniPointerDialog(Editor& editor, const FormKit& kit, QWidget* 
     setPalette(back);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    lblPlaying = new QLabel(QStringLiteral("Playing - click to stop"), this);
+    lblPlaying->setObjectName(QStringLiteral("lblPlaying"));
+    lblPlaying->hide();
 }
 
 AniPointerDialog::~AniPointerDialog() {
@@ -26,11 +30,13 @@ void AniPointerDialog::startPlaying() {
     if (m_player.frameCount() == 0) return;
     grabMouse();
     m_player.start();
+    lblPlaying->setVisible(m_player.isPlaying());
 }
 
 void AniPointerDialog::stopPlaying() {
     if (QWidget::mouseGrabber() == this) releaseMouse();
     m_player.stop();
+    lblPlaying->hide();
 }
 
 void AniPointerDialog::showEvent(QShowEvent* event) {

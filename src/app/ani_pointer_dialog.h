@@ -2,12 +2,15 @@
 // What the composer and the viewer share: a fixed-size dialog over the main
 // window that can play an animated cursor as the pointer. While it plays,
 // every mouse event comes to the dialog (grabMouse), so a click anywhere ends
-// the playing; so does closing the dialog.
+// the playing; so does closing the dialog. A note in the window says so
+// while it plays.
 
 #include "ani/ani_player.h"
 #include "document/editor.h"
 
 #include <QDialog>
+
+class QLabel;
 
 namespace pv {
 
@@ -42,6 +45,9 @@ class AniPointerDialog : public QDialog {
     Editor& m_editor;
     const FormKit& m_kit;
     AniPlayer m_player;
+    // "Playing - click to stop" from the language file, hidden until then;
+    // each window places it.
+    QLabel* lblPlaying = nullptr;
 };
 
 } // namespace pv

@@ -1,11 +1,13 @@
 #include "app/frm_ani.h"
 
 #include "app/form_kit.h"
+#include "ani/ani_viewer.h"
 #include "ani/ani_xcursor.h"
 #include "app/language_pack.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -112,6 +114,7 @@ void frmAni::buildControls() {
     // Under both buttons above: the German caption needs the width.
     auto* xcursor =
         button(this, "cmdCreateXcursor", "Create X11 Cursor", QRect(290, PreviewTop + 32, 222, 26));
+    lblPlaying->setGeometry(86, PreviewTop + 35, 196, 20);
 
     connect(drvDrive, &QComboBox::activated, this, [this](int index) {
         m_rules.drvDrive_Change(drvDrive->itemText(index));
@@ -181,7 +184,10 @@ void frmAni::showFolder() {
 void frmAni::showFrames(bool previewSelection) {
     m_showing = true;
     lstFiles->clear();
-    lstFiles->addItems(m_rules.frames);
+    for (const QString& path : m_rules.frames) {
+        auto* item = new QListWidgetItem(QFileInfo(path).fileName(), lstFiles);
+        item->setToolTip(path); // frames of other folders share names
+    }
     lstFiles->setCurrentRow(m_rules.selectedFrame);
     m_showing = false;
     // Selecting after a delete shows that frame, as a click on it would.
@@ -198,14 +204,15 @@ void frmAni::cmdCreate_Click() {
     stopPlaying();
     const auto written = pv::cmdCreate_Click(m_editor, m_rules);
     if (!written) return;
-    // A file the reader refuses (frames that are no cursors) ends the test at once.
-    if (m_player.load(*written, nullptr)) startPlaying();
+    // Frames too large to play together: the file is written, the reason shown.
+    if (loadForViewing(m_editor, m_player, *written)) startPlaying();
 }
 
 void frmAni::dress() {
     m_kit.dress(this, QStringLiteral("smallForm"),
                 {{"Label", {"Label1", "Label2"}},
                  {"Frame", {"Frame1"}},
+                 {"Title", {"lblPlaying"}},
                  {"Button",
                   {"cmdAdd", "cmdAddAll", "cmdDelete", "cmdDeleteAll", "cmdCreate",
                    "cmdCreateXcursor", "cmdExit"}}});

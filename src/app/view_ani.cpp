@@ -3,6 +3,7 @@
 #include "ani/ani_viewer.h"
 #include "app/form_kit.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace pv {
@@ -28,6 +29,7 @@ ViewAni::ViewAni(Editor& editor, const FormKit& kit, QWidget* parent)
     setFixedSize(256, 96);
     auto* open = button(this, "cmdOpen", "Open .ani file", QRect(16, 34, 130, 28));
     auto* exit = button(this, "cmdExit", "Exit", QRect(156, 34, 84, 28));
+    lblPlaying->setGeometry(16, 8, 224, 20);
     connect(open, &QPushButton::clicked, this, &ViewAni::cmdOpen_Click);
     connect(exit, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -39,7 +41,8 @@ void ViewAni::cmdOpen_Click() {
 }
 
 void ViewAni::dress() {
-    m_kit.dress(this, QStringLiteral("smallForm"), {{"Button", {"cmdOpen", "cmdExit"}}});
+    m_kit.dress(this, QStringLiteral("smallForm"),
+                {{"Button", {"cmdOpen", "cmdExit"}}, {"Title", {"lblPlaying"}}});
 }
 
 } // namespace pv

@@ -60,11 +60,8 @@ bool isAniSource(const QString& path) {
 
 std::optional<CliFailure> readAniFirstFrame(const QString& path, Colour transparent,
                                             QImage& picture) {
-    const AniFile ani = loadAniFile(path);
-    if (!ani.ok()) return CliFailure{path, ani.error};
-    const DecodedIcon first = decodeIcon(ani.frames.front(), transparent);
-    if (!first.ok())
-        return CliFailure{path, QStringLiteral("frame 0 is not an icon or cursor: ") + first.error};
+    const DecodedIcon first = decodeFirstAniFrame(loadAniFile(path), transparent);
+    if (!first.ok()) return CliFailure{path, first.error};
     picture = first.image;
     return std::nullopt;
 }

@@ -10,8 +10,26 @@ namespace {
 
 const QString EndOfOptions = QStringLiteral("--");
 
+// Qt's own options for the window, which QApplication takes out of the
+// words: those followed by a value, and the flags.
+constexpr const char* QtValueOptions[] = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowtitle", "-qwindowicon", "-geometry", "-title", "-icon", "-display", "-style",
+    "-stylesheet", "-session", "-name", "-visual"};
+constexpr const char* QtFlags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+
+// How many words a Qt option takes, with its value; 0 for a word that is none.
+int qtOptionWords(const QString& word) {
+    for (const char* name : QtValueOptions)
+        if (word == QLatin1String(name)) return 2;
+    for (const char* name : QtFlags)
+        if (word == QLatin1String(name)) return 1;
+    return word.startsWith(QLatin1String("-style=")) ? 1 : 0;
+}
+
+// Every word that starts with a dash: an option of ours, of Qt's, or none.
 bool isOptionWord(const QString& word) {
-    return word.startsWith(EndOfOptions) || findOption(word);
+    return word.startsWith(QLatin1Char('-'));
 }
 
 // The language file is read only when a message is shown: most commands
@@ -50,7 +68,15 @@ std::optional<CliFailure> parseCommandLine(const QStringList& args, Invocation& 
             continue;
         }
         const OptionRow* row = findOption(word);
-        if (!row) return usageError(word, QStringLiteral("unknown option (see --help)"));
+        if (!row) {
+            const int qtWords = qtOptionWords(word);
+            if (qtWords == 0)
+                return usageError(word, QStringLiteral("unknown option (see --help)"));
+            // Qt's, and its value, stay among the words for QApplication.
+            call.operands.append(word);
+            if (qtWords == 2 && i + 1 < args.size()) call.operands.append(args.at(++i));
+            continue;
+        }
         if (row->kind == OptionRow::Command) {
             if (call.command)
                 return usageError(word, QStringLiteral("cannot go with %1: one command at a time "

@@ -1,8 +1,10 @@
 #pragma once
 // The command line as the option table defines it. Every word that starts
-// with -- belongs to it (and -h, short for --help); "--" ends the options, so
-// that the words after it are file names. Usage errors are found here, before
-// any application object exists, so that they need no display.
+// with a dash belongs to it: ours (--help, -h), or one of Qt's own for the
+// window (-platform, -style, ...), which are left among the operands for
+// QApplication; any other is a usage error. "--" ends the options, so that
+// the words after it are file names. Usage errors are found here, before any
+// application object exists, so that they need no display.
 
 #include "cli/invocation.h"
 #include "cli/option_table.h"

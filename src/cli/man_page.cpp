@@ -99,8 +99,9 @@ QString manPage(const ProgramFiles& files) {
         "The commands read, convert and write those files without a window and without a "
         "display.\n"
         ".PP\n"
-        "Every word that starts with \\-\\- belongs to the command line, up to a \\-\\- "
-        "that ends the options.\n"
+        "Every word that starts with \\- belongs to the command line, up to a \\-\\- "
+        "that ends the options; Qt's own options for the window, such as \\-platform, pass "
+        "to Qt.\n"
         "An unknown option, a missing value, an option given to a command it does not apply "
         "to, or a second command is a usage error.\n"
         "Whatever fails, the program says so in one line on standard error.\n");

@@ -29,8 +29,10 @@ const OptionRow Table[] = {
     {.kind = R::Start,
      .name = "--",
      .value = "FILE",
-     .help = "the same for a FILE whose name starts with -- (or write ./--FILE)",
-     .details = "The words after -- are file names, whatever they start with."},
+     .help = "the same for a FILE whose name starts with - (or write ./-FILE)",
+     .details = "The words after -- are file names, whatever they start with. Before it, "
+                "a word that starts with - and is none of the options here nor one of "
+                "Qt's own (-platform, -style, ...) is a usage error."},
 
     {.kind = R::Command,
      .name = "--convert",
@@ -108,9 +110,10 @@ const OptionRow Table[] = {
      .name = "--interval",
      .value = "V",
      .appliesTo = "--ani",
-     .help = "frames show V/10 sixtieths of a second (10 unless given)",
+     .help = "each frame shows V milliseconds (10 unless given)",
      .group = G::AnimatedCursors,
-     .details = "The whole part of V / 10 is taken, at least 1; V must be 1 or more."},
+     .details = "The file holds whole sixtieths of a second: V x 60 / 1000 rounded, at "
+                "least 1 (200 gives 12, 10 gives 1). V must be 1 or more."},
 
     {.kind = R::Command,
      .name = "--xcursor",

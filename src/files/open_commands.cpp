@@ -52,7 +52,7 @@ bool importTarget(const QByteArray& head, Kind kind, QSize& target, QString& err
 } // namespace
 
 QString openFilter(const Editor& e) {
-    const QString all = QStringLiteral("*.ico;*.cur;*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf");
+    const QString all = QStringLiteral("*.ico;*.cur;*.ani;*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf");
     return e.lang.msg(AllSupportedMessage) + QStringLiteral(" (") + all + QStringLiteral(")|") + all +
            QLatin1Char('|') + QString::fromLatin1(OpenFilter);
 }
@@ -66,7 +66,7 @@ void shiftStoredOpenIndex(SettingsStore& settings) {
 }
 
 bool isPictureName(const QString& path) {
-    static const QStringList names{"ico", "cur", "bmp", "jpg", "peg", "gif", "wmf", "png"};
+    static const QStringList names{"ico", "cur", "ani", "bmp", "jpg", "peg", "gif", "wmf", "png"};
     return names.contains(path.right(3).toLower());
 }
 

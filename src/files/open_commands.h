@@ -12,7 +12,7 @@
 namespace pv {
 
 inline constexpr char OpenFilter[] =
-    "Icons (*.ico;*.cur)|*.ico;*.cur|Images (*.bmp)|*.bmp|"
+    "Icons (*.ico;*.cur;*.ani)|*.ico;*.cur;*.ani|Images (*.bmp)|*.bmp|"
     "Pictures (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf";
 inline constexpr char OpenDirKey[] = "cdOpenDirSetting";
 inline constexpr char OpenIndexKey[] = "cdOpenIndexSetting";
@@ -44,8 +44,8 @@ void dropFile(Editor& e, const QString& path);
 // The item `index` (0..5) of the Recent Files menu.
 void mnuRecentFiles_Click(Editor& e, int index);
 
-// "ico", "cur", "bmp", "jpg", "peg" (.jpeg), "gif", "wmf", "png" on the last three
-// characters, without regard to case.
+// "ico", "cur", "ani", "bmp", "jpg", "peg" (.jpeg), "gif", "wmf", "png" on the
+// last three characters, without regard to case.
 bool isPictureName(const QString& path);
 
 // Start-up: the blank document, then the file named on the command line if

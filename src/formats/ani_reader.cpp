@@ -316,6 +316,18 @@ DecodedAni decodeAni(const QByteArray& bytes) {
     return d;
 }
 
+DecodedIcon decodeFirstAniFrame(const AniFile& ani, Colour transparent) {
+    DecodedIcon first;
+    if (!ani.ok() || ani.frames.isEmpty()) {
+        first.error = ani.ok() ? QStringLiteral("the animated cursor has no frames") : ani.error;
+        return first;
+    }
+    first = decodeIcon(ani.frames.front(), transparent);
+    if (!first.ok())
+        first.error = QStringLiteral("frame 0 is not an icon or cursor: ") + first.error;
+    return first;
+}
+
 QByteArray readAniBytes(const QString& path, QString* error) {
     const QFileInfo info(path);
     QString reason;

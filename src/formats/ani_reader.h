@@ -8,6 +8,9 @@
 // A chunk of odd length is followed by a zero pad byte in proper files;
 // older writers left it out, so the pad is skipped only when it is zero.
 
+#include "document/colour.h"
+#include "formats/ico_reader.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -70,6 +73,10 @@ struct DecodedAni {
 // Parses and decodes every frame; refuses the file when any frame is not an
 // icon or cursor, or when the frames together pass MaxAniPixels.
 DecodedAni decodeAni(const QByteArray& bytes);
+
+// The first stored frame as the icon reader shows it, transparent pixels in
+// `transparent`, with a cursor's hotspot; the error names the frame.
+DecodedIcon decodeFirstAniFrame(const AniFile& ani, Colour transparent);
 
 // Reads a file (refused before reading when larger than MaxAniFileBytes).
 QByteArray readAniBytes(const QString& path, QString* error);

@@ -1,5 +1,6 @@
 #include "formats/ani_writer.h"
 
+#include "document/colour.h"
 #include "document/leading_number.h"
 
 #include <QFile>
@@ -89,12 +90,14 @@ AniRate checkAniInput(const QString& intervalText, qsizetype frameCount) {
         result.problem = AniProblem::NoFrames;
         return result;
     }
-    const double rate = std::trunc(v / 10);
+    const double rate = roundHalfEven(v * 60 / 1000);
     if (rate > double(AniMaxRate)) {
+        // The shortest interval whose rate rounds past the largest.
+        const double limit = std::ceil((double(AniMaxRate) + 0.5) * 1000 / 60);
         result.problem = AniProblem::RateTooLarge;
         result.reason = QStringLiteral("the interval %1 is too long: it must stay below %2")
                             .arg(intervalText.trimmed())
-                            .arg(quint64(AniMaxRate) * 10 + 10);
+                            .arg(quint64(limit));
         return result;
     }
     result.rate = rate > 0 ? quint32(rate) : 1;

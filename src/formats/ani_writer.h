@@ -51,8 +51,9 @@ struct AniOutcome {
     bool ok() const { return problem == AniProblem::None; }
 };
 
-// The display rate in 1/60 s for an interval text: the leading number v of
-// the text, then the whole part of v / 10, at least 1 ("25" -> 2, "9" -> 1).
+// The display rate in 1/60 s for an interval text in milliseconds: the
+// leading number v of the text, then v * 60 / 1000 rounded, at least 1
+// ("200" -> 12, "25" -> 2, "9" -> 1).
 struct AniRate : AniOutcome {
     quint32 rate = 0;
 };

@@ -1,5 +1,6 @@
 #include "formats/picture_loader.h"
 
+#include "formats/ani_reader.h"
 #include "formats/bitmap_info_header.h"
 #include "formats/ico_reader.h"
 #include "formats/metafile.h"
@@ -98,13 +99,25 @@ QByteArray readSmall(QIODevice& device, const QString& what, QString& error) {
     return bytes;
 }
 
+LoadedPicture fromIcon(const DecodedIcon& icon) {
+    if (!icon.ok()) return failure(icon.error);
+    LoadedPicture picture{icon.image.convertToFormat(QImage::Format_RGB32), {}};
+    if (icon.isCursor) picture.hotspot = icon.hotspot;
+    return picture;
+}
+
 LoadedPicture loadIcon(QIODevice& device, Colour transparent) {
     QString error;
     const QByteArray bytes = readSmall(device, QStringLiteral("an icon or cursor"), error);
     if (!error.isEmpty()) return failure(error);
-    const DecodedIcon icon = decodeIcon(bytes, transparent);
-    if (!icon.ok()) return failure(icon.error);
-    return {icon.image.convertToFormat(QImage::Format_RGB32), {}};
+    return fromIcon(decodeIcon(bytes, transparent));
+}
+
+LoadedPicture loadAniFirstFrame(QIODevice& device, Colour transparent) {
+    QString error;
+    const QByteArray bytes = readSmall(device, QStringLiteral("an animated cursor"), error);
+    if (!error.isEmpty()) return failure(error);
+    return fromIcon(decodeFirstAniFrame(parseAni(bytes), transparent));
 }
 
 LoadedPicture loadMetafileFrom(QIODevice& device, Colour transparent) {
@@ -164,6 +177,7 @@ LoadedPicture loadPictureFrom(QIODevice& device, const QString& name, Colour tra
     const QString extension = QFileInfo(name).suffix().toLower();
     // Our own decoder reads every icon: Qt's refuses some that we write.
     if (looksLikeIcon(head)) return loadIcon(device, transparent);
+    if (looksLikeAni(head)) return loadAniFirstFrame(device, transparent);
     if (looksLikeMetafile(head)) return loadMetafileFrom(device, transparent);
     if (looksLikePng(head)) return loadPng(device, name, transparent);
 
@@ -171,6 +185,7 @@ LoadedPicture loadPictureFrom(QIODevice& device, const QString& name, Colour tra
     if (!picture) {
         // Unknown content: let the name pick the reader that explains best.
         if (extension == "ico" || extension == "cur") return loadIcon(device, transparent);
+        if (extension == "ani") return loadAniFirstFrame(device, transparent);
         if (extension == "wmf") return loadMetafileFrom(device, transparent);
         return failure(notAPicture(name));
     }

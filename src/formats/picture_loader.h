@@ -1,5 +1,6 @@
 #pragma once
-// Pictures opened as documents: icons and cursors through our own decoder,
+// Pictures opened as documents: icons and cursors through our own decoder
+// (an animated cursor gives its first frame),
 // PNG through libpng with our limits, metafiles through libwmf, and bitmaps,
 // JPEG and GIF through Qt. Each is refused early, with a one-line reason,
 // when its header asks for more than the limits below.
@@ -9,13 +10,17 @@
 
 #include <QIODevice>
 #include <QImage>
+#include <QPoint>
 #include <QString>
+#include <optional>
 
 namespace pv {
 
 struct LoadedPicture {
     QImage image;  // RGB32, transparent pixels already in the transparent colour
     QString error; // a readable English reason when loading failed
+    // A cursor's hotspot, also that of an animated cursor's first frame.
+    std::optional<QPoint> hotspot;
     bool ok() const { return error.isEmpty() && !image.isNull(); }
 };
 

@@ -27,6 +27,12 @@ QByteArray cursorFrame(int size, QRgb colour) {
     return encodeCursor(encodeIcon(image, RGB(197, 197, 197), 24), 1, 1);
 }
 
+QByteArray iconFile() {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(qRgb(0, 128, 0));
+    return encodeIcon(image, RGB(197, 197, 197), 4);
+}
+
 // An editor whose message table holds the two composer messages.
 struct Fixture : EditorFixture {
     Fixture() {
@@ -102,21 +108,35 @@ class TestAniComposer : public QObject {
         c.cmdAdd_Click();
         c.cmdAddAll_Click();
         c.cmdAddAll_Click();
-        QCOMPARE(c.frames, QStringList({"b.cur", "A.CUR", "b.cur", "A.CUR", "b.cur"}));
+        const QString a = folder.path("A.CUR"), b = folder.path("b.cur");
+        QCOMPARE(c.frames, QStringList({b, a, b, a, b}));
         c.selectedFrame = 2;
         c.cmdDeleteAll_Click();
         QVERIFY(c.frames.isEmpty());
         QCOMPARE(c.selectedFrame, -1);
     }
 
-    void framesAreLookedForInTheCurrentFolder() {
+    void framesOfSeveralFoldersMix() {
         Fixture f;
         CursorFolder one, two;
+        writeBytes(two.path("b.cur"), cursorFrame(8, qRgb(0, 255, 255)));
         AniComposer c(f.editor, {"/"});
         QVERIFY(c.setFolder(one.path()));
         c.cmdAddAll_Click();
         QVERIFY(c.setFolder(two.path() + "/"));
-        QCOMPARE(c.framePaths(), QStringList({two.path("A.CUR"), two.path("b.cur")}));
+        QVERIFY(c.fleFile_Click(1));
+        c.cmdAdd_Click();
+        const QStringList paths{one.path("A.CUR"), one.path("b.cur"), two.path("b.cur")};
+        QCOMPARE(c.framePaths(), paths);
+        // Each is previewed and written from its own folder.
+        QCOMPARE(c.lstFiles_Click(1)->pixel(20, 20), qRgb(0, 0, 255));
+        QCOMPARE(c.lstFiles_Click(2)->pixel(5, 5), qRgb(0, 255, 255));
+        QTemporaryDir out;
+        f.dialogs.files.push_back(Dialogs::FileChoice{out.filePath("mix.ani"), 1});
+        QVERIFY(cmdCreate_Click(f.editor, c));
+        QCOMPARE(readAll(out.filePath("mix.ani")),
+                 encodeAni({readAll(paths[0]), readAll(paths[1]), readAll(paths[2])}, 1));
+
         QVERIFY(!c.setFolder(two.path("b.cur"))); // not a folder: nothing changes
         QCOMPARE(c.folder(), two.path());
         QVERIFY(c.folderListing().startsWith("/"));
@@ -179,7 +199,7 @@ class TestAniComposer : public QObject {
         QCOMPARE(big->pixel(47, 47), qRgb(0, 0, 255));   // cut at the right and bottom
         QCOMPARE(big->pixel(0, 0), qRgb(255, 255, 255)); // transparent on white
         QVERIFY(!c.fleFile_Click(1));
-        c.frames = QStringList{"small.cur"};
+        c.frames = QStringList{dir.filePath("small.cur")};
         const auto small = c.lstFiles_Click(0);
         QVERIFY(small);
         QCOMPARE(small->pixel(5, 5), qRgb(255, 0, 0));
@@ -221,7 +241,7 @@ class TestAniComposer : public QObject {
         QTemporaryDir out;
         AniComposer c(f.editor, {"/"});
         QVERIFY(c.setFolder(folder.path()));
-        c.frames = QStringList{"b.cur", "A.CUR", "b.cur"};
+        c.frames = QStringList{folder.path("b.cur"), folder.path("A.CUR"), folder.path("b.cur")};
         c.txtInterval = "25";
         const QString target = out.filePath("walk.ani");
         QVERIFY(writeBytes(target, QByteArray(5000, 'x'))); // replaced, not appended to
@@ -244,12 +264,50 @@ class TestAniComposer : public QObject {
         QCOMPARE(f.dialogs.fileRequests.at(1).folder, out.path() + "/");
     }
 
+    void aFrameThatIsNoCursorIsRefusedBeforeAnythingIsWritten_data() {
+        QTest::addColumn<QByteArray>("second"); // the second of three frames
+        QTest::addColumn<QString>("message");   // empty: the file is written
+        QTest::newRow("text") << QByteArray("not a cursor at all")
+                              << "Error # 481 - frame 1, bad.cur, is not an icon or cursor: ";
+        QTest::newRow("cut short") << cursorFrame(16, qRgb(1, 2, 3)).left(40)
+                                   << "Error # 481 - frame 1, bad.cur, is not an icon or cursor: ";
+        QTest::newRow("an animated cursor")
+            << encodeAni({cursorFrame(16, qRgb(1, 2, 3))}, 1)
+            << "Error # 481 - frame 1, bad.cur, is not an icon or cursor: ";
+        QTest::newRow("an icon plays") << iconFile() << QString();
+    }
+    void aFrameThatIsNoCursorIsRefusedBeforeAnythingIsWritten() {
+        QFETCH(QByteArray, second);
+        QFETCH(QString, message);
+        Fixture f;
+        CursorFolder folder;
+        writeBytes(folder.path("bad.cur"), second);
+        AniComposer c(f.editor, {"/"});
+        c.frames = QStringList{folder.path("b.cur"), folder.path("bad.cur"), folder.path("A.CUR")};
+        const QString target = folder.path("walk.ani");
+        f.dialogs.files.push_back(Dialogs::FileChoice{target, 1});
+        const auto written = cmdCreate_Click(f.editor, c);
+        if (message.isEmpty()) {
+            QCOMPARE(written, std::optional<QString>(target));
+            QVERIFY(f.dialogs.messages.empty());
+            return;
+        }
+        QVERIFY(!written);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QVERIFY2(f.dialogs.messages[0].text.startsWith(message),
+                 qPrintable(f.dialogs.messages[0].text));
+        QCOMPARE(f.dialogs.messages[0].title, QStringLiteral(" Pixelvane "));
+        QCOMPARE(f.dialogs.messages[0].icon, Dialogs::Icon::Critical);
+        QVERIFY(f.dialogs.fileRequests.empty()); // no name asked for
+        QVERIFY(!QFile::exists(target));
+    }
+
     void cancellingChangesNothing() {
         Fixture f;
         CursorFolder folder;
         AniComposer c(f.editor, {"/"});
         QVERIFY(c.setFolder(folder.path()));
-        c.frames = QStringList{"b.cur"};
+        c.frames = QStringList{folder.path("b.cur")};
         QVERIFY(!cmdCreate_Click(f.editor, c));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.settings.read(DialogSection, AniDirKey).isEmpty());
@@ -260,7 +318,7 @@ class TestAniComposer : public QObject {
         CursorFolder folder;
         AniComposer c(f.editor, {"/"});
         QVERIFY(c.setFolder(folder.path()));
-        c.frames = QStringList{"b.cur", "gone.cur"};
+        c.frames = QStringList{folder.path("b.cur"), folder.path("gone.cur")};
         const QString target = folder.path("keep.ani");
         QVERIFY(writeBytes(target, "old"));
         f.dialogs.files.push_back(Dialogs::FileChoice{target, 1});

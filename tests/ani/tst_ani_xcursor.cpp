@@ -42,6 +42,12 @@ struct Fixture : test::EditorFixture {
         put(dir.filePath("b.cur"), cursorFrame(qRgb(0, 0, 255), 3, 4));
         composer.setFolder(dir.path());
     }
+    QStringList paths(const QStringList& names) const {
+        QStringList all;
+        for (const QString& name : names)
+            all << dir.filePath(name);
+        return all;
+    }
 };
 
 } // namespace
@@ -52,7 +58,7 @@ class TestAniXcursor : public QObject {
   private slots:
     void framesBecomeImagesInListOrder() {
         Fixture f;
-        f.composer.frames = QStringList{"b.cur", "a.cur", "b.cur"};
+        f.composer.frames = f.paths({"b.cur", "a.cur", "b.cur"});
         f.composer.txtInterval = "25"; // 2/60 s
         const QString target = f.dir.filePath("wait");
         f.dialogs.files.push_back(Dialogs::FileChoice{target, 1});
@@ -75,7 +81,7 @@ class TestAniXcursor : public QObject {
 
     void createsChecksComeFirst() {
         Fixture f;
-        f.composer.frames = QStringList{"a.cur"};
+        f.composer.frames = f.paths({"a.cur"});
         f.composer.txtInterval = "0";
         QVERIFY(!cmdCreateXcursor_Click(f.editor, f.composer));
         QCOMPARE(f.dialogs.messages.at(0).text, QStringLiteral("interval below one"));
@@ -84,7 +90,7 @@ class TestAniXcursor : public QObject {
 
     void aMissingFrameLeavesTheTargetAlone() {
         Fixture f;
-        f.composer.frames = QStringList{"a.cur", "gone.cur"};
+        f.composer.frames = f.paths({"a.cur", "gone.cur"});
         const QString target = f.dir.filePath("keep");
         QVERIFY(put(target, "old"));
         f.dialogs.files.push_back(Dialogs::FileChoice{target, 1});

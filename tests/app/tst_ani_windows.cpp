@@ -81,9 +81,14 @@ class TestAniWindows : public QObject {
         QTest::mouseClick(child<QPushButton>(dialog, "cmdAdd"), Qt::LeftButton);
         files->setCurrentRow(0);
         QTest::mouseClick(child<QPushButton>(dialog, "cmdAdd"), Qt::LeftButton);
-        QCOMPARE(child<QListWidget>(dialog, "lstFiles")->count(), 2);
+        auto* frames = child<QListWidget>(dialog, "lstFiles");
+        QCOMPARE(frames->count(), 2);
+        QCOMPARE(frames->item(0)->text(), QStringLiteral("two.cur")); // the name of a full path
+        QCOMPARE(frames->item(0)->toolTip(), s.folder.filePath("two.cur"));
         auto* interval = child<QLineEdit>(dialog, "txtInterval");
-        interval->setText("60");
+        interval->setText("200"); // milliseconds
+        auto* playing = child<QLabel>(dialog, "lblPlaying");
+        QVERIFY(playing->isHidden());
 
         const QString target = s.folder.filePath("test.ani");
         s.dialogs.files.push_back(Dialogs::FileChoice{target, 1});
@@ -94,7 +99,9 @@ class TestAniWindows : public QObject {
         QCursor* shown = QGuiApplication::overrideCursor();
         QVERIFY(shown);
         QCOMPARE(shown->hotSpot(), QPoint(30, 31)); // two.cur first
-        QCOMPARE(dialog.player().timer().interval(), 100);
+        QCOMPARE(dialog.player().timer().interval(), 200);
+        QVERIFY(playing->isVisible());
+        QCOMPARE(playing->text(), QStringLiteral("Playing – click to stop"));
 
         // A click anywhere, here over a button, ends the test first.
         QTest::mouseClick(&dialog, Qt::LeftButton, {},
@@ -103,6 +110,7 @@ class TestAniWindows : public QObject {
         QVERIFY(!QWidget::mouseGrabber());
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(dialog.isVisible());
+        QVERIFY(playing->isHidden());
     }
 
     void enterAnywhereRunsCreate() {
@@ -164,8 +172,12 @@ class TestAniWindows : public QObject {
         QTest::mouseClick(child<QPushButton>(viewer, "cmdOpen"), Qt::LeftButton);
         QVERIFY(viewer.AniActive());
         QCOMPARE(QGuiApplication::overrideCursor()->hotSpot(), QPoint(4, 5));
+        auto* playing = child<QLabel>(viewer, "lblPlaying");
+        QVERIFY(playing->isVisible());
+        QCOMPARE(playing->text(), QStringLiteral("Playing – click to stop"));
         QTest::mouseClick(&viewer, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!viewer.AniActive());
+        QVERIFY(playing->isHidden());
         QVERIFY(!QGuiApplication::overrideCursor());
 
         s.dialogs.files.push_back(Dialogs::FileChoice{bad, 1});

@@ -63,7 +63,9 @@ class TestAniCli : public QObject {
     void aniWritesWhatTheComposerWrites_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<quint32>("rate");
+        // Milliseconds become sixtieths of a second, rounded.
         QTest::newRow("interval 25") << QStringList{"--interval", "25"} << 2u;
+        QTest::newRow("interval 200") << QStringList{"--interval", "200"} << 12u;
         QTest::newRow("interval 12abc") << QStringList{"--interval", "12abc"} << 1u;
         QTest::newRow("default interval") << QStringList{} << 1u;
     }
@@ -92,9 +94,9 @@ class TestAniCli : public QObject {
             << QStringList{"--ani", "T"} << 2
             << "pixelvane: --ani: Please add at least one cursor file to the frame list.";
         QTest::newRow("rate past 31 bits")
-            << QStringList{"--ani", "T", "--interval", "21474836480", "@/a.cur"} << 2
-            << "pixelvane: --interval: the interval 21474836480 is too long: it must stay below "
-               "21474836480";
+            << QStringList{"--ani", "T", "--interval", "35791394125", "@/a.cur"} << 2
+            << "pixelvane: --interval: the interval 35791394125 is too long: it must stay below "
+               "35791394125";
         QTest::newRow("missing frame") << QStringList{"--ani", "T", "@/a.cur", "@/gone.cur"} << 1
                                        << "pixelvane: T: cannot find the file @/gone.cur";
         QTest::newRow("not an .ani target") << QStringList{"--ani", "@/a.cur", "@/b.cur"} << 2
@@ -186,6 +188,7 @@ class TestAniCli : public QObject {
         QVERIFY(!isConverterCommand(QStringList{"/open", "a.ani"}));
         const Run help = run({"--help"});
         QVERIFY(help.out.contains("--ani TARGET.ani [--interval V] FRAME..."));
+        QVERIFY(help.out.contains("each frame shows V milliseconds"));
         QVERIFY(help.out.contains("--info FILE"));
     }
 };

@@ -108,6 +108,19 @@ void TestCommandLine::linesAndExitCodes_data() {
     QTest::newRow("unknown option after a file")
         << QStringList{"a.ico", "--frobnicate"} << missing << 2 << ""
         << "pixelvane: --frobnicate: unknown option (see --help)\n";
+    // One dash is an option too: a file of such a name is ./-x or after --.
+    QTest::newRow("one dash") << QStringList{"-x"} << Platform::None << 2 << ""
+                              << "pixelvane: -x: unknown option (see --help)\n";
+    QTest::newRow("one dash, a file's name") << QStringList{"-x.ico"} << Platform::None << 2 << ""
+                                             << "pixelvane: -x.ico: unknown option (see --help)\n";
+    QTest::newRow("one dash after a file")
+        << QStringList{"a.ico", "-x"} << Platform::None << 2 << ""
+        << "pixelvane: -x: unknown option (see --help)\n";
+    QTest::newRow("a dash alone") << QStringList{"-"} << Platform::None << 2 << ""
+                                  << "pixelvane: -: unknown option (see --help)\n";
+    QTest::newRow("one dash among a command's files")
+        << QStringList{"--convert", "-a.png", "@/b.ico"} << missing << 2 << ""
+        << "pixelvane: -a.png: unknown option (see --help)\n";
     QTest::newRow("Qt's option spelt with --")
         << QStringList{"--platform", "offscreen"} << missing << 2 << ""
         << "pixelvane: --platform: unknown option (see --help)\n";
@@ -209,16 +222,22 @@ void TestCommandLine::helpListsTheTable() {
 }
 
 void TestCommandLine::aFileNamedLikeAnOptionOpens_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("after --") << QStringList{"--", "--odd.ico"};
-    QTest::newRow("as ./--") << QStringList{"./--odd.ico"};
+    QTest::newRow("after --") << "--odd.ico" << QStringList{"--", "--odd.ico"};
+    QTest::newRow("as ./--") << "--odd.ico" << QStringList{"./--odd.ico"};
+    QTest::newRow("one dash after --") << "-x.ico" << QStringList{"--", "-x.ico"};
+    QTest::newRow("as ./-") << "-x.ico" << QStringList{"./-x.ico"};
+    // Qt takes its own options, with their values, before the file.
+    QTest::newRow("after Qt's -style") << "-x.ico" << QStringList{"-style", "fusion", "./-x.ico"};
 }
 
 void TestCommandLine::aFileNamedLikeAnOptionOpens() {
+    QFETCH(QString, name);
     QFETCH(QStringList, args);
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(qRgb(200, 40, 40));
-    const QString path = m_dir.filePath("--odd.ico");
+    const QString path = m_dir.filePath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(encodeIcon(picture, RGB(197, 197, 197), 24));

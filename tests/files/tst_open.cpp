@@ -6,6 +6,7 @@
 #include "files/document_file.h"
 #include "files/extract_command.h"
 #include "files/open_commands.h"
+#include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
 #include "support/bytes.h"
 #include "support/scripted_dialogs.h"
@@ -38,6 +39,10 @@ bool makeFile(const QString& path, int w, int h) {
     const QImage im = picture(w, h);
     if (ext == "ico") return writeBytes(path, encodeIcon(im, T, 24));
     if (ext == "cur") return writeBytes(path, encodeCursor(encodeIcon(im, T, 24), 2, 3));
+    if (ext == "ani") // the picture first, a frame of another size after it
+        return writeBytes(path, encodeAni({encodeCursor(encodeIcon(im, T, 24), 2, 3),
+                                           encodeCursor(encodeIcon(picture(8, 8), T, 4), 1, 1)},
+                                          6));
     if (ext == "jpeg" || ext == "jpg") return im.save(path, "JPEG", 100);
     return im.save(path, ext.toLatin1().constData());
 }
@@ -98,6 +103,7 @@ class TestOpen : public QObject {
     void storedOpenIndexIsShiftedOnce_data();
     void storedOpenIndexIsShiftedOnce();
     void dropAndRecent();
+    void anAnimatedCursorIsOpenedNotExtracted();
     void extractCommand();
 };
 
@@ -109,6 +115,7 @@ void TestOpen::opensAtItsSize_data() {
     QTest::addColumn<QString>("documentName");
     QTest::newRow("16x16 icon") << "x.ico" << 16 << 16 << 20 << "x.ico";
     QTest::newRow("cursor") << "x.cur" << 48 << 48 << 7 << "x.ico";
+    QTest::newRow("animated cursor: its first frame") << "w.ani" << 24 << 24 << 13 << "w.ico";
     QTest::newRow("bitmap 40x30") << "b.bmp" << 40 << 30 << 8 << "b.ico";
     QTest::newRow("png 24x12") << "g.png" << 24 << 12 << 13 << "g.ico";
     QTest::newRow("jpeg: the extension is replaced") << "p.jpeg" << 20 << 20 << 16 << "p.ico";
@@ -345,6 +352,22 @@ void TestOpen::dropAndRecent() {
     QVERIFY(before.same(f.e));
     QCOMPARE(f.d.messages.size(), std::size_t(1));
     QVERIFY(f.d.messages.at(0).text.startsWith("Error: " + f.path("gone.exe") + ": "));
+}
+
+// Dropped, or named on the command line: its first frame, not the desktop's
+// icon for the file.
+void TestOpen::anAnimatedCursorIsOpenedNotExtracted() {
+    Fixture f;
+    const QString ani = f.path("walk.ANI");
+    QVERIFY(makeFile(ani, 24, 24));
+    dropFile(f.e, ani);
+    QCOMPARE(f.e.doc.picReal.toImage(), picture(24, 24));
+    QVERIFY(f.d.messages.empty());
+
+    Fixture started;
+    startUpDocument(started.e, ani);
+    QCOMPARE(started.e.doc.picReal.toImage(), picture(24, 24));
+    QCOMPARE(started.e.file.caption, QStringLiteral("walk.ico - Pixelvane"));
 }
 
 void TestOpen::extractCommand() {

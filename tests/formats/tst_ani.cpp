@@ -91,21 +91,26 @@ class TestAni : public QObject {
         QTest::addColumn<int>("problem");
         QTest::addColumn<qint64>("rate");
         const int none = int(AniProblem::None), low = int(AniProblem::IntervalBelowOne);
+        // Milliseconds to sixtieths of a second, rounded, halves to even.
         QTest::newRow("10") << "10" << 1 << none << qint64(1);
         QTest::newRow("9") << "9" << 1 << none << qint64(1);
-        QTest::newRow("25") << "25" << 1 << none << qint64(2);
+        QTest::newRow("1") << "1" << 1 << none << qint64(1);
+        QTest::newRow("25 (1.5)") << "25" << 1 << none << qint64(2);
+        QTest::newRow("42 (2.52)") << "42" << 1 << none << qint64(3);
         QTest::newRow("12abc") << "12abc" << 1 << none << qint64(1);
-        QTest::newRow("100") << "100" << 1 << none << qint64(10);
-        QTest::newRow("blanks") << "  55" << 1 << none << qint64(5);
+        QTest::newRow("100") << "100" << 1 << none << qint64(6);
+        QTest::newRow("200") << "200" << 1 << none << qint64(12);
+        QTest::newRow("one second") << "1000" << 1 << none << qint64(60);
+        QTest::newRow("blanks") << "  55" << 1 << none << qint64(3);
         QTest::newRow("abc") << "abc" << 1 << low << qint64(0);
         QTest::newRow("0") << "0" << 1 << low << qint64(0);
         QTest::newRow("0.5") << "0.5" << 1 << low << qint64(0);
         QTest::newRow("negative") << "-20" << 1 << low << qint64(0);
         QTest::newRow("interval before frames") << "abc" << 0 << low << qint64(0);
         QTest::newRow("no frames") << "10" << 0 << int(AniProblem::NoFrames) << qint64(0);
-        QTest::newRow("largest rate") << "21474836479" << 1 << none << qint64(0x7FFFFFFF);
+        QTest::newRow("largest rate") << "35791394124" << 1 << none << qint64(0x7FFFFFFF);
         QTest::newRow("rate past 31 bits")
-            << "21474836480" << 1 << int(AniProblem::RateTooLarge) << qint64(0);
+            << "35791394125" << 1 << int(AniProblem::RateTooLarge) << qint64(0);
         QTest::newRow("beyond a double")
             << "1e999" << 1 << int(AniProblem::RateTooLarge) << qint64(0);
     }

@@ -2,6 +2,7 @@
 // and the files that must be refused with a reason.
 
 #include "document/surface.h"
+#include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
 #include "formats/metafile.h"
 #include "formats/picture_loader.h"
@@ -209,15 +210,20 @@ void TestPictureLoader::pngAlpha() {
 void TestPictureLoader::icons_data() {
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("cursor");
+    // With .ani in the name, the picture is an animated cursor's first frame.
+    QTest::addColumn<QString>("name");
     // The 1-bit entry carries wPlanes 5, which Qt's own detection refuses.
-    QTest::newRow("1-bit icon") << 1 << false;
-    QTest::newRow("24-bit icon") << 24 << false;
-    QTest::newRow("24-bit cursor") << 24 << true;
+    QTest::newRow("1-bit icon") << 1 << false << "i.ico";
+    QTest::newRow("24-bit icon") << 24 << false << "i.ico";
+    QTest::newRow("24-bit cursor") << 24 << true << "c.cur";
+    QTest::newRow("animated cursor") << 8 << true << "a.ani";
+    QTest::newRow("animated cursor by its bytes") << 8 << true << "a.ani.data";
 }
 
 void TestPictureLoader::icons() {
     QFETCH(int, depth);
     QFETCH(bool, cursor);
+    QFETCH(QString, name);
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(qRgb(255, 255, 255));
     for (int i = 0; i < 16; ++i)
@@ -227,12 +233,18 @@ void TestPictureLoader::icons() {
     QByteArray bytes = encodeIcon(image, Transparent, depth);
     if (cursor) bytes = encodeCursor(bytes, 3, 4);
     QVERIFY(!bytes.isEmpty());
-    const LoadedPicture p = loadPicture(write(cursor ? "c.cur" : "i.ico", bytes), Transparent);
+    if (name.contains(".ani")) {
+        QImage red(32, 32, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        bytes = encodeAni({bytes, encodeCursor(encodeIcon(red, Transparent, 24), 9, 9)}, 6);
+    }
+    const LoadedPicture p = loadPicture(write(name, bytes), Transparent);
     QVERIFY2(p.ok(), qPrintable(p.error));
     QCOMPARE(p.image.size(), QSize(16, 16));
     QCOMPARE(p.image.pixel(5, 5), qRgb(0, 0, 0));
     QCOMPARE(p.image.pixel(5, 6), qRgb(255, 255, 255));
     QCOMPARE(p.image.pixel(7, 15), toQRgb(Transparent));
+    QCOMPARE(p.hotspot, cursor ? std::optional<QPoint>(QPoint(3, 4)) : std::nullopt);
 }
 
 void TestPictureLoader::metafile() {
@@ -265,6 +277,9 @@ void TestPictureLoader::refusals_data() {
     QTest::newRow("garbage named .bmp") << "junk.bmp" << garbage << "junk.bmp is not a picture";
     QTest::newRow("garbage named .ico") << "junk.ico" << garbage << "";
     QTest::newRow("garbage named .wmf") << "junk.wmf" << garbage << "metafile";
+    QTest::newRow("garbage named .ani") << "junk.ani" << garbage << "";
+    QTest::newRow("animated cursor of no cursor")
+        << "words.ani" << encodeAni({garbage}, 1) << "frame 0 is not an icon or cursor: ";
     QTest::newRow("forged 100000 x 100000 bitmap")
         << "huge.bmp" << forgedBmp(100000, 100000) << "too large (100000 x 100000 pixels";
     QTest::newRow("just over the limit")
