@@ -20,6 +20,7 @@ public:
 private:
     // The clipboard deletes it when something else is copied.
     QPointer<QMimeData> m_ownCopy;
+    bool m_hasPicture = false;
 };
 
 } // namespace pv
