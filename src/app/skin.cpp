@@ -21,6 +21,12 @@ bool LoadSkin(QApplication& app, const QString& qssPath) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     const QString sheet = QString::fromUtf8(file.readAll());
     if (file.error() != QFileDevice::NoError) return false;
+    // Every colour of the sheet is chosen for a light palette, and the sheet
+    // gives text its colour but leaves many backgrounds to the palette: under a
+    // dark desktop palette Qt's own windows (message boxes, file lists) would
+    // show the sheet's dark text on dark ground. The style's own light palette
+    // is what the sheet was drawn on.
+    app.setPalette(QApplication::style()->standardPalette());
     app.setStyleSheet(sheet);
     return true;
 }
