@@ -46,20 +46,22 @@ void send(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt:
 }
 
 // One move (and its paint) over a 64 x 64 image with the pencil armed;
-// `drag` holds the left button down, drawing.
+// `drag` holds the left button down, drawing. The pointer goes on one image
+// pixel a move, row after row, as a hand moves it; each pass over the image
+// draws in the other colour, so every move changes a pixel.
 void moves(benchmark::State& state, bool drag) {
     const int size = 64;
     RealWindow w(size);
     const double cell = w.canvas->width() / double(size);
     const Qt::MouseButtons buttons = drag ? Qt::LeftButton : Qt::NoButton;
-    if (drag) send(*w.canvas, QEvent::MouseButtonPress, {cell * 32.5, cell * 32.5}, Qt::LeftButton, buttons);
+    if (drag) send(*w.canvas, QEvent::MouseButtonPress, {cell * 0.5, cell * 0.5}, Qt::LeftButton, buttons);
     QCoreApplication::processEvents();
     int i = 0;
     for (auto _ : state) {
-        const double x = cell * (4 + (i * 7) % (size - 8) + 0.5);
-        const double y = cell * (4 + (i * 3) % (size - 8) + 0.5);
-        w.editor.tool.PicMseColor = (i & 1) ? RGB(255, 0, 0) : RGB(0, 0, 255);
-        send(*w.canvas, QEvent::MouseMove, {x, y}, Qt::NoButton, buttons);
+        const int pixel = i % (size * size);
+        const int row = pixel / size, column = row % 2 ? size - 1 - pixel % size : pixel % size;
+        w.editor.tool.PicMseColor = (i / (size * size)) % 2 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+        send(*w.canvas, QEvent::MouseMove, {cell * (column + 0.5), cell * (row + 0.5)}, Qt::NoButton, buttons);
         QCoreApplication::processEvents();
         ++i;
     }
