@@ -71,12 +71,16 @@ dirOf() { [[ $1 == after ]] && echo "$BUILD_DIR" || echo "$BEFORE_ROOT/build"; }
 
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
+# A home and runtime folder of the run's own: a pixelvane of someone else's
+# holding the single-instance lock would end ours at once.
+mkdir -p "$OUT/home" "$OUT/run" && chmod 700 "$OUT/run"
 for ((rep = 1; rep <= REPS; rep++)); do
   for prog in "${PROGRAMS[@]}"; do
     for side in "${SIDES[@]}"; do
       dir=$(dirOf "$side")
       echo "run $rep/$REPS: $prog ($side)" >&2
-      PIXELVANE_BINARY="$(cd "$dir" && pwd)/pixelvane" QT_QPA_PLATFORM=offscreen \
+      XDG_RUNTIME_DIR=$OUT/run HOME=$OUT/home XDG_CONFIG_HOME=$OUT/home/.config \
+        PIXELVANE_BINARY="$(cd "$dir" && pwd)/pixelvane" QT_QPA_PLATFORM=offscreen \
         "$dir/bench/$prog" --benchmark_filter="$FILTER" --benchmark_min_time="$MIN_TIME" \
         --benchmark_out="$OUT/$side.$prog.$rep.json" --benchmark_out_format=json >/dev/null 2>&1 ||
         echo "  $prog ($side) failed" >&2
@@ -84,7 +88,30 @@ for ((rep = 1; rep <= REPS; rep++)); do
   done
 done
 
-python3 - "$OUT" "${SIDES[@]}" <<'PY'
+# Instructions (callgrind) of start-up to the first paint against the window
+# floor, and of --extract, on each side: a count that the machine's load does
+# not move. Left out when valgrind is not installed.
+INSTRUCTIONS=()
+if command -v valgrind >/dev/null; then
+  count() { # prints the instructions of the process started (not of its forks)
+    local log=$OUT/cg.log
+    XDG_RUNTIME_DIR=$OUT/run HOME=$OUT/home XDG_CONFIG_HOME=$OUT/home/.config PIXELVANE_QUIT_WHEN_SHOWN=1 \
+      QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" >"$log" 2>&1 || true
+    local pid
+    pid=$(sed -n 's/^==\([0-9]*\)== Command:.*/\1/p' "$log" | head -1)
+    sed -n "s/^==$pid== Collected : \([0-9]*\)/\1/p" "$log"
+  }
+  for side in "${SIDES[@]}"; do
+    dir=$(dirOf "$side")
+    echo "instructions: $side" >&2
+    start=$(count "$dir/pixelvane")
+    floor=$(count "$dir/bench/floor_window")
+    extract=$(count "$dir/pixelvane" --extract /usr/bin/ls "$OUT/ls.ico")
+    INSTRUCTIONS+=("$side start-up $start floor $floor extract $extract")
+  done
+fi
+
+PV_INSTRUCTIONS=$(printf '%s\n' "${INSTRUCTIONS[@]}") python3 - "$OUT" "${SIDES[@]}" <<'PY'
 import glob, json, os, statistics, sys
 
 out, sides = sys.argv[1], sys.argv[2:]
@@ -142,6 +169,13 @@ else:
     for name in order:
         a = median("after", name)
         print(f"{name:<{width}}  {fmt(a):>12}  {extras(a)}")
+for line in os.environ.get("PV_INSTRUCTIONS", "").splitlines():
+    if not line.strip():
+        continue
+    side, _, start, _, floor, _, extract = line.split()
+    print(f"instructions ({side}): start-up to first paint {int(start) / 1e6:.1f} M = "
+          f"{int(start) / int(floor):.3f} x the window floor ({int(floor) / 1e6:.1f} M); "
+          f"--extract /usr/bin/ls {int(extract) / 1e6:.1f} M")
 print(f"(medians of {max((m[3] for m in (median(s, n) for s in sides for n in order) if m), default=0)} runs; "
       "CPU time in-process, wall time for whole processes)")
 PY
