@@ -3,6 +3,7 @@
 // benchmarks).
 
 #include "cli/converter.h"
+#include "process_run.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +85,61 @@ void BM_FloorPngReadProcess(benchmark::State& state) {
     runProcess(state, QCoreApplication::applicationDirPath() + QStringLiteral("/floor_png_read"), {f.png});
 }
 BENCHMARK(BM_FloorPngReadProcess)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+
+// A 4000 x 3000 opaque PNG (no alpha, no tRNS), made once, in a child: a
+// child's peak memory counts its parent's at the fork, so this process must
+// stay smaller than what it measures (bench_self_MB says how large it is).
+QString largePng() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("large.png"));
+        const pid_t child = fork();
+        if (child == 0) {
+            QImage im(4000, 3000, QImage::Format_RGB32);
+            for (int y = 0; y < im.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(im.scanLine(y));
+                for (int x = 0; x < im.width(); ++x)
+                    line[x] = qRgb((x * 7 + y) & 0xFF, (y * 5 + x / 3) & 0xFF, ((x ^ y) * 3) & 0xFF);
+            }
+            _exit(im.save(p, "PNG", 90) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return p;
+    }();
+    return path;
+}
+
+// Peak memory of --convert of the large PNG to an icon against the floor
+// reading it with QImage, pair by pair.
+void BM_ConvertLargePngPeakOverFloor(benchmark::State& state) {
+    const QString program = programPath(), source = largePng();
+    QTemporaryDir dir;
+    const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/floor_png_read");
+    std::vector<double> ratios, peaks, floors;
+    for (auto _ : state) {
+        const pv::bench::ProcessRun a = pv::bench::runProcess(program, {"--convert", source, dir.filePath("t.ico")});
+        const pv::bench::ProcessRun b = pv::bench::runProcess(floor, {source});
+        if (!a.ok || !b.ok) {
+            state.SkipWithError("a program failed");
+            return;
+        }
+        ratios.push_back(a.peakMegabytes / b.peakMegabytes);
+        peaks.push_back(a.peakMegabytes);
+        floors.push_back(b.peakMegabytes);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["peak_MB"] = median(peaks);
+    state.counters["floor_MB"] = median(floors);
+    state.counters["peak_over_floor"] = median(ratios);
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    state.counters["bench_self_MB"] = double(self.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_ConvertLargePngPeakOverFloor)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 

@@ -2,9 +2,11 @@
 
 #include "formats/pe_icons.h"
 #include "formats/picture_loader.h"
+#include "process_run.h"
 #include "support/bytes.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -92,6 +94,32 @@ void BM_LoadPicture64Bmp(benchmark::State& state) {
         benchmark::DoNotOptimize(pv::loadPicture(path, pv::RGB(255, 0, 255)));
 }
 BENCHMARK(BM_LoadPicture64Bmp);
+
+// `--extract` of a program's icon as a whole process (the desktop's icon
+// theme, since an ELF file has none of its own): CPU time of the child.
+void BM_ExtractProcess(benchmark::State& state) {
+    QString program = qEnvironmentVariable("PIXELVANE_BINARY");
+    if (program.isEmpty()) // beside the benchmarks' folder
+        program = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).path() +
+                  QStringLiteral("/../pixelvane");
+    if (!QFileInfo(program).isExecutable()) {
+        state.SkipWithError("program not found (set PIXELVANE_BINARY)");
+        return;
+    }
+    QTemporaryDir dir;
+    double cpu = 0;
+    for (auto _ : state) {
+        const pv::bench::ProcessRun run =
+            pv::bench::runProcess(program, {"--extract", "/usr/bin/ls", dir.filePath("ls.ico")});
+        if (!run.ok) {
+            state.SkipWithError("the extraction failed");
+            return;
+        }
+        cpu += run.cpuSeconds;
+    }
+    state.counters["child_cpu_ms"] = 1000 * cpu / double(state.iterations());
+}
+BENCHMARK(BM_ExtractProcess)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 } // namespace
 

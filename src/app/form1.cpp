@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace pv {
@@ -204,11 +205,12 @@ QToolButton* Form1::skinButton(const QString& name) const {
 
 void Form1::syncFromEditor() {
     const Editor& e = m_editor;
-    syncCommandStates();
+    if (!m_inPointerMove) syncCommandStates();
     frameBW->setVisible(e.view.frameBWVisible);
     if (cmbBW->currentIndex() != e.tool.BrushWidth) cmbBW->setCurrentIndex(e.tool.BrushWidth);
-    lblD->setText(e.doc.lblD);
-    lblMsePos->setText(e.view.lblMsePos);
+    // A line edit given its own text again still redraws: set only what changed.
+    if (lblD->text() != e.doc.lblD) lblD->setText(e.doc.lblD);
+    if (lblMsePos->text() != e.view.lblMsePos) lblMsePos->setText(e.view.lblMsePos);
     // The text box turns CR LF into its own line breaks, so compare with what was set.
     if (m_shownRGB != e.view.lblRGB) lblRGB->setPlainText(m_shownRGB = e.view.lblRGB);
     if (!e.view.Label5.isEmpty()) Label5->setText(e.view.Label5);
@@ -222,9 +224,15 @@ void Form1::syncFromEditor() {
     }
     if (e.view.Timer1Enabled != Timer1.isActive()) e.view.Timer1Enabled ? Timer1.start() : Timer1.stop();
     if (e.file.RecentFileList != m_shownRecent) rebuildRecentFiles();
-    picReal->update();
+    if (e.doc.picReal.pixels() != m_shownPreview) {
+        m_shownPreview = e.doc.picReal.pixels();
+        picReal->update();
+    }
     picContainer->updateChanged();
-    for (QWidget* w : m_swatches) w->update();
+    const std::array<Colour, 3> swatches{e.doc.TransparentColor, e.tool.PicMseColor, e.tool.PicMseColorR};
+    for (std::size_t i = 0; i < swatches.size(); ++i)
+        if (swatches[i] != m_shownSwatches[i]) m_swatches[qsizetype(i)]->update();
+    m_shownSwatches = swatches;
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
@@ -242,6 +250,12 @@ void Form1::dropEvent(QDropEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && watched == picContainer && !m_inPointerMove) {
+        // Delivered again from here, so that the resync it ends in knows it.
+        const QScopedValueRollback moving(m_inPointerMove, true);
+        QCoreApplication::sendEvent(watched, event);
+        return true;
+    }
     // Keyboard preview: every key of this window goes first to HotKeys.
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);

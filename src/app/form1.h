@@ -8,7 +8,9 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -93,6 +95,13 @@ private:
     QComboBox* LstLang = nullptr;
     QList<QWidget*> m_swatches;
     QList<QToolButton*> m_skinButtons;
+    QList<const Command*> m_buttonCommands; // the row of each of m_skinButtons
+    // Set while the canvas handles a pointer move: the move changes the
+    // readouts and the pixels, never what a command may do, so the command
+    // rules wait for the press, release or key that follows.
+    bool m_inPointerMove = false;
+    std::vector<Colour> m_shownPreview;
+    std::array<Colour, 3> m_shownSwatches{NoColour, NoColour, NoColour};
     QList<QAction*> m_recentActions;
     QStringList m_shownRecent{QStringLiteral("\n")}; // what the Recent Files items show now
     QMenu* m_fileMenu = nullptr;

@@ -74,6 +74,7 @@ void Form1::buildToolButtons() {
             syncFromEditor();
         });
         m_skinButtons << b;
+        m_buttonCommands << &c;
     }
 }
 
@@ -81,9 +82,9 @@ void Form1::buildToolButtons() {
 void Form1::syncCommandStates() {
     const Editor& e = m_editor;
     for (const auto& [a, c] : m_commandActions) a->setEnabled(isCommandEnabled(*c, e));
-    for (QToolButton* b : m_skinButtons) {
-        const Command* c = commandForButton(b->objectName());
-        b->setEnabled(e.isSkinButtonEnabled(b->objectName()) && c && c->run);
+    for (qsizetype i = 0; i < m_skinButtons.size(); ++i) {
+        QToolButton* b = m_skinButtons[i];
+        b->setEnabled(e.isSkinButtonEnabled(b->objectName()) && m_buttonCommands[i]->run);
         if (b->isCheckable()) b->setChecked(b->objectName() == e.view.armedTool);
     }
 }

@@ -10,14 +10,23 @@
 
 namespace pv {
 
-QtClipboard::QtClipboard(QObject* parent) : Clipboard(parent) {
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Clipboard::changed);
-}
-
-bool QtClipboard::hasPicture() const {
+namespace {
+bool holdsPicture() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasImage();
 }
+} // namespace
+
+// Asking the clipboard walks the image plug-ins each time, and the command
+// rules ask on every pointer move: the answer is kept until the clipboard changes.
+QtClipboard::QtClipboard(QObject* parent) : Clipboard(parent), m_hasPicture(holdsPicture()) {
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        m_hasPicture = holdsPicture();
+        emit changed();
+    });
+}
+
+bool QtClipboard::hasPicture() const { return m_hasPicture; }
 
 namespace {
 

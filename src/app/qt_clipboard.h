@@ -22,6 +22,7 @@ private:
     // The clipboard deletes it when something else is copied.
     QPointer<QMimeData> m_ownCopy;
     QImage m_ownPicture; // what we copied, alpha and all
+    bool m_hasPicture = false;
 };
 
 } // namespace pv

@@ -13,7 +13,8 @@ namespace pv {
 // makes the sheet look at it again.
 void SetSkinStyle(const QString& styleName, QWidget* widget);
 
-// Makes the style sheet at qssPath the application's. A missing or unreadable
+// Makes the style sheet at qssPath the application's, over a light palette
+// when the desktop's is dark. A missing or unreadable
 // file leaves the default look and gives false; it is never an error to show.
 bool LoadSkin(QApplication& app, const QString& qssPath);
 

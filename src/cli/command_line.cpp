@@ -3,6 +3,8 @@
 #include "cli/ani_command.h"
 
 #include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace pv {
@@ -144,7 +146,15 @@ int runCommandProcess(char* program, const Invocation& call,
     QTextStream out(stdout);
     QTextStream err(stderr);
     CommandContext context{out, err, lazyMessages(std::move(loadMessages)), std::move(files)};
-    return runCommand(call, context);
+    const int code = runCommand(call, context);
+    if (!call.command || !call.command->needsGui) return code;
+    // Tearing the GUI application down loads the font configuration only to
+    // drop it again: half of the command's time. The written file is closed
+    // already; only the streams are left to flush.
+    out.flush();
+    err.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 } // namespace pv

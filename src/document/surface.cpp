@@ -210,9 +210,16 @@ void Surface::orWith(const Surface& sprite, int x, int y) {
 
 QImage Surface::toImage() const {
     QImage image(m_width, m_height, QImage::Format_RGB32);
-    for (int y = 0; y < m_height; ++y) {
+    if (image.isNull()) return image;
+    const Colour* in = m_pixels.data();
+    for (int y = 0; y < m_height; ++y, in += m_width) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < m_width; ++x) line[x] = toQRgb(m_pixels[idx(x, y)]);
+        // Red and blue swap places; a negative colour splits as toQRgb says.
+        for (int x = 0; x < m_width; ++x) {
+            const Colour c = in[x];
+            const unsigned u = unsigned(c);
+            line[x] = c >= 0 ? 0xFF000000u | (u & 0xFF) << 16 | (u & 0xFF00) | (u >> 16 & 0xFF) : toQRgb(c);
+        }
     }
     return image;
 }

@@ -44,11 +44,13 @@ void onWarning(png_structp, png_const_charp) {}
 
 // Everything between here and the end of decoding may jump back to the
 // setjmp; it holds no object with a destructor, only what the caller owns.
-bool readHeader(png_structp png, png_infop info, png_uint_32& w, png_uint_32& h) {
+bool readHeader(png_structp png, png_infop info, png_uint_32& w, png_uint_32& h, bool& opaque) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     w = png_get_image_width(png, info);
     h = png_get_image_height(png, info);
+    opaque = !(png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) &&
+             !png_get_valid(png, info, PNG_INFO_tRNS);
     return true;
 }
 
@@ -58,7 +60,7 @@ bool readPixels(png_structp png, png_infop info, QImage& image, std::vector<png_
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    png_set_bgr(png); // ARGB32 lies in memory as B, G, R, A
+    png_set_bgr(png); // (A)RGB32 lies in memory as B, G, R, A
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
 #else
     png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
@@ -120,13 +122,16 @@ DecodedPng decodePng(QIODevice& device, int maxSide, qint64 maxPixels) {
     png_uint_32 w = 0, h = 0;
     QImage image;
     std::vector<png_bytep> rows;
-    bool ok = readHeader(png, info, w, h);
+    bool opaque = false;
+    bool ok = readHeader(png, info, w, h, opaque);
     if (ok && QSize(int(w), int(h)) != result.size) {
         ok = false;
         std::strcpy(failure.message, "its header is invalid");
     }
     if (ok) {
-        image = QImage(int(w), int(h), QImage::Format_ARGB32);
+        // Without alpha the filler byte is 0xFF either way; RGB32 tells the
+        // readers after us that there is nothing to flatten.
+        image = QImage(int(w), int(h), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
         rows.resize(h);
         if (image.isNull()) {
             ok = false;

@@ -20,7 +20,7 @@ bool looksLikePng(const QByteArray& bytes);
 QSize pngHeaderSize(const QByteArray& bytes);
 
 struct DecodedPng {
-    QImage image;  // ARGB32, not premultiplied
+    QImage image;  // RGB32 when the file has neither alpha nor tRNS, else ARGB32 (not premultiplied)
     QString error; // what is wrong, without naming the file ("the data ends early")
     bool tooLarge = false;
     QSize size; // from the header, whenever it could be read

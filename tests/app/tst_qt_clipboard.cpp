@@ -117,6 +117,29 @@ class TestQtClipboard : public QObject {
         QGuiApplication::clipboard()->setMimeData(data);
         QCOMPARE(clipboard.picture().convertToFormat(QImage::Format_ARGB32), sample());
     }
+
+    // The answer is kept between changes, so it must follow every change,
+    // whichever program made it.
+    void pictureAnswerFollowsTheClipboard() {
+        QGuiApplication::clipboard()->clear();
+        QtClipboard clipboard;
+        QSignalSpy changed(&clipboard, &Clipboard::changed);
+        QVERIFY(!clipboard.hasPicture());
+        auto* other = new QMimeData;
+        other->setImageData(sample());
+        QGuiApplication::clipboard()->setMimeData(other);
+        QVERIFY(clipboard.hasPicture());
+        offer("text/plain", "hello");
+        QVERIFY(!clipboard.hasPicture());
+        clipboard.setPicture(sample());
+        QVERIFY(clipboard.hasPicture());
+        clipboard.clear();
+        QVERIFY(!clipboard.hasPicture());
+        QCOMPARE(changed.count(), 4);
+        // A clipboard made while a picture is offered says so at once.
+        clipboard.setPicture(sample());
+        QVERIFY(QtClipboard().hasPicture());
+    }
 };
 
 QTEST_MAIN(TestQtClipboard)

@@ -129,6 +129,17 @@ private slots:
         QCOMPARE(s.pixel(9, 0), 8);
     }
 
+    // The image of a surface holds each colour as toQRgb gives it, negative ones too.
+    void surfaceToImage() {
+        Surface s(3, 2, 0);
+        const Colour colours[] = {RGB(1, 2, 3), RGB(255, 0, 128), 0, 0x00FFFFFF, NoColour, -70000};
+        for (int i = 0; i < 6; ++i) s.setPixel(i % 3, i / 3, colours[i]);
+        const QImage image = s.toImage();
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        QCOMPARE(image.pixel(0, 0), qRgb(1, 2, 3));
+        for (int i = 0; i < 6; ++i) QCOMPARE(image.pixel(i % 3, i / 3), toQRgb(colours[i]));
+    }
+
     void ellipseRadii() {
         Surface s(21, 21, 0);
         s.fillStyle = FillStyle::Solid;
