@@ -59,7 +59,7 @@ bool Form1::startUp(const QStringList& arguments) {
         move(screen->availableGeometry().center() - rect().center());
     }
     show();
-    startUpDocument(e, commandLinePath(arguments));
+    startUpDocument(e, commandLinePaths(arguments));
     syncFromEditor();
     return true;
 }
@@ -138,6 +138,14 @@ void Form1::rebuildRecentFiles() {
 
 void Form1::openDropped(const QString& path) {
     dropFile(m_editor, path);
+    syncFromEditor();
+}
+
+void Form1::openHandedOverPaths(const QStringList& paths) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    openHandedOver(m_editor, paths);
     syncFromEditor();
 }
 
