@@ -13,6 +13,7 @@
 #include "document/canvas.h"
 #include "document/history.h"
 #include "document/recent_files.h"
+#include "files/document_file.h"
 #include "files/extract_command.h"
 #include "app/form2.h"
 #include "app/form3.h"
@@ -91,6 +92,8 @@ void Form1::applyLanguage() {
     // Texts that show the document, not the language, come back from the state.
     e.doc.lblD = sizeText(e);
     if (e.file.lblPath.isEmpty()) e.file.lblPath = e.lang.msg(10);
+    // A named untitled document takes the new language's untitled name.
+    if (isUntitled(e) && !e.file.caption.isEmpty()) setUntitled(e);
     syncFromEditor();
 }
 

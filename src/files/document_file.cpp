@@ -8,6 +8,7 @@
 #include "tools/tool_state.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace pv {
 
@@ -34,6 +35,7 @@ void setDocumentPath(Editor& e, const QString& path) {
 DocumentOrigin originOfFile(const QString& path) {
     DocumentOrigin origin;
     origin.proposedName = proposedNameFor(path);
+    if (!QFileInfo(path).isFile()) return origin; // a pipe would not give its bytes twice
     QFile file(path);
     // An icon the writer could write back is small; anything far larger is
     // not one of those, whatever its header says.
@@ -53,11 +55,18 @@ void setDocumentOrigin(Editor& e, const DocumentOrigin& origin) {
     e.file.depth = origin.depth;
     e.file.hotspot = origin.hotspot;
     e.file.proposedName = origin.path.isEmpty() ? origin.proposedName : QString();
-    if (!origin.path.isEmpty()) {
+    if (origin.path.isEmpty())
+        setUntitled(e);
+    else
         setDocumentPath(e, origin.path);
-        return;
-    }
-    // As New names it: the untitled name is not a path.
+}
+
+bool isUntitled(const Editor& e) {
+    return !e.file.lblPath.contains(QLatin1Char('/'));
+}
+
+void setUntitled(Editor& e) {
+    // As New names it.
     const QString name = e.lang.msg(10);
     e.file.lblPath = name;
     e.file.txtTitle = name;

@@ -31,6 +31,11 @@ struct DocumentOrigin {
 // back (1, 4, 8, 24) is the document's own file; anything else would lose
 // images, alpha or its format on Save, so it is offered under a new name.
 DocumentOrigin originOfFile(const QString& path);
+// A document with no file of its own holds the untitled name, in whichever
+// language it was named: never a path.
+bool isUntitled(const Editor& e);
+// lblPath and the titles show the untitled name of the current language.
+void setUntitled(Editor& e);
 // lblPath and the titles, depth, hotspot and the name Save As offers.
 void setDocumentOrigin(Editor& e, const DocumentOrigin& origin);
 

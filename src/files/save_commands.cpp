@@ -117,10 +117,6 @@ QString saveAsExtension(int index) {
     return index == 2 ? QStringLiteral(".bmp") : index == 3 ? QStringLiteral(".cur") : QStringLiteral(".ico");
 }
 
-bool isUntitled(const Editor& e) {
-    return e.file.lblPath.isEmpty() || e.file.lblPath == e.lang.msg(10);
-}
-
 // The hotspot a cursor file holds, as written.
 std::optional<QPoint> hotspotOfFile(const QString& path) {
     QFile file(path);

@@ -93,6 +93,7 @@ class TestDocumentOrigin : public QObject {
     void handedOverPathAsksAsOpenDoes();
     void severalFilesOpenTheFirst();
     void recentFilesCompareCanonicalPaths();
+    void untitledInAnotherLanguageAsks();
 };
 
 void TestDocumentOrigin::noFileOfItsOwnAsks_data() {
@@ -331,6 +332,19 @@ void TestDocumentOrigin::recentFilesCompareCanonicalPaths() {
     addRecentFile(f.e, f.path("link.ico"));
     QCOMPARE(f.e.file.RecentFileList.mid(0, 3),
              (QStringList{QFileInfo(file).canonicalFilePath(), f.path("other.ico"), QString()}));
+}
+
+// Named "Unbenannt.ico" before the language changed: still no file of its
+// own, so Save asks rather than write that name into the current folder.
+void TestDocumentOrigin::untitledInAnotherLanguageAsks() {
+    Fixture f;
+    f.e.file.lblPath = QStringLiteral("Unbenannt.ico");
+    f.edit();
+    QVERIFY(!mnuNormalSave_Click(f.e));
+    QCOMPARE(f.d.fileRequests.size(), std::size_t(1));
+    QVERIFY(!QFile::exists("Unbenannt.ico"));
+    setUntitled(f.e);
+    QCOMPARE(f.e.file.caption, QStringLiteral("Untitled - Pixelvane"));
 }
 
 QTEST_MAIN(TestDocumentOrigin)
