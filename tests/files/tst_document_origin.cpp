@@ -14,6 +14,7 @@
 #include "formats/icon_info.h"
 #include "support/bytes.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_pictures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,14 +29,7 @@ namespace {
 
 const Colour T = RGB(197, 197, 197);
 
-QImage picture(int w, int h) {
-    QImage im(w, h, QImage::Format_RGB32);
-    im.fill(qRgb(30, 90, 160));
-    for (int i = 0; i < qMin(w, h); ++i)
-        im.setPixel(i, i, qRgb(250, 250, 0));
-    im.setPixel(w - 1, 0, toQRgb(T));
-    return im;
-}
+QImage picture(int w, int h) { return test::diagonalPicture(w, h, T); }
 
 QByteArray cursorBytes(int depth, QPoint hotspot) {
     return encodeCursor(encodeIcon(picture(32, 32), T, depth), hotspot.x(), hotspot.y());

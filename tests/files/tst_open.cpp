@@ -9,6 +9,7 @@
 #include "formats/ico_codec.h"
 #include "support/bytes.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_pictures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,15 +23,7 @@ namespace {
 
 const Colour T = RGB(197, 197, 197);
 
-// A picture with a transparent corner and a diagonal.
-QImage picture(int w, int h) {
-    QImage im(w, h, QImage::Format_RGB32);
-    im.fill(qRgb(30, 90, 160));
-    for (int i = 0; i < qMin(w, h); ++i)
-        im.setPixel(i, i, qRgb(250, 250, 0));
-    im.setPixel(w - 1, 0, toQRgb(T));
-    return im;
-}
+QImage picture(int w, int h) { return test::diagonalPicture(w, h, T); }
 
 // Writes `name` holding a w x h picture in the format its extension names.
 bool makeFile(const QString& path, int w, int h) {
