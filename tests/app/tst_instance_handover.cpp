@@ -95,6 +95,10 @@ class TestInstanceHandover : public QObject {
         env.insert("HOME", m_home.path());
         env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
         env.insert("XDG_RUNTIME_DIR", m_home.filePath("runtime"));
+        // Under the sanitizers: the X keyboard library's own strndup reads past
+        // its buffer's end by the strict string rule, which is not our code.
+        QString asan = env.value("ASAN_OPTIONS");
+        if (!asan.isEmpty()) env.insert("ASAN_OPTIONS", asan.replace("strict_string_checks=1", "strict_string_checks=0"));
         return env;
     }
     std::unique_ptr<QProcess> start(const QString& display, const QStringList& arguments) const {
