@@ -145,6 +145,12 @@ void Form1::openDropped(const QString& path) {
 }
 
 void Form1::openHandedOverPaths(const QStringList& paths) {
+    // A window the user is answering (a file dialog, a question) is finished
+    // first; the document must not change under it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, [this, paths] { openHandedOverPaths(paths); });
+        return;
+    }
     if (isMinimized()) showNormal();
     raise();
     activateWindow();

@@ -33,11 +33,6 @@ QStringList commandLinePaths(const QStringList& arguments) {
     return paths;
 }
 
-std::optional<QString> commandLinePath(const QStringList& arguments) {
-    const QStringList paths = commandLinePaths(arguments);
-    if (paths.isEmpty()) return std::nullopt;
-    return paths.first();
-}
 
 bool editorHasDisplay(const QStringList& qtArguments) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})

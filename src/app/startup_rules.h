@@ -17,8 +17,6 @@ namespace pv {
 // kept (file systems here are case-sensitive). Relative paths become
 // absolute and clean.
 QStringList commandLinePaths(const QStringList& arguments);
-// The first of them, or nothing.
-std::optional<QString> commandLinePath(const QStringList& arguments);
 
 // Whether the editor has somewhere to show its window: a display, or a Qt
 // platform chosen by QT_QPA_PLATFORM or by -platform among `qtArguments`.

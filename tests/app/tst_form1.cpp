@@ -223,7 +223,7 @@ private slots:
     void commandLinePath() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, expected);
-        QCOMPARE(pv::commandLinePath(arguments).value_or(QString()), expected);
+        QCOMPARE(pv::commandLinePaths(arguments).value(0), expected);
     }
 
     // Each argument is one path, whatever it holds.
