@@ -25,7 +25,8 @@ struct VirtualDisplay {
     QString name;
     bool start() {
         if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return false;
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        // -noreset: the server stays as it is when its last client (a killed editor) goes.
+        server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         if (!server.waitForStarted(5000)) return false;
         QByteArray number;
         QElapsedTimer t;
