@@ -9,10 +9,12 @@
 #include "app/qt_clipboard.h"
 #include "app/qt_dialogs.h"
 #include "app/settings_qt.h"
+#include "app/single_instance.h"
 #include "app/skin.h"
 #include "app/startup_rules.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace {
 
@@ -35,9 +37,15 @@ int pixelvane_run_editor(int argc, char** argv, const QStringList* files) {
     QApplication::setApplicationName(pv::Editor::AppName);
     QApplication::setOrganizationName(pv::Editor::AppName);
 
-    // A second start ends silently; its path is not handed over.
-    const auto instanceLock = pv::acquireSingleInstance();
-    if (!instanceLock) return 0;
+    // A second start in this display session hands its paths to the first and ends.
+    const QString instance = pv::instanceName();
+    const QStringList arguments = app.arguments().mid(1) + *files;
+    const auto instanceLock = pv::acquireSingleInstance(instance);
+    if (!instanceLock) {
+        if (pv::handOverPaths(instance, pv::commandLinePaths(arguments))) return 0;
+        std::fputs("pixelvane: an editor is running but did not take the files\n", stderr);
+        return 1;
+    }
 
     QApplication::setWindowIcon(pv::programIcon());
     pv::LoadSkin(app, pv::skinFilePath());
@@ -49,7 +57,11 @@ int pixelvane_run_editor(int argc, char** argv, const QStringList* files) {
     kit.messages = &editor.lang;
     pv::Form1 form(editor, dialogs, kit);
     dialogs.setOwner(&form);
-    if (!form.startUp(app.arguments().mid(1) + *files)) return 1;
+    pv::InstanceServer server;
+    QObject::connect(&server, &pv::InstanceServer::pathsHandedOver, &form,
+                     &pv::Form1::openHandedOverPaths, Qt::QueuedConnection);
+    server.listen(instance);
+    if (!form.startUp(arguments)) return 1;
     // For the start-up benchmark: end as soon as the shown window has painted.
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("PIXELVANE_QUIT_WHEN_SHOWN")) form.installEventFilter(&quitter);

@@ -78,7 +78,7 @@ const Command commands[] = {
     onBar(item("mnuFileMenu", "mnuNormalSave", "Save", "Ctrl+S",
                [](Editor& e) { mnuNormalSave_Click(e); }),
           Bar::ToolBar, "Save", 2),
-    item("mnuFileMenu", "mnuSave", "&Save As", "Ctrl+U", [](Editor& e) { mnuSave_Click(e); }),
+    item("mnuFileMenu", "mnuSave", "&Save As", "Ctrl+U; Ctrl+Shift+S", [](Editor& e) { mnuSave_Click(e); }),
     item("mnuFileMenu", "mnuExportXcursor", "Export as X11 Cursor...", "",
          [](Editor& e) { mnuExportXcursor_Click(e); }),
     item("mnuFileMenu", "mnuSize", "Icon Size", "Ctrl+I", mnuSize_Click),
@@ -92,7 +92,7 @@ const Command commands[] = {
 
     // --- Edit ---------------------------------------------------------------
     item("MnuEdit", "MnuEditOpts_0", "&Undo", "Ctrl+Z", editUndo, canUndo),
-    item("MnuEdit", "MnuEditOpts_1", "&Redo", "Ctrl+Y", editRedo, canRedo),
+    item("MnuEdit", "MnuEditOpts_1", "&Redo", "Ctrl+Y; Ctrl+Shift+Z", editRedo, canRedo),
     separator("MnuEdit", "MnuEditOpts_2"),
     onBar(item("MnuEdit", "MnuEditOpts_3", "Cu&t", "Ctrl+X", editCut, selectionExists),
           Bar::ToolBar, "Cut", 3),

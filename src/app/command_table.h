@@ -28,7 +28,7 @@ struct Command {
     const char* name;      // object name of the menu item or of the tool's button
     const char* menu;      // object name of its menu; nullptr when in none
     const char* caption;   // as stored, before the language file; "-" a separator
-    const char* shortcut;  // QKeySequence text of the menu item
+    const char* shortcut;  // QKeySequence text of the menu item; "; " between a second key
     const char* button;    // toolbar or tool box name ("Pencil", "Open"); nullptr
     Bar bar;
     int slot;              // position in its bar

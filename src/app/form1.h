@@ -54,6 +54,9 @@ public:
 
 public slots:
     void syncFromEditor();
+    // Paths a second start handed over: the window comes up front, then they
+    // are opened as File > Open opens a file (asking about unsaved changes).
+    void openHandedOverPaths(const QStringList& paths);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

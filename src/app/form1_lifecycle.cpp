@@ -13,6 +13,7 @@
 #include "document/canvas.h"
 #include "document/history.h"
 #include "document/recent_files.h"
+#include "files/document_file.h"
 #include "files/extract_command.h"
 #include "app/form2.h"
 #include "app/form3.h"
@@ -59,7 +60,7 @@ bool Form1::startUp(const QStringList& arguments) {
         move(screen->availableGeometry().center() - rect().center());
     }
     show();
-    startUpDocument(e, commandLinePath(arguments));
+    startUpDocument(e, commandLinePaths(arguments));
     syncFromEditor();
     return true;
 }
@@ -91,6 +92,8 @@ void Form1::applyLanguage() {
     // Texts that show the document, not the language, come back from the state.
     e.doc.lblD = sizeText(e);
     if (e.file.lblPath.isEmpty()) e.file.lblPath = e.lang.msg(10);
+    // A named untitled document takes the new language's untitled name.
+    if (isUntitled(e) && !e.file.caption.isEmpty()) setUntitled(e);
     syncFromEditor();
 }
 
@@ -138,6 +141,20 @@ void Form1::rebuildRecentFiles() {
 
 void Form1::openDropped(const QString& path) {
     dropFile(m_editor, path);
+    syncFromEditor();
+}
+
+void Form1::openHandedOverPaths(const QStringList& paths) {
+    // A window the user is answering (a file dialog, a question) is finished
+    // first; the document must not change under it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, [this, paths] { openHandedOverPaths(paths); });
+        return;
+    }
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    openHandedOver(m_editor, paths);
     syncFromEditor();
 }
 

@@ -38,7 +38,7 @@ void Form1::buildMenus() {
         }
         QAction* a = menu->addAction(caption);
         a->setObjectName(name);
-        if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(c.shortcut)));
+        if (*c.shortcut) a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(c.shortcut)));
         if (name == QLatin1String(RecentFilesAnchor)) {
             m_recentAnchor = a; // the recent files wire themselves
             m_recentActions << a;

@@ -59,7 +59,9 @@ int Form2::depth() const {
     return Depths[DefaultOption];
 }
 
-std::optional<int> Form2::ask() {
+std::optional<int> Form2::ask(int initialDepth) {
+    for (int i = 0; i < 4; ++i)
+        if (Depths[i] == initialDepth) m_options[i]->setChecked(true);
     if (exec() == QDialog::Accepted) return depth();
     // Cancel, Escape and the close box alike: the next Save As starts afresh.
     m_options[DefaultOption]->setChecked(true);

@@ -18,8 +18,9 @@ class Form2 : public QDialog {
     // Texts and skin come from `kit` each time the dialog is shown.
     explicit Form2(const FormKit& kit, QWidget* parent = nullptr);
 
-    // Shows the dialog modally: 1, 4, 8 or 24, or nothing when cancelled.
-    std::optional<int> ask();
+    // Shows the dialog modally: 1, 4, 8 or 24, or nothing when cancelled. It
+    // starts at `initialDepth` when that is one of the four, else as left.
+    std::optional<int> ask(int initialDepth = 0);
     // The depth the option buttons show now.
     int depth() const;
 

@@ -206,7 +206,7 @@ void Form3::say(const QString& text) {
 }
 
 bool runForm3(QWidget* parent, const QString& tempIcon, const QString& target,
-              const FormKit& kit, Dialogs& dialogs) {
+              const FormKit& kit, Dialogs& dialogs, std::optional<QPoint> initial) {
     Form3 dialog(tempIcon, target, kit, dialogs, parent);
     QString error;
     if (!dialog.load(&error)) {
@@ -214,6 +214,7 @@ bool runForm3(QWidget* parent, const QString& tempIcon, const QString& target,
                         Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         return false;
     }
+    if (initial) dialog.setHotspotAt(*initial);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPoint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -65,7 +67,8 @@ class Form3 : public QDialog {
 // Shows the dialog modally; true when closed with OK after a hotspot was
 // written, false when cancelled (Cancel or the close box) or when the scratch
 // icon cannot be read (the reason is shown first).
+// With `initial`, that hotspot is chosen and written as the window opens.
 bool runForm3(QWidget* parent, const QString& tempIcon, const QString& target,
-              const FormKit& kit, Dialogs& dialogs);
+              const FormKit& kit, Dialogs& dialogs, std::optional<QPoint> initial = std::nullopt);
 
 } // namespace pv

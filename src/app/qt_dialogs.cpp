@@ -112,9 +112,9 @@ std::optional<Dialogs::FontChoice> QtDialogs::chooseFont(const FontChoice& initi
     return askFont(m_owner, m_kit, initial);
 }
 
-std::optional<int> QtDialogs::askSaveDepth() {
+std::optional<int> QtDialogs::askSaveDepth(int initialDepth) {
     if (!m_form2) m_form2 = std::make_unique<Form2>(m_kit, m_owner);
-    return m_form2->ask();
+    return m_form2->ask(initialDepth);
 }
 
 std::optional<QSize> QtDialogs::askIconSize() {
@@ -122,8 +122,9 @@ std::optional<QSize> QtDialogs::askIconSize() {
     return m_frmSize->ask();
 }
 
-bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetPath) {
-    return runForm3(m_owner, tempIcon, targetPath, m_kit, *this);
+bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetPath,
+                                 std::optional<QPoint> initial) {
+    return runForm3(m_owner, tempIcon, targetPath, m_kit, *this, initial);
 }
 
 std::optional<Dialogs::PlacedText> QtDialogs::placeText(Colour colour) {

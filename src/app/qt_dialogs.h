@@ -28,9 +28,10 @@ public:
     std::optional<FileChoice> saveFile(const FileRequest& request) override;
     std::optional<Colour> chooseColour(Colour initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
-    std::optional<int> askSaveDepth() override;
+    std::optional<int> askSaveDepth(int initialDepth) override;
     std::optional<QSize> askIconSize() override;
-    bool setCursorHotspot(const QString& tempIcon, const QString& targetPath) override;
+    bool setCursorHotspot(const QString& tempIcon, const QString& targetPath,
+                          std::optional<QPoint> initial) override;
     std::optional<PlacedText> placeText(Colour colour) override;
     std::optional<ImportResult> importPicture(const ImportRequest& request) override;
     void composeAnimatedCursor(Editor& e) override;

@@ -16,21 +16,23 @@ QString unquote(QString s) {
 }
 } // namespace
 
-std::optional<QString> commandLinePath(const QStringList& arguments) {
-    QString path;
-    if (arguments.isEmpty()) return std::nullopt;
-    const QString first = arguments.first();
-    if (first.compare(QStringLiteral("/open"), Qt::CaseInsensitive) == 0) {
-        path = arguments.mid(1).join(QLatin1Char(' '));
-    } else if (first.left(6).compare(QStringLiteral("/open "), Qt::CaseInsensitive) == 0) {
-        path = first.mid(6);
-    } else {
-        path = arguments.join(QLatin1Char(' '));
+QStringList commandLinePaths(const QStringList& arguments) {
+    QStringList words = arguments;
+    if (!words.isEmpty()) {
+        const QString first = words.first();
+        if (first.compare(QStringLiteral("/open"), Qt::CaseInsensitive) == 0)
+            words.removeFirst();
+        else if (first.left(6).compare(QStringLiteral("/open "), Qt::CaseInsensitive) == 0)
+            words.first() = first.mid(6);
     }
-    path = unquote(path.trimmed());
-    if (path.isEmpty()) return std::nullopt;
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList paths;
+    for (const QString& word : words) {
+        const QString path = unquote(word.trimmed());
+        if (!path.isEmpty()) paths << QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    }
+    return paths;
 }
+
 
 bool editorHasDisplay(const QStringList& qtArguments) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})

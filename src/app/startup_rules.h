@@ -11,11 +11,12 @@
 
 namespace pv {
 
-// The path named on the command line, or nothing. Accepts "/open PATH" (in
-// one or two arguments) or a PATH; surrounding double quotes are removed
-// only when present; letter case is kept (file systems here are
-// case-sensitive). Relative paths become absolute and clean.
-std::optional<QString> commandLinePath(const QStringList& arguments);
+// The paths named on the command line, each argument one path: "/open"
+// followed by paths, "/open PATH" in one argument, or paths alone.
+// Surrounding double quotes are removed only when present; letter case is
+// kept (file systems here are case-sensitive). Relative paths become
+// absolute and clean.
+QStringList commandLinePaths(const QStringList& arguments);
 
 // Whether the editor has somewhere to show its window: a display, or a Qt
 // platform chosen by QT_QPA_PLATFORM or by -platform among `qtArguments`.

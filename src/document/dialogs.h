@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -49,10 +50,13 @@ public:
     };
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
 
-    // The bit-depth dialog: 1, 4, 8 or 24, or nullopt when cancelled.
-    virtual std::optional<int> askSaveDepth() = 0;
-    // The hotspot dialog over the scratch icon; true unless cancelled.
-    virtual bool setCursorHotspot(const QString& tempIcon, const QString& targetPath) = 0;
+    // The bit-depth dialog: 1, 4, 8 or 24, or nullopt when cancelled. It
+    // starts at `initialDepth`, or where it was left when that is 0.
+    virtual std::optional<int> askSaveDepth(int initialDepth) = 0;
+    // The hotspot dialog over the scratch icon; true unless cancelled. With
+    // an initial hotspot, that one is already chosen (and written).
+    virtual bool setCursorHotspot(const QString& tempIcon, const QString& targetPath,
+                                  std::optional<QPoint> initial) = 0;
     // What the text dialog hands back on OK: one line of text, its font and
     // the colour to draw it in.
     struct PlacedText {

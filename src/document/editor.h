@@ -11,10 +11,12 @@
 #include "surface.h"
 
 #include <QMap>
+#include <QPoint>
 #include <QObject>
 #include <QRectF>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace pv {
 
@@ -110,11 +112,17 @@ struct SelectionState {
 
 // The file behind the document.
 struct FileState {
-    QString lblPath;       // document path
+    QString lblPath;       // the file the next Save writes; the untitled name when none
     QString caption;       // window caption
     QString txtTitle;      // file-name part shown over the canvas
     bool Modified = false;
-    int SaveDepth = 8;
+    int SaveDepth = 8;     // for documents without a depth of their own
+    // What the document's own file holds, so that Save writes it back the
+    // same way: its depth (0: none, SaveDepth applies) and a cursor's hotspot.
+    int depth = 0;
+    std::optional<QPoint> hotspot;
+    // What Save As offers a document that has no file of its own yet.
+    QString proposedName;
     QString tempIconPath;  // the per-user "temp.ico"
     QStringList RecentFileList = QStringList(6, QString()); // as last read from the store, newest first
 };

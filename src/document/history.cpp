@@ -46,16 +46,23 @@ void RecordStep(Editor& e) {
     Surface& pic = e.doc.picReal;
     pic.keepDrawing();
     const int w = e.doc.IconWidth, h = e.doc.IconHeight;
+    std::vector<Colour> pixels;
     if (pic.width() == w && pic.height() == h) {
-        e.history.record(pic.pixels(), w, h);
+        pixels = pic.pixels();
     } else {
         // A step always holds IconWidth x IconHeight pixels, so that bringing
         // it back never reads past its picture.
-        std::vector<Colour> fitted(std::size_t(std::max(0, w)) * std::max(0, h));
+        pixels.resize(std::size_t(std::max(0, w)) * std::max(0, h));
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) fitted[std::size_t(y) * w + x] = pic.pixel(x, y);
-        e.history.record(fitted, w, h);
+            for (int x = 0; x < w; ++x) pixels[std::size_t(y) * w + x] = pic.pixel(x, y);
     }
+    // A step that changes the image ends what could be redone; one that
+    // changes nothing (Copy) keeps it.
+    const std::vector<HistoryStep>& undo = e.history.UndoSteps;
+    const bool unchanged = !undo.empty() && undo.back().width() == w && undo.back().height() == h &&
+                           e.history.pictureOf(undo.back()) == pixels;
+    e.history.record(pixels, w, h);
+    if (!unchanged) e.history.RedoSteps.clear();
     showAvailability(e, false);
 }
 

@@ -7,7 +7,8 @@
 namespace pv {
 
 void ClearHistory(Editor& e);
-// Keeps the drawing of picReal and appends a snapshot of it.
+// Keeps the drawing of picReal and appends a snapshot of it; a snapshot that
+// differs from the one below empties the redo list.
 void RecordStep(Editor& e);
 void UndoStep(Editor& e);
 void RedoStep(Editor& e);

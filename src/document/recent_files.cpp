@@ -2,6 +2,9 @@
 
 #include "editor.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace pv {
 
 // Only when both keys hold a value do they set the dialog's folder and index.
@@ -33,11 +36,24 @@ void LoadRecnetFiles(Editor& e) {
     e.refresh();
 }
 
+namespace {
+// Two spellings of one file (a "..", a link) compare equal; a file that has
+// gone compares as written.
+QString canonical(const QString& path) {
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(path) : c;
+}
+} // namespace
+
 void addRecentFile(Editor& e, const QString& path) {
-    for (int i = RecentFileCount - 1; i >= 1; --i)
-        e.settings.write(RecentSection, QString::number(i),
-                         e.settings.read(RecentSection, QString::number(i - 1)));
-    e.settings.write(RecentSection, QStringLiteral("0"), path);
+    const QString added = canonical(path);
+    QStringList list{added};
+    for (int i = 0; i < RecentFileCount; ++i) {
+        const QString old = e.settings.read(RecentSection, QString::number(i));
+        if (!old.isEmpty() && canonical(old) != added) list << old;
+    }
+    for (int i = 0; i < RecentFileCount; ++i)
+        e.settings.write(RecentSection, QString::number(i), list.value(i));
     LoadRecnetFiles(e);
 }
 

@@ -16,7 +16,8 @@ constexpr int RecentFileCount = 6;
 // Reads the six recent-file keys into the editor and lets the views rebuild
 // the Recent Files items.
 void LoadRecnetFiles(Editor& e);
-// Newest first; no duplicate check: a path added twice takes two slots.
+// Newest first, in its canonical spelling; an entry naming the same file
+// (by canonical path) leaves its old place.
 void addRecentFile(Editor& e, const QString& path);
 
 // The remembered folder and filter index into `request`, when both are stored.

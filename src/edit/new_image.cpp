@@ -24,6 +24,9 @@ void mnuNew_Click(Editor& e, const std::function<bool(Editor&)>& confirmSaveChan
     e.file.lblPath = name;
     e.file.caption = name + QStringLiteral(" - ") + Editor::AppName;
     e.file.txtTitle = name;
+    e.file.depth = 0;
+    e.file.hotspot.reset();
+    e.file.proposedName.clear();
     e.refresh();
     cmdPencil_Click(e);
 

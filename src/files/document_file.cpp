@@ -4,7 +4,11 @@
 #include "document/history.h"
 #include "document/recent_files.h"
 #include "files/paths.h"
+#include "formats/icon_info.h"
 #include "tools/tool_state.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace pv {
 
@@ -17,14 +21,56 @@ QString withExtension(const QString& path, const QString& extension) {
     return stem + extension;
 }
 
-QString documentPathFor(const QString& openedPath) {
-    return withExtension(openedPath, QStringLiteral(".ico"));
+QString proposedNameFor(const QString& sourcePath) {
+    return withExtension(N4P(sourcePath), QStringLiteral(".ico"));
 }
 
 void setDocumentPath(Editor& e, const QString& path) {
     e.file.lblPath = path;
     e.file.txtTitle = N4P(path);
     e.file.caption = e.file.txtTitle + QStringLiteral(" - ") + Editor::AppName;
+    e.refresh();
+}
+
+DocumentOrigin originOfFile(const QString& path) {
+    DocumentOrigin origin;
+    origin.proposedName = proposedNameFor(path);
+    if (!QFileInfo(path).isFile()) return origin; // a pipe would not give its bytes twice
+    QFile file(path);
+    // An icon the writer could write back is small; anything far larger is
+    // not one of those, whatever its header says.
+    constexpr qint64 Largest = 1 << 20;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > Largest) return origin;
+    const QList<IconImageInfo> images = describeIcon(file.read(Largest));
+    if (images.size() != 1) return origin;
+    const IconImageInfo& image = images.front();
+    if (image.png || !QList<int>{1, 4, 8, 24}.contains(image.depth)) return origin;
+    origin.path = path;
+    origin.depth = image.depth;
+    if (image.isCursor) origin.hotspot = image.hotspot;
+    return origin;
+}
+
+void setDocumentOrigin(Editor& e, const DocumentOrigin& origin) {
+    e.file.depth = origin.depth;
+    e.file.hotspot = origin.hotspot;
+    e.file.proposedName = origin.path.isEmpty() ? origin.proposedName : QString();
+    if (origin.path.isEmpty())
+        setUntitled(e);
+    else
+        setDocumentPath(e, origin.path);
+}
+
+bool isUntitled(const Editor& e) {
+    return !e.file.lblPath.contains(QLatin1Char('/'));
+}
+
+void setUntitled(Editor& e) {
+    // As New names it.
+    const QString name = e.lang.msg(10);
+    e.file.lblPath = name;
+    e.file.txtTitle = name;
+    e.file.caption = name + QStringLiteral(" - ") + Editor::AppName;
     e.refresh();
 }
 
@@ -41,18 +87,19 @@ void resetForNewDocument(Editor& e) {
     ClearHistory(e);
     e.view.cmdUndoVisible = false;
     e.EnableSkinButt(QStringLiteral("Undo"), false);
+    e.view.cmdRedoVisible = false;
+    e.EnableSkinButt(QStringLiteral("Redo"), false);
     e.file.Modified = false;
     setSwitchesFalse(e);
 }
 
-void commitLoadedDocument(Editor& e, const QImage& picture, const QString& documentPath,
-                          const QString& sourcePath, UndoAfterLoad undo) {
+void commitLoadedDocument(Editor& e, const QImage& picture, const DocumentOrigin& origin,
+                          const QString& sourcePath) {
+    resetForNewDocument(e);
     showDocumentPicture(e, picture.convertToFormat(QImage::Format_RGB32));
-    setDocumentPath(e, documentPath);
+    setDocumentOrigin(e, origin);
     cmdPencil_Click(e);
     RecordStep(e);
-    e.view.cmdUndoVisible = undo == UndoAfterLoad::FromHistory && e.history.canUndo();
-    e.EnableSkinButt(QStringLiteral("Undo"), e.view.cmdUndoVisible);
     e.file.Modified = false;
     addRecentFile(e, sourcePath);
 }

@@ -5,33 +5,54 @@
 #include "document/editor.h"
 
 #include <QImage>
+#include <QPoint>
+#include <optional>
 
 namespace pv {
 
 // `path` with its extension replaced by `extension` (".cur"); a name without
 // one gets it added.
 QString withExtension(const QString& path, const QString& extension);
-// The document path of an opened file: its name with the extension replaced
-// by ".ico" (a.cur and a.bmp give a.ico; a name without one gets ".ico").
-QString documentPathFor(const QString& openedPath);
+// The name Save As offers for a document made from `sourcePath`: its stem
+// with ".ico" ("app.exe" and "a.bmp" give "app.ico" and "a.ico").
+QString proposedNameFor(const QString& sourcePath);
 // lblPath, the caption ("name - Pixelvane") and txtTitle.
 void setDocumentPath(Editor& e, const QString& path);
+
+// Where a document came from, and so what Save writes.
+struct DocumentOrigin {
+    QString path;                  // its own file; empty: none, Save asks first
+    int depth = 0;                 // the file's bits per pixel; 0: SaveDepth applies
+    std::optional<QPoint> hotspot; // a cursor's
+    QString proposedName;          // offered by Save As when there is no path
+};
+// A file that was just read as a picture. Only an icon or cursor (by its
+// content, whatever its name) of one image at a depth the writer writes
+// back (1, 4, 8, 24) is the document's own file; anything else would lose
+// images, alpha or its format on Save, so it is offered under a new name.
+DocumentOrigin originOfFile(const QString& path);
+// A document with no file of its own holds the untitled name, in whichever
+// language it was named: never a path.
+bool isUntitled(const Editor& e);
+// lblPath and the titles show the untitled name of the current language.
+void setUntitled(Editor& e);
+// lblPath and the titles, depth, hotspot and the name Save As offers.
+void setDocumentOrigin(Editor& e, const DocumentOrigin& origin);
 
 // Makes `picture` the document at its own size over the transparent colour
 // and redraws the canvas.
 void showDocumentPicture(Editor& e, const QImage& picture);
 
-// What Open and Extract do to the old document once the new one is ready:
-// empty history, Undo hidden, Modified false, no tool armed.
+// What every load does to the old document once the new one is ready:
+// empty history, Undo and Redo hidden, Modified false, no tool armed.
 void resetForNewDocument(Editor& e);
 
-// A loaded picture becomes the document: shown, named after `documentPath`,
-// the pencil armed, one history step, not modified, and `sourcePath` first in
-// the recent files. Undo shows what the history holds; an extracted icon
-// hides it whatever the history holds.
-enum class UndoAfterLoad { FromHistory, Hidden };
-void commitLoadedDocument(Editor& e, const QImage& picture, const QString& documentPath,
-                          const QString& sourcePath, UndoAfterLoad undo);
+// A loaded picture becomes the document, the same way for every road in:
+// the history starts afresh with it, it is shown and named after `origin`,
+// the pencil is armed, nothing is modified, and `sourcePath` comes first in
+// the recent files.
+void commitLoadedDocument(Editor& e, const QImage& picture, const DocumentOrigin& origin,
+                          const QString& sourcePath);
 
 // The error boxes carry the warning icon and an OK button.
 // A loader's failure names the file: "Error: <path>: <reason>", or

@@ -28,8 +28,9 @@ bool extractFileWith(Editor& e, const QString& path, const std::function<void()>
     }
 
     if (beforeCommit) beforeCommit();
-    // The source file goes into the recent files, not the ".ico" name.
-    commitLoadedDocument(e, picture, documentPathFor(path), path, UndoAfterLoad::Hidden);
+    // Never saved yet: the first Save asks where, offering "<stem>.ico". The
+    // source file goes into the recent files.
+    commitLoadedDocument(e, picture, DocumentOrigin{{}, 0, std::nullopt, proposedNameFor(path)}, path);
     return true;
 }
 
@@ -46,7 +47,7 @@ void mnuExtract_Click(Editor& e) {
     const auto choice =
         chooseFile(e.dialogs, e.settings, request, ExtractDirKey, ExtractIndexKey, false);
     if (!choice) return;
-    extractFileWith(e, choice->path, [&e] { resetForNewDocument(e); });
+    EXTRACT_FILE(e, choice->path);
 }
 
 } // namespace pv

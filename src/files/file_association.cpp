@@ -124,7 +124,7 @@ QString desktopEntryText(const QString& program) {
                           "Icon=pixelvane\n"
                           "Exec=") +
            desktopExecArgument(program) +
-           QStringLiteral(" /open %f\n"
+           QStringLiteral(" /open %F\n"
                           "Terminal=false\n"
                           "MimeType=") +
            icoMimeTypes().join(QLatin1Char(';')) +

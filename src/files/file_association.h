@@ -29,7 +29,7 @@ QString userMimeAppsPath();
 QString desktopExecArgument(const QString& argument);
 
 // The desktop entry that starts `program` (a path or a name) as
-// `program /open %f` for the icon MIME types.
+// `program /open %F` for the icon MIME types.
 QString desktopEntryText(const QString& program);
 
 // `mimeApps` (the text of a mimeapps.list) with `desktopId` put first among

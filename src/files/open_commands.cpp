@@ -102,7 +102,9 @@ bool openFileWith(Editor& e, const QString& path, const std::function<void()>& b
     // is the size their header gives, and other pictures have no such header.
 
     if (beforeCommit) beforeCommit();
-    commitLoadedDocument(e, picture, documentPathFor(path), path, UndoAfterLoad::FromHistory);
+    DocumentOrigin origin = originOfFile(path);
+    if (imported) origin = DocumentOrigin{{}, 0, std::nullopt, proposedNameFor(path)};
+    commitLoadedDocument(e, picture, origin, path);
     if (imported && imported->CellWidth > 0 && imported->CellHeight > 0) {
         // The canvas cells follow the imported area, not the image size.
         e.doc.CellWidth = imported->CellWidth;
@@ -124,28 +126,45 @@ void mnuOpen_Click(Editor& e) {
     shiftStoredOpenIndex(e.settings);
     const auto choice = chooseFile(e.dialogs, e.settings, request, OpenDirKey, OpenIndexKey, false);
     if (!choice) return;
-    openFileWith(e, choice->path, [&e] { resetForNewDocument(e); });
+    OPEN_FILE(e, choice->path);
+}
+
+bool loadGivenFile(Editor& e, const QString& path) {
+    if (path.isEmpty()) return false;
+    return isPictureName(path) ? OPEN_FILE(e, path) : EXTRACT_FILE(e, path);
 }
 
 void dropFile(Editor& e, const QString& path) {
-    if (path.isEmpty()) return;
-    if (isPictureName(path))
-        OPEN_FILE(e, path);
-    else
-        EXTRACT_FILE(e, path);
+    // The old document's history goes with it, so unsaved work is asked about.
+    if (path.isEmpty() || !ConfirmSaveChanges(e)) return;
+    loadGivenFile(e, path);
+}
+
+void openHandedOver(Editor& e, const QStringList& paths) {
+    if (paths.isEmpty() || !ConfirmSaveChanges(e)) return;
+    loadGivenFile(e, paths.front());
+    tellNotOpened(e, paths.mid(1));
 }
 
 void mnuRecentFiles_Click(Editor& e, int index) {
     if (index < 0 || index >= e.file.RecentFileList.size()) return;
     const QString path = e.file.RecentFileList.at(index);
-    if (!path.isEmpty()) OPEN_FILE(e, path);
+    if (!path.isEmpty() && ConfirmSaveChanges(e)) OPEN_FILE(e, path);
 }
 
-void startUpDocument(Editor& e, const std::optional<QString>& path) {
+void tellNotOpened(Editor& e, const QStringList& others) {
+    if (others.isEmpty()) return;
+    e.dialogs.message(e.lang.msg(NotOpenedMessage) + QStringLiteral("\n\n") +
+                          others.join(QLatin1Char('\n')),
+                      Editor::AppName, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+}
+
+void startUpDocument(Editor& e, const QStringList& paths) {
     startUpDocument(e);
-    if (path) dropFile(e, *path);
+    if (!paths.isEmpty()) loadGivenFile(e, paths.front());
     cmdPencil_Click(e);
     e.file.Modified = false;
+    tellNotOpened(e, paths.mid(1));
 }
 
 } // namespace pv

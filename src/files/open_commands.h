@@ -6,6 +6,7 @@
 #include "document/editor.h"
 
 #include <QImage>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -34,23 +35,33 @@ void shiftStoredOpenIndex(SettingsStore& settings);
 // leave the document as it was. True when the file became the document.
 bool OPEN_FILE(Editor& e, const QString& path);
 
-// Open: asks to save changes, then the open dialog; the undo history is
-// reset only once the chosen file has been loaded.
+// Open: asks to save changes, then the open dialog. Every load (Open,
+// drop, Recent Files, the command line, a handed-over path, Extract) starts
+// the history afresh, and only once the file has been loaded.
 void mnuOpen_Click(Editor& e);
 
-// A dropped file: pictures are opened, any other file gives its shell icon.
-// Neither asks to save changes nor clears the undo history.
+// A path from outside (drop, command line, a second start): pictures are
+// opened, any other file gives its shell icon. True when it was loaded.
+bool loadGivenFile(Editor& e, const QString& path);
+// A dropped file: asks to save changes, then loadGivenFile.
 void dropFile(Editor& e, const QString& path);
-// The item `index` (0..5) of the Recent Files menu.
+// The paths a second start hands over: asked about as Open asks, the first
+// loaded, the others named in one message (the editor holds one document).
+void openHandedOver(Editor& e, const QStringList& paths);
+// The one message that names the paths not opened; nothing when none.
+inline constexpr int NotOpenedMessage = 46;
+void tellNotOpened(Editor& e, const QStringList& others);
+// The item `index` (0..5) of the Recent Files menu, after the save question.
 void mnuRecentFiles_Click(Editor& e, int index);
 
 // "ico", "cur", "ani", "bmp", "jpg", "peg" (.jpeg), "gif", "wmf", "png" on the
 // last three characters, without regard to case.
 bool isPictureName(const QString& path);
 
-// Start-up: the blank document, then the file named on the command line if
-// any (opened as a dropped file is), the pencil armed, nothing modified.
-void startUpDocument(Editor& e, const std::optional<QString>& path);
+// Start-up: the blank document, then the first file named on the command
+// line if any (loadGivenFile), the pencil armed, nothing modified; the
+// others are named in one message.
+void startUpDocument(Editor& e, const QStringList& paths);
 
 // The load of OPEN_FILE; `beforeCommit` runs once the picture is ready and
 // before the document changes (the Open command resets the history there).

@@ -7,7 +7,10 @@
 #include "formats/whole_file.h"
 #include "files/document_file.h"
 #include "files/paths.h"
+#include "formats/icon_info.h"
 #include "formats/picture_loader.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -32,16 +35,19 @@ std::optional<QImage> sourceCopy(Editor& e, int failureMessage) {
     return copy;
 }
 
-bool writeIcon(Editor& e, const QString& path, const QImage& source, int depth) {
+// The icon writer's bytes for the document at `depth`; empty once the reason is shown.
+QByteArray encodeDocumentIcon(Editor& e, const QImage& source, int depth) {
     const QByteArray bytes = encodeIcon(source, e.doc.TransparentColor, depth);
-    if (bytes.isEmpty()) {
+    if (bytes.isEmpty())
         showCommandError(e, ErrInvalidArgument,
                          QStringLiteral("an image of %1 x %2 pixels cannot be written at %3 bits")
                              .arg(source.width())
                              .arg(source.height())
                              .arg(depth));
-        return false;
-    }
+    return bytes;
+}
+
+bool writeFileBytes(Editor& e, const QString& path, const QByteArray& bytes) {
     QString error;
     if (!writeWholeFile(path, bytes, &error)) {
         showCommandError(e, ErrPathFileAccess,
@@ -49,6 +55,23 @@ bool writeIcon(Editor& e, const QString& path, const QImage& source, int depth) 
         return false;
     }
     return true;
+}
+
+bool writeIcon(Editor& e, const QString& path, const QImage& source, int depth) {
+    const QByteArray bytes = encodeDocumentIcon(e, source, depth);
+    return !bytes.isEmpty() && writeFileBytes(e, path, bytes);
+}
+
+// A cursor written straight from the document, at its depth and hotspot
+// (kept inside the image, which may have changed size since).
+bool writeCursor(Editor& e, const QString& path, int depth, QPoint hotspot) {
+    const auto source = sourceCopy(e, 27);
+    if (!source) return false;
+    const QByteArray icon = encodeDocumentIcon(e, *source, depth);
+    if (icon.isEmpty()) return false;
+    const int x = std::clamp(hotspot.x(), 0, e.doc.IconWidth - 1);
+    const int y = std::clamp(hotspot.y(), 0, e.doc.IconHeight - 1);
+    return writeFileBytes(e, path, encodeCursor(icon, x, y));
 }
 
 bool writeBitmap(Editor& e, const QString& path) {
@@ -70,9 +93,45 @@ bool writeScratchIcon(Editor& e, const QImage& source, int depth) {
     return writeIcon(e, e.file.tempIconPath, source, depth);
 }
 
+enum class Kind { Icon = 1, Bitmap = 2, Cursor = 3, Unknown = 0 };
+
+// The kind a file name asks for by its extension.
+Kind kindOfName(const QString& path) {
+    const QString name = N4P(path).isEmpty() ? path : N4P(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0) return Kind::Unknown;
+    const QString ext = name.mid(dot + 1).toLower();
+    if (ext == QLatin1String("ico")) return Kind::Icon;
+    if (ext == QLatin1String("bmp")) return Kind::Bitmap;
+    if (ext == QLatin1String("cur")) return Kind::Cursor;
+    return Kind::Unknown;
+}
+
+bool hasExtension(const QString& path) {
+    const QString name = N4P(path).isEmpty() ? path : N4P(path);
+    return name.lastIndexOf(QLatin1Char('.')) > 0;
+}
+
 // ".ico", ".bmp" or ".cur" for the Save As filter at `index` (1-based).
 QString saveAsExtension(int index) {
     return index == 2 ? QStringLiteral(".bmp") : index == 3 ? QStringLiteral(".cur") : QStringLiteral(".ico");
+}
+
+// The hotspot a cursor file holds, as written.
+std::optional<QPoint> hotspotOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QList<IconImageInfo> images = describeIcon(file.read(1 << 20));
+    if (images.isEmpty() || !images.front().isCursor) return std::nullopt;
+    return images.front().hotspot;
+}
+
+// The file is now the document's own, written at `depth` (0: a bitmap).
+void ownFile(Editor& e, const QString& path, int depth, std::optional<QPoint> hotspot) {
+    setDocumentPath(e, path);
+    e.file.depth = depth;
+    e.file.hotspot = hotspot;
+    e.file.proposedName.clear();
 }
 
 enum class Reload { Done, Declined, Failed };
@@ -107,12 +166,13 @@ QString sizeQuestion(const Editor& e, const QString& lead) {
 }
 
 bool saveIconAs(Editor& e, const QString& path) {
-    const std::optional<int> depth = e.dialogs.askSaveDepth();
+    // The depth window starts at the document's own depth, if it has one.
+    const std::optional<int> depth = e.dialogs.askSaveDepth(e.file.depth);
     if (!depth) return false;
-    setDocumentPath(e, path);
+    ownFile(e, path, *depth, std::nullopt);
     e.file.SaveDepth = *depth;
     const auto source = sourceCopy(e, 11);
-    if (!source || !writeIcon(e, path, *source, e.file.SaveDepth)) return false;
+    if (!source || !writeIcon(e, path, *source, *depth)) return false;
     return reloadDocument(e, path, sizeQuestion(e, QString())) == Reload::Done;
 }
 
@@ -121,8 +181,8 @@ bool saveCursorAs(Editor& e, const QString& path) {
         e.dialogs.message(e.lang.msg(18), e.lang.msg(19), Dialogs::Buttons::YesNo, Dialogs::Icon::Question);
     e.file.SaveDepth = answer == Dialogs::Answer::Yes ? 24 : 1;
     if (!writeDocumentScratchIcon(e, e.file.SaveDepth)) return false;
-    if (!e.dialogs.setCursorHotspot(e.file.tempIconPath, path)) return false;
-    setDocumentPath(e, path);
+    if (!e.dialogs.setCursorHotspot(e.file.tempIconPath, path, e.file.hotspot)) return false;
+    ownFile(e, path, e.file.SaveDepth, hotspotOfFile(path));
     return reloadDocument(e, path, sizeQuestion(e, e.lang.msg(12))) == Reload::Done;
 }
 
@@ -136,23 +196,32 @@ bool writeDocumentScratchIcon(Editor& e, int depth) {
 bool mnuSave_Click(Editor& e) {
     Dialogs::FileRequest request;
     request.filter = QString::fromLatin1(SaveAsFilter);
-    // The name offered ends as the filter the dialog restores does, so that
-    // Enter does not write a cursor into a file named .ico.
     applyRememberedFolder(e.settings, SaveAsDirKey, SaveAsIndexKey, request);
-    const QString name = N4P(e.file.lblPath);
-    if (!name.isEmpty()) request.fileName = withExtension(name, saveAsExtension(request.filterIndex));
+    // A document with a file of its own is offered under its name and kind;
+    // one without, under the name it came by, ending as the filter does.
+    if (!isUntitled(e)) {
+        request.fileName = N4P(e.file.lblPath);
+        if (const Kind kind = kindOfName(e.file.lblPath); kind != Kind::Unknown)
+            request.filterIndex = int(kind);
+    } else if (!e.file.proposedName.isEmpty()) {
+        request.fileName = withExtension(e.file.proposedName, saveAsExtension(request.filterIndex));
+    }
     const auto choice =
         chooseFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
     if (!choice) return false;
-    const QString path = choice->path;
+    // The name decides the format; the filter only gives a bare name its extension.
+    QString path = choice->path;
+    if (!hasExtension(path)) path += saveAsExtension(choice->filterIndex);
+    Kind kind = kindOfName(path);
+    if (kind == Kind::Unknown)
+        kind = choice->filterIndex == 2 ? Kind::Bitmap : choice->filterIndex == 3 ? Kind::Cursor : Kind::Icon;
 
-    // The format follows the filter, not the extension typed.
-    switch (choice->filterIndex) {
-    case 2:
+    switch (kind) {
+    case Kind::Bitmap:
         if (!writeBitmap(e, path)) return false;
-        setDocumentPath(e, path);
+        ownFile(e, path, 0, std::nullopt);
         break;
-    case 3:
+    case Kind::Cursor:
         if (!saveCursorAs(e, path)) return false;
         break;
     default:
@@ -166,21 +235,34 @@ bool mnuSave_Click(Editor& e) {
 }
 
 bool mnuNormalSave_Click(Editor& e) {
+    // A document that has no file of its own yet (extracted, a picture, New)
+    // asks where to go, and Save As asks before replacing a file.
+    if (isUntitled(e)) return mnuSave_Click(e);
     const QString path = e.file.lblPath;
-    if (path.isEmpty() || path == e.lang.msg(10)) return mnuSave_Click(e);
-    const QString kind = path.right(3).toUpper();
-    if (kind == QLatin1String("ICO")) {
+    const int depth = e.file.depth > 0 ? e.file.depth : e.file.SaveDepth;
+    switch (kindOfName(path)) {
+    case Kind::Icon: {
         const auto source = sourceCopy(e, 11);
-        if (!source || !writeIcon(e, path, *source, e.file.SaveDepth)) return false;
+        if (!source || !writeIcon(e, path, *source, depth)) return false;
+        ownFile(e, path, depth, std::nullopt);
         if (reloadDocument(e, path, {}) != Reload::Done) return false;
-    } else if (kind == QLatin1String("BMP")) {
+        break;
+    }
+    case Kind::Bitmap:
         if (!writeBitmap(e, path)) return false;
-    } else if (kind == QLatin1String("CUR")) {
-        if (!writeDocumentScratchIcon(e, e.file.SaveDepth)) return false;
-        if (!e.dialogs.setCursorHotspot(e.file.tempIconPath, path)) return false;
-        setDocumentPath(e, path);
+        break;
+    case Kind::Cursor:
+        if (e.file.hotspot) {
+            if (!writeCursor(e, path, depth, *e.file.hotspot)) return false;
+        } else {
+            // A cursor name without a hotspot yet: the hotspot window chooses one.
+            if (!writeDocumentScratchIcon(e, depth)) return false;
+            if (!e.dialogs.setCursorHotspot(e.file.tempIconPath, path, std::nullopt)) return false;
+        }
+        ownFile(e, path, depth, hotspotOfFile(path));
         if (reloadDocument(e, path, {}) != Reload::Done) return false;
-    } else {
+        break;
+    default:
         // A name Save cannot tell the format of: ask, rather than write nothing.
         return mnuSave_Click(e);
     }

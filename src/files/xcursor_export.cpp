@@ -27,7 +27,7 @@ bool mnuExportXcursor_Click(Editor& e) {
     if (!writeDocumentScratchIcon(e, 24)) return false;
     // The hotspot window writes a .cur beside the scratch icon; it is only a step.
     const QString cursor = QFileInfo(e.file.tempIconPath).absolutePath() + "/export.cur";
-    const bool chosen = e.dialogs.setCursorHotspot(e.file.tempIconPath, cursor);
+    const bool chosen = e.dialogs.setCursorHotspot(e.file.tempIconPath, cursor, std::nullopt);
     const XcursorConversion x = chosen ? convertCursorFile(cursor) : XcursorConversion();
     QFile::remove(cursor);
     if (!chosen) return false;

@@ -5,6 +5,7 @@
 #include "app/program_icon.h"
 #include "app/startup_rules.h"
 #include "document/canvas.h"
+#include "document/history.h"
 #include "tools/readouts.h"
 #include "document/recent_files.h"
 #include "formats/ico_codec.h"
@@ -227,7 +228,59 @@ private slots:
     void commandLinePath() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, expected);
-        QCOMPARE(pv::commandLinePath(arguments).value_or(QString()), expected);
+        QCOMPARE(pv::commandLinePaths(arguments).value(0), expected);
+    }
+
+    // Each argument is one path, whatever it holds.
+    void commandLinePaths_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("two files") << QStringList{"/a/x.ico", "/b/y z.cur"}
+                                   << QStringList{"/a/x.ico", "/b/y z.cur"};
+        QTest::newRow("open switch and three") << QStringList{"/open", "/a", "\"/b c\"", "/d"}
+                                               << QStringList{"/a", "/b c", "/d"};
+        QTest::newRow("open in one argument, then one more") << QStringList{"/open /a", "/b"}
+                                                             << QStringList{"/a", "/b"};
+        QTest::newRow("open alone") << QStringList{"/open"} << QStringList{};
+    }
+    void commandLinePaths() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        QCOMPARE(pv::commandLinePaths(arguments), expected);
+    }
+
+    // The common second keys beside the menu's own.
+    void secondShortcuts_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("first");
+        QTest::addColumn<QKeySequence>("second");
+        QTest::newRow("Redo") << "MnuEditOpts_1" << QKeySequence("Ctrl+Y") << QKeySequence("Ctrl+Shift+Z");
+        QTest::newRow("Save As") << "mnuSave" << QKeySequence("Ctrl+U") << QKeySequence("Ctrl+Shift+S");
+    }
+    void secondShortcuts() {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, first);
+        QFETCH(QKeySequence, second);
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        const QAction* a = w.form.action(item);
+        QVERIFY(a);
+        QCOMPARE(a->shortcuts(), (QList<QKeySequence>{first, second}));
+    }
+
+    void ctrlShiftZRedoes() {
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        Editor& e = w.editor;
+        e.doc.picReal.setPixel(3, 3, RGB(1, 2, 3));
+        RecordStep(e);
+        UndoStep(e);
+        w.form.syncFromEditor();
+        QTest::keyClick(&w.form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e.doc.picReal.pixel(3, 3), RGB(1, 2, 3));
     }
 
     void screenChecks() {

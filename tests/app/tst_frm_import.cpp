@@ -123,7 +123,7 @@ void TestFrmImport::openDragAspectImport() {
     QCOMPARE(QSize(e.doc.CellWidth, e.doc.CellHeight), QSize(5, 6)); // 320 / 64, 320 / 50
     QCOMPARE(e.doc.picReal.pixel(0, 31) == T, false);
     QCOMPARE(e.doc.picReal.pixel(0, 32), T); // 100 x 50 kept in proportion: 64 x 32
-    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(1)); // a load starts the history afresh
     QVERIFY(!e.file.Modified);
 
     QString out, err;

@@ -5,6 +5,7 @@
 #include "document/surface.h"
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
+#include "support/test_pictures.h"
 #include "support/bytes.h"
 
 #include <QFile>
@@ -20,14 +21,7 @@ namespace {
 
 const Colour T = RGB(197, 197, 197);
 
-QImage picture(int w, int h) {
-    QImage im(w, h, QImage::Format_RGB32);
-    im.fill(qRgb(30, 90, 160));
-    for (int i = 0; i < qMin(w, h); ++i)
-        im.setPixel(i, i, qRgb(250, 250, 0));
-    im.setPixel(w - 1, 0, toQRgb(T));
-    return im;
-}
+QImage picture(int w, int h) { return test::diagonalPicture(w, h, T); }
 
 // A GIF whose LZW stream holds only literal codes: a clear code before the
 // dictionary could grow past 9-bit codes. Qt reads GIF but does not write it.

@@ -62,7 +62,7 @@ private slots:
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         const QStringList lines = entry.split('\n');
         for (const char* line : {"Type=Application", "Name=Pixelvane", "Icon=pixelvane",
-                                 "Exec=/opt/pixelvane/bin/pixelvane /open %f",
+                                 "Exec=/opt/pixelvane/bin/pixelvane /open %F",
                                  "MimeType=image/vnd.microsoft.icon;image/x-icon;",
                                  "Categories=Graphics;2DGraphics;RasterGraphics;"})
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, inFile);
         QCOMPARE(desktopExecArgument(path), inFile);
-        QVERIFY(desktopEntryText(path).contains("\nExec=" + inFile + " /open %f\n"));
+        QVERIFY(desktopEntryText(path).contains("\nExec=" + inFile + " /open %F\n"));
     }
 
     void mimeAppsKeepsOtherLines_data() {
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), std::size_t(2)); // success says nothing
         QVERIFY(readText(folders.entry())
                     .contains("\nExec=" + desktopExecArgument(QCoreApplication::applicationFilePath()) +
-                              " /open %f\n"));
+                              " /open %F\n"));
 
         QFile::remove(folders.entry());
         QVERIFY(QDir().mkpath(folders.entry())); // a folder where the entry goes

@@ -10,6 +10,7 @@
 #include "formats/ico_codec.h"
 #include "support/bytes.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_pictures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,15 +24,7 @@ namespace {
 
 const Colour T = RGB(197, 197, 197);
 
-// A picture with a transparent corner and a diagonal.
-QImage picture(int w, int h) {
-    QImage im(w, h, QImage::Format_RGB32);
-    im.fill(qRgb(30, 90, 160));
-    for (int i = 0; i < qMin(w, h); ++i)
-        im.setPixel(i, i, qRgb(250, 250, 0));
-    im.setPixel(w - 1, 0, toQRgb(T));
-    return im;
-}
+QImage picture(int w, int h) { return test::diagonalPicture(w, h, T); }
 
 // Writes `name` holding a w x h picture in the format its extension names.
 bool makeFile(const QString& path, int w, int h) {
@@ -113,13 +106,15 @@ void TestOpen::opensAtItsSize_data() {
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("cellW");
     QTest::addColumn<QString>("documentName");
+    // documentName: what Save writes, or empty when the picture has no icon
+    // or cursor file of its own (Save asks, offering the name in brackets).
     QTest::newRow("16x16 icon") << "x.ico" << 16 << 16 << 20 << "x.ico";
-    QTest::newRow("cursor") << "x.cur" << 48 << 48 << 7 << "x.ico";
-    QTest::newRow("animated cursor: its first frame") << "w.ani" << 24 << 24 << 13 << "w.ico";
-    QTest::newRow("bitmap 40x30") << "b.bmp" << 40 << 30 << 8 << "b.ico";
-    QTest::newRow("png 24x12") << "g.png" << 24 << 12 << 13 << "g.ico";
-    QTest::newRow("jpeg: the extension is replaced") << "p.jpeg" << 20 << 20 << 16 << "p.ico";
-    QTest::newRow("png 64x64") << "q.png" << 64 << 64 << 5 << "q.ico";
+    QTest::newRow("cursor") << "x.cur" << 48 << 48 << 7 << "x.cur";
+    QTest::newRow("animated cursor: its first frame") << "w.ani" << 24 << 24 << 13 << "(w.ico)";
+    QTest::newRow("bitmap 40x30") << "b.bmp" << 40 << 30 << 8 << "(b.ico)";
+    QTest::newRow("png 24x12") << "g.png" << 24 << 12 << 13 << "(g.ico)";
+    QTest::newRow("jpeg: the extension is replaced") << "p.jpeg" << 20 << 20 << 16 << "(p.ico)";
+    QTest::newRow("png 64x64") << "q.png" << 64 << 64 << 5 << "(q.ico)";
 }
 
 void TestOpen::opensAtItsSize() {
@@ -141,12 +136,18 @@ void TestOpen::opensAtItsSize() {
         QCOMPARE(f.e.doc.picReal.pixel(w - 1, 0), T);
         QCOMPARE(f.e.doc.picReal.toImage(), picture(w, h));
     }
-    QCOMPARE(f.e.file.lblPath, f.path(documentName));
-    QCOMPARE(f.e.file.caption, documentName + " - Pixelvane");
+    if (documentName.startsWith('(')) {
+        QCOMPARE(f.e.file.lblPath, QStringLiteral("Untitled"));
+        QCOMPARE(f.e.file.caption, QStringLiteral("Untitled - Pixelvane"));
+        QCOMPARE(f.e.file.proposedName, documentName.mid(1).chopped(1));
+    } else {
+        QCOMPARE(f.e.file.lblPath, f.path(documentName));
+        QCOMPARE(f.e.file.caption, documentName + " - Pixelvane");
+    }
     QCOMPARE(f.e.doc.lblD, QStringLiteral(" m2 =%1 ; m3 = %2").arg(w).arg(h));
     QVERIFY(f.e.tool.pixelDraw);
     QVERIFY(!f.e.file.Modified);
-    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(3)); // a step added, none cleared
+    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1)); // the history starts afresh
     QCOMPARE(f.e.file.RecentFileList.at(0), file);               // the file as opened
     QVERIFY(f.d.messages.empty());
 }
@@ -316,8 +317,9 @@ void TestOpen::storedOpenIndexIsShiftedOnce() {
     QCOMPARE(f.d.fileRequests.at(2).filterIndex, 1);
 }
 
-// Drops open pictures and extract anything else; neither asks nor clears
-// the history. Recent items open through the same road.
+// Drops open pictures and extract anything else; unsaved work is asked
+// about first, as the history goes with the old document. Recent items open
+// through the same road.
 void TestOpen::dropAndRecent() {
     Fixture f;
     const QString icon = f.path("d.ico");
@@ -325,26 +327,32 @@ void TestOpen::dropAndRecent() {
     QVERIFY(makeFile(icon, 24, 24));
     QVERIFY(writeBytes(text, "hello\n"));
 
+    f.d.answers.push_back(Dialogs::Answer::Cancel);
+    dropFile(f.e, icon);
+    QCOMPARE(int(f.e.doc.IconWidth), 32);
+    QCOMPARE(f.d.messages.size(), std::size_t(1));
+    f.d.answers.push_back(Dialogs::Answer::No);
     dropFile(f.e, icon);
     QCOMPARE(int(f.e.doc.IconWidth), 24);
-    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(3));
+    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1));
 
-    f.e.file.Modified = true;
     dropFile(f.e, text);
     QCOMPARE(int(f.e.doc.IconWidth), 32);
-    QCOMPARE(f.e.file.lblPath, f.path("notes.ico"));
+    QCOMPARE(f.e.file.lblPath, QStringLiteral("Untitled"));
+    QCOMPARE(f.e.file.proposedName, QStringLiteral("notes.ico"));
     QCOMPARE(f.e.file.RecentFileList.at(0), text);
     QCOMPARE(f.e.file.RecentFileList.at(1), icon);
     QVERIFY(!f.e.file.Modified);
-    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(4));
+    QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1));
     QVERIFY(!f.e.view.cmdUndoVisible);
-    QVERIFY(f.d.messages.empty());
+    QCOMPARE(f.d.messages.size(), std::size_t(2));
+    f.d.messages.clear();
 
-    // Item 1 is the icon again: opened, not extracted.
+    // Item 1 is the icon again: opened, not extracted, and listed once.
     mnuRecentFiles_Click(f.e, 1);
     QCOMPARE(int(f.e.doc.IconWidth), 24);
     QCOMPARE(f.e.file.RecentFileList.at(0), icon);
-    QCOMPARE(f.e.file.RecentFileList.at(2), icon); // no duplicate check
+    QCOMPARE(f.e.file.RecentFileList.at(1), text);
 
     // A dropped file that has gone: the extraction's error, nothing changed.
     const Snapshot before(f.e);
@@ -360,14 +368,16 @@ void TestOpen::anAnimatedCursorIsOpenedNotExtracted() {
     Fixture f;
     const QString ani = f.path("walk.ANI");
     QVERIFY(makeFile(ani, 24, 24));
+    f.d.answers.push_back(Dialogs::Answer::No); // the fixture's unsaved change
     dropFile(f.e, ani);
     QCOMPARE(f.e.doc.picReal.toImage(), picture(24, 24));
-    QVERIFY(f.d.messages.empty());
+    QCOMPARE(f.d.messages.size(), std::size_t(1));
 
     Fixture started;
-    startUpDocument(started.e, ani);
+    startUpDocument(started.e, QStringList{ani});
     QCOMPARE(started.e.doc.picReal.toImage(), picture(24, 24));
-    QCOMPARE(started.e.file.caption, QStringLiteral("walk.ico - Pixelvane"));
+    // Not a file Save can write back: the first Save asks.
+    QCOMPARE(started.e.file.caption, QStringLiteral("Untitled - Pixelvane"));
 }
 
 void TestOpen::extractCommand() {
@@ -393,8 +403,9 @@ void TestOpen::extractCommand() {
     QCOMPARE(int(f.e.doc.CellWidth), 10);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1));
     QVERIFY(!f.e.file.Modified);
-    QCOMPARE(f.e.file.lblPath, f.path("lib.ico"));
-    QCOMPARE(f.e.file.caption, QStringLiteral("lib.ico - Pixelvane"));
+    QCOMPARE(f.e.file.lblPath, QStringLiteral("Untitled")); // Save asks, offering lib.ico
+    QCOMPARE(f.e.file.proposedName, QStringLiteral("lib.ico"));
+    QCOMPARE(f.e.file.caption, QStringLiteral("Untitled - Pixelvane"));
     QCOMPARE(f.e.file.RecentFileList.at(0), text);
     QCOMPARE(f.s.read(DialogSection, ExtractIndexKey), QStringLiteral("1"));
 }

@@ -68,8 +68,8 @@ class TestSave : public QObject {
     void saveAsIconAtEachDepth();
     void offeredNameFollowsRestoredFilter_data();
     void offeredNameFollowsRestoredFilter();
-    void formatFollowsFilter_data();
-    void formatFollowsFilter();
+    void formatFollowsName_data();
+    void formatFollowsName();
     void cursorBranch_data();
     void cursorBranch();
     void cancelledStepsChangeNothing_data();
@@ -136,32 +136,32 @@ void TestSave::offeredNameFollowsRestoredFilter_data() {
     QTest::newRow("an index past the list") << "9" << "doc.ico";
 }
 
-// After a cursor save the dialog comes back on the cursor filter: the name it
-// offers must say .cur, or Enter writes a cursor into a file named .ico.
+// A document without a file of its own (here one extracted from doc.exe) is
+// offered its name ending as the filter the dialog restores does.
 void TestSave::offeredNameFollowsRestoredFilter() {
     QFETCH(QString, storedIndex);
     QFETCH(QString, offered);
     Fixture f;
-    f.e.file.lblPath = f.path("doc.ico");
+    f.e.file.proposedName = QStringLiteral("doc.ico");
     if (!storedIndex.isEmpty()) {
         f.s.write(DialogSection, SaveAsDirKey, f.dir.path() + '/');
         f.s.write(DialogSection, SaveAsIndexKey, storedIndex);
     }
     QVERIFY(!mnuSave_Click(f.e)); // cancelled
     QCOMPARE(f.d.fileRequests.at(0).fileName, offered);
-    QCOMPARE(f.e.file.lblPath, f.path("doc.ico"));
+    QCOMPARE(f.e.file.lblPath, QStringLiteral("Untitled"));
 }
 
-void TestSave::formatFollowsFilter_data() {
+void TestSave::formatFollowsName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("filterIndex");
     QTest::addColumn<QByteArray>("magic");
-    QTest::newRow("icon filter, bmp name") << "a.bmp" << 1 << QByteArray("\0\0\1\0", 4);
+    QTest::newRow("icon filter, bmp name") << "a.bmp" << 1 << QByteArray("BM");
     QTest::newRow("bitmap filter") << "a.bmp" << 2 << QByteArray("BM");
-    QTest::newRow("bitmap filter, ico name") << "a.ico" << 2 << QByteArray("BM");
+    QTest::newRow("bitmap filter, ico name") << "a.ico" << 2 << QByteArray("\0\0\1\0", 4);
 }
 
-void TestSave::formatFollowsFilter() {
+void TestSave::formatFollowsName() {
     QFETCH(QString, name);
     QFETCH(int, filterIndex);
     QFETCH(QByteArray, magic);
@@ -188,7 +188,7 @@ void TestSave::cursorBranch_data() {
 }
 
 // Save As cursor asks for the depth, the hotspot dialog writes the file; a
-// later Save writes the same kind of cursor without asking.
+// later Save writes the same cursor, depth and hotspot, without asking.
 void TestSave::cursorBranch() {
     QFETCH(Dialogs::Answer, trueColour);
     QFETCH(int, depth);
@@ -212,10 +212,10 @@ void TestSave::cursorBranch() {
     QCOMPARE(f.e.file.RecentFileList.at(0), target);
 
     f.e.file.Modified = true;
-    f.d.hotspots.push_back(QPoint(1, 2));
     QVERIFY(mnuNormalSave_Click(f.e));
     QCOMPARE(f.d.messages.size(), std::size_t(1)); // no second question
-    QCOMPARE(readAll(target), encodeCursor(icon, 1, 2));
+    QCOMPARE(f.d.initialHotspots.size(), std::size_t(1)); // nor the hotspot window
+    QCOMPARE(readAll(target), encodeCursor(icon, 5, 7));
     QVERIFY(!f.e.file.Modified);
 }
 

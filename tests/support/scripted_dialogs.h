@@ -63,8 +63,15 @@ public:
         fontRequests.push_back(initial);
         return take(fonts, std::optional<FontChoice>());
     }
-    std::optional<int> askSaveDepth() override { return take(depths, std::optional<int>(8)); }
-    bool setCursorHotspot(const QString& tempIcon, const QString& target) override {
+    std::vector<int> initialDepths;                 // what each depth window started at
+    std::vector<std::optional<QPoint>> initialHotspots; // likewise the hotspot windows
+    std::optional<int> askSaveDepth(int initialDepth) override {
+        initialDepths.push_back(initialDepth);
+        return take(depths, std::optional<int>(8));
+    }
+    bool setCursorHotspot(const QString& tempIcon, const QString& target,
+                          std::optional<QPoint> initial) override {
+        initialHotspots.push_back(initial);
         const auto spot = take(hotspots, std::optional<QPoint>());
         if (!spot) return false;
         return writeCursor ? writeCursor(tempIcon, target, *spot) : true;

@@ -68,19 +68,21 @@ void TestHistory::undoRedoStacks() {
     QCOMPARE(pictures(e.history.RedoSteps), (Pictures{C, B}));
     QCOMPARE(e.view.picContainer.pixel(15, 15), RGB(197, 197, 197)); // canvas redrawn
 
-    dab(e, 3, 3, RGB(0, 0, 255));
-    const auto D = e.doc.picReal.pixels();
-    QCOMPARE(pictures(e.history.UndoSteps), (Pictures{A, D}));
+    // A step that changes nothing (Copy records one) keeps what can be redone.
+    RecordStep(e);
     QCOMPARE(pictures(e.history.RedoSteps), (Pictures{C, B}));
 
-    editRedo(e);
-    QCOMPARE(e.doc.picReal.pixels(), B);
-    QCOMPARE(pictures(e.history.UndoSteps), (Pictures{A, D, B}));
-    editRedo(e);
-    QCOMPARE(e.doc.picReal.pixels(), C);
+    // A new change ends the redo list: Redo cannot bring back B over D.
+    dab(e, 3, 3, RGB(0, 0, 255));
+    const auto D = e.doc.picReal.pixels();
+    QCOMPARE(pictures(e.history.UndoSteps), (Pictures{A, A, D}));
     QVERIFY(e.history.RedoSteps.empty());
-    editRedo(e); // nothing left: no change
-    QCOMPARE(e.doc.picReal.pixels(), C);
+    QVERIFY(!e.view.cmdRedoVisible);
+    editRedo(e); // nothing to redo: no change
+    QCOMPARE(e.doc.picReal.pixels(), D);
+    editUndo(e);
+    editRedo(e);
+    QCOMPARE(e.doc.picReal.pixels(), D);
 }
 
 void TestHistory::availability() {
@@ -199,7 +201,12 @@ void TestHistory::sameAsWholeSnapshots() {
         return out;
     };
     std::vector<Whole> undo{now()}, redo;
-    auto record = [&] { undo.push_back(now()); };
+    // A step that changes the image ends the redo list; one that changes
+    // nothing keeps it.
+    auto record = [&] {
+        if (!(now() == undo.back())) redo.clear();
+        undo.push_back(now());
+    };
 
     for (int op = 0; op < 600; ++op) {
         const int kind = int(random.bounded(100));
