@@ -1,7 +1,8 @@
 #include "app/skin.h"
 
+#include "formats/outside_file.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QStyle>
 #include <QWidget>
 
@@ -17,11 +18,10 @@ void SetSkinStyle(const QString& styleName, QWidget* widget) {
 }
 
 bool LoadSkin(QApplication& app, const QString& qssPath) {
-    QFile file(qssPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    const QString sheet = QString::fromUtf8(file.readAll());
-    if (file.error() != QFileDevice::NoError) return false;
-    app.setStyleSheet(sheet);
+    // A style sheet is a few kilobytes.
+    const OutsideFile file = readOutsideFile(qssPath, 4 * 1024 * 1024, QStringLiteral("a style sheet"));
+    if (!file.ok()) return false;
+    app.setStyleSheet(QString::fromUtf8(file.bytes));
     return true;
 }
 

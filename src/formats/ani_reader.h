@@ -71,7 +71,7 @@ struct DecodedAni {
 // icon or cursor, or when the frames together pass MaxAniPixels.
 DecodedAni decodeAni(const QByteArray& bytes);
 
-// Reads a file (refused before reading when larger than MaxAniFileBytes).
+// Reads a file through the bounded reader (at most MaxAniFileBytes).
 QByteArray readAniBytes(const QString& path, QString* error);
 DecodedAni loadAni(const QString& path);
 AniFile loadAniFile(const QString& path);

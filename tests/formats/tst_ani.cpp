@@ -144,7 +144,9 @@ class TestAni : public QObject {
     void writingAFileMatchesTheEncoderAndReplacesTheTarget() {
         QTemporaryDir dir;
         const QByteArray a = cursorFrame(32, qRgb(0, 0, 0), {0, 0});
-        const QByteArray odd("xyz");
+        // Trailing bytes after the image make the frame odd in length.
+        const QByteArray odd = cursorFrame(16, qRgb(255, 255, 255), {2, 2}) + "xyz";
+        QCOMPARE(odd.size() % 2, 1);
         QVERIFY(writeBytes(dir.filePath("a.cur"), a));
         QVERIFY(writeBytes(dir.filePath("odd.cur"), odd));
         const QString target = dir.filePath("out.ani");
