@@ -91,7 +91,7 @@ OutsideFile readOutsideFile(const QString& path, qint64 limit, const QString& wh
         return out;
     }
     // The size is only a first guess: files in /proc say 0, others grow.
-    qint64 capacity = qBound<qint64>(4096, file.size() + 1, limit + 1);
+    qint64 capacity = qMin(limit + 1, qMax<qint64>(4096, file.size() + 1));
     qint64 length = 0;
     for (;;) {
         out.bytes.resize(capacity);
@@ -110,7 +110,7 @@ OutsideFile readOutsideFile(const QString& path, qint64 limit, const QString& wh
     if (length > limit) {
         out.fault = FileFault::TooLarge;
         constexpr qint64 MiB = 1024 * 1024;
-        const QString most = limit % MiB == 0 ? QStringLiteral("%1 MiB").arg(limit / MiB)
+        const QString most = limit > 0 && limit % MiB == 0 ? QStringLiteral("%1 MiB").arg(limit / MiB)
                                               : QStringLiteral("%1 bytes").arg(limit);
         out.error = QStringLiteral("%1 is too large to be %2 (more than %3)").arg(name, what, most);
     }
