@@ -34,9 +34,8 @@ QString shownName(const QString& path, const QString& shown) {
     return shown.isEmpty() ? QFileInfo(path).fileName() : shown;
 }
 
-Refusal openChecked(const QString& path, QFile& file, const QString& what, const QString& name) {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
+Refusal byName(const QByteArray& native, const QString& what, const QString& name,
+               struct stat& st) {
     if (::stat(native.constData(), &st) != 0) {
         const int error = errno;
         struct stat link {};
@@ -48,7 +47,13 @@ Refusal openChecked(const QString& path, QFile& file, const QString& what, const
         return {FileFault::Unreadable,
                 QStringLiteral("cannot read %1: %2").arg(name, systemReason(error))};
     }
-    if (Refusal r = byType(st.st_mode, name, what); r.fault != FileFault::None) return r;
+    return byType(st.st_mode, name, what);
+}
+
+Refusal openChecked(const QString& path, QFile& file, const QString& what, const QString& name) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (Refusal r = byName(native, what, name, st); r.fault != FileFault::None) return r;
     // O_NONBLOCK: a pipe put in its place since the check must not hold the open.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -71,6 +76,13 @@ Refusal openChecked(const QString& path, QFile& file, const QString& what, const
 }
 
 } // namespace
+
+FileFault checkOutsideFile(const QString& path, const QString& what, QString* error) {
+    struct stat st {};
+    const Refusal refused = byName(QFile::encodeName(path), what, shownName(path, {}), st);
+    if (error) *error = refused.error;
+    return refused.fault;
+}
 
 FileFault openOutsideFile(const QString& path, QFile& file, const QString& what,
                           QString* error, const QString& shown) {

@@ -29,6 +29,10 @@ struct OutsideFile {
     bool ok() const { return fault == FileFault::None; }
 };
 
+// What `path` leads to, without opening it: None for a regular file (links
+// followed), else the fault and its reason as openOutsideFile gives them.
+FileFault checkOutsideFile(const QString& path, const QString& what, QString* error = nullptr);
+
 // Opens `path` for reading when it is a regular file (links followed),
 // without ever blocking; otherwise gives the fault and its reason, which names
 // the file and says it is not `what` ("a picture", "a cursor file").

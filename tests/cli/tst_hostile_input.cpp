@@ -11,11 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace pv;
@@ -55,10 +52,12 @@ class TestHostileInput : public QObject {
     void aFullDiskIsNamedAndTheOldFileKept_data();
     void aFullDiskIsNamedAndTheOldFileKept();
     void aThemeNamesTheRoleFilesItPassesOver();
+    void aSettingsFileThatIsAPipeIsPassedOver();
 
   private:
     // `fileSize` >= 0: the child may write no file beyond that many bytes.
-    Run run(const QString& program, const QStringList& args, qint64 fileSize = -1) const;
+    Run run(const QString& program, const QStringList& args, qint64 fileSize = -1,
+            const QProcessEnvironment& extra = {}) const;
     Run pixelvane(const QStringList& args, qint64 fileSize = -1) const {
         return run(PIXELVANE_PROGRAM, args, fileSize);
     }
@@ -86,13 +85,15 @@ void TestHostileInput::initTestCase() {
     m_fixture = entries();
 }
 
-Run TestHostileInput::run(const QString& program, const QStringList& args, qint64 fileSize) const {
+Run TestHostileInput::run(const QString& program, const QStringList& args, qint64 fileSize,
+                          const QProcessEnvironment& extra) const {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QLatin1String(name));
     env.insert("QT_QPA_PLATFORM", "pixelvane-no-such-platform");
     env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
+    env.insert(extra);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(m_dir.path());
     process.setChildProcessModifier([fileSize] {
@@ -276,6 +277,28 @@ void TestHostileInput::aThemeNamesTheRoleFilesItPassesOver() {
     QCOMPARE(r.code, 0);
     QVERIFY(QFileInfo(out.filePath(QFileInfo(folder.path()).fileName() + "/cursors/left_ptr"))
                 .isFile());
+}
+
+void TestHostileInput::aSettingsFileThatIsAPipeIsPassedOver() {
+    QTemporaryDir config;
+    QVERIFY(QDir().mkpath(config.filePath("Pixelvane")));
+    const QString settings = config.filePath("Pixelvane/Pixelvane.conf");
+    QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    QProcessEnvironment env;
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("XDG_RUNTIME_DIR", config.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("PIXELVANE_QUIT_WHEN_SHOWN", "1");
+    const Run r = run(PIXELVANE_PROGRAM, {}, -1, env);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("pixelvane: %1: Pixelvane.conf is a named pipe (FIFO), "
+                                           "not a settings file; the settings are neither read "
+                                           "nor kept\n")
+                                .arg(settings)),
+             qPrintable(r.err));
+    struct stat kept {};
+    QCOMPARE(::stat(QFile::encodeName(settings).constData(), &kept), 0);
+    QVERIFY(S_ISFIFO(kept.st_mode)); // neither read nor replaced
 }
 
 QTEST_GUILESS_MAIN(TestHostileInput)
