@@ -60,12 +60,12 @@ bool Form1::startUp(const QStringList& arguments) {
         move(screen->availableGeometry().center() - rect().center());
     }
     show();
+    startUpDocument(e, commandLinePath(arguments));
+    syncFromEditor();
     if (m_builtInTexts)
         m_dialogs.message(m_kit.language.read(objectName(), QStringLiteral("NoLanguageFile"))
                               .arg(QDir::toNativeSeparators(languagesFolder())),
                           Editor::AppName, Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
-    startUpDocument(e, commandLinePath(arguments));
-    syncFromEditor();
     return true;
 }
 
