@@ -15,7 +15,8 @@ namespace {
 // in the user's folder and the system's.
 QStringList filesRead() {
     QStringList files;
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
         files << folder + QStringLiteral("/%1/%1.conf").arg(Editor::AppName)
               << folder + QStringLiteral("/%1.conf").arg(Editor::AppName);
     return files;
@@ -46,9 +47,10 @@ QtSettingsStore::QtSettingsStore() {
                                                  Editor::AppName, Editor::AppName);
         return;
     }
-    const QByteArray line = QStringLiteral("pixelvane: %1; the settings are neither read nor kept\n")
-                                .arg(escapeControls(problem))
-                                .toLocal8Bit();
+    const QByteArray line =
+        QStringLiteral("pixelvane: %1; the settings are neither read nor kept\n")
+            .arg(escapeControls(problem))
+            .toLocal8Bit();
     std::fputs(line.constData(), stderr);
 }
 

@@ -22,7 +22,7 @@ public:
     void write(const QString& section, const QString& key, const QString& value) override;
     QString fileName() const { return settingsFilePath(); }
 
-private:
+  private:
     // None when a settings file is there but is no file to read (a pipe, a
     // device), which QSettings would wait on for good: the values then last
     // as long as the program.

@@ -19,7 +19,8 @@ void SetSkinStyle(const QString& styleName, QWidget* widget) {
 
 bool LoadSkin(QApplication& app, const QString& qssPath) {
     // A style sheet is a few kilobytes.
-    const OutsideFile file = readOutsideFile(qssPath, 4 * 1024 * 1024, QStringLiteral("a style sheet"));
+    const OutsideFile file =
+        readOutsideFile(qssPath, 4 * 1024 * 1024, QStringLiteral("a style sheet"));
     if (!file.ok()) return false;
     app.setStyleSheet(QString::fromUtf8(file.bytes));
     return true;

@@ -67,8 +67,8 @@ std::optional<CliFailure> runTheme(const Invocation& call, CommandContext& conte
         context.err << "pixelvane: " << escapeControls(file)
                     << ": passed over: its name is not a pointer role\n";
     for (const auto& [file, why] : theme.unreadable)
-        context.err << "pixelvane: " << escapeControls(file) << ": passed over: "
-                    << escapeControls(why) << '\n';
+        context.err << "pixelvane: " << escapeControls(file)
+                    << ": passed over: " << escapeControls(why) << '\n';
     context.err.flush();
     if (!theme.ok()) return CliFailure{theme.where, theme.error};
     return std::nullopt;

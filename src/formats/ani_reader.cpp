@@ -316,8 +316,7 @@ DecodedAni decodeAni(const QByteArray& bytes) {
 }
 
 QByteArray readAniBytes(const QString& path, QString* error) {
-    OutsideFile file =
-        readOutsideFile(path, MaxAniFileBytes, QStringLiteral("a cursor file"));
+    OutsideFile file = readOutsideFile(path, MaxAniFileBytes, QStringLiteral("a cursor file"));
     if (error) *error = file.error;
     return file.ok() ? file.bytes : QByteArray();
 }

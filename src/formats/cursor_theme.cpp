@@ -30,10 +30,9 @@ struct Failure {
 Failure pickFiles(const QString& folder, std::map<int, QString>& byRole,
                   CursorThemeOutcome& outcome) {
     // System as well: broken links and pipes are to be named, not missed.
-    const QStringList files =
-        QDir(folder).entryList({QStringLiteral("*.cur"), QStringLiteral("*.ani"),
-                                QStringLiteral("*.ico")},
-                               QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+    const QStringList files = QDir(folder).entryList(
+        {QStringLiteral("*.cur"), QStringLiteral("*.ani"), QStringLiteral("*.ico")},
+        QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
     const auto roles = cursorRoles();
     for (const QString& file : files) {
         const CursorRole* role = cursorRoleForFile(file);

@@ -62,7 +62,8 @@ Refusal openChecked(const QString& path, QFile& file, const QString& what, const
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         Refusal r = byType(st.st_mode, name, what);
-        if (r.fault == FileFault::None) r = {FileFault::Unreadable, QStringLiteral("cannot read %1").arg(name)};
+        if (r.fault == FileFault::None)
+            r = {FileFault::Unreadable, QStringLiteral("cannot read %1").arg(name)};
         return r;
     }
     // Reads of a regular file wait as they always do.
@@ -84,8 +85,8 @@ FileFault checkOutsideFile(const QString& path, const QString& what, QString* er
     return refused.fault;
 }
 
-FileFault openOutsideFile(const QString& path, QFile& file, const QString& what,
-                          QString* error, const QString& shown) {
+FileFault openOutsideFile(const QString& path, QFile& file, const QString& what, QString* error,
+                          const QString& shown) {
     const Refusal refused = openChecked(path, file, what, shownName(path, shown));
     if (error) *error = refused.error;
     return refused.fault;
@@ -122,8 +123,9 @@ OutsideFile readOutsideFile(const QString& path, qint64 limit, const QString& wh
     if (length > limit) {
         out.fault = FileFault::TooLarge;
         constexpr qint64 MiB = 1024 * 1024;
-        const QString most = limit > 0 && limit % MiB == 0 ? QStringLiteral("%1 MiB").arg(limit / MiB)
-                                              : QStringLiteral("%1 bytes").arg(limit);
+        const QString most = limit > 0 && limit % MiB == 0
+                                 ? QStringLiteral("%1 MiB").arg(limit / MiB)
+                                 : QStringLiteral("%1 bytes").arg(limit);
         out.error = QStringLiteral("%1 is too large to be %2 (more than %3)").arg(name, what, most);
     }
     return out;

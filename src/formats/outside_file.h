@@ -13,10 +13,10 @@ namespace pv {
 
 enum class FileFault {
     None,
-    Missing,    // also a link to nothing
+    Missing, // also a link to nothing
     Folder,
-    Pipe,       // a FIFO
-    Device,     // character or block device
+    Pipe,   // a FIFO
+    Device, // character or block device
     Socket,
     TooLarge,   // more than the caller's limit
     Unreadable, // the system refused: permissions, a looping link, an I/O error

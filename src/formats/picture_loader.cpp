@@ -201,7 +201,8 @@ LoadedPicture decodeOfferedPicture(const QByteArray& bytes) {
 }
 
 LoadedPicture loadPicture(const QString& path, Colour transparent) {
-    const OutsideFile file = readOutsideFile(path, MaxPictureFileBytes, QStringLiteral("a picture"));
+    const OutsideFile file =
+        readOutsideFile(path, MaxPictureFileBytes, QStringLiteral("a picture"));
     if (!file.ok()) return failure(file.error);
     QBuffer buffer;
     buffer.setData(file.bytes);

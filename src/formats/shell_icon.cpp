@@ -123,9 +123,11 @@ QImage extractFileIcon(const QString& path, Colour transparent, QString* error) 
     const QString name = QFileInfo(path).fileName();
     QFile file;
     QString refused;
-    const FileFault fault = openOutsideFile(path, file, QStringLiteral("a file with an icon"), &refused);
+    const FileFault fault =
+        openOutsideFile(path, file, QStringLiteral("a file with an icon"), &refused);
     if (fault != FileFault::None) {
-        if (fault == FileFault::Missing) refused = QStringLiteral("cannot read %1: %2").arg(name, qt_error_string(ENOENT));
+        if (fault == FileFault::Missing)
+            refused = QStringLiteral("cannot read %1: %2").arg(name, qt_error_string(ENOENT));
         if (error) *error = refused;
         return {};
     }

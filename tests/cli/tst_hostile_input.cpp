@@ -62,8 +62,8 @@ class TestHostileInput : public QObject {
         return run(PIXELVANE_PROGRAM, args, fileSize);
     }
     QStringList entries() const {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                            QDir::NoDotAndDotDot);
+        return QDir(m_dir.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     QTemporaryDir m_dir;
     QStringList m_fixture;
@@ -131,7 +131,8 @@ void TestHostileInput::refusedInOneLine_data() {
     for (const char* type : {"ico", "cur", "wmf"})
         QTest::addRow("convert a device named .%s", type)
             << QStringList{"--convert", QStringLiteral("@/zero.%1").arg(type), "@/out.bmp"} << 1
-            << QStringLiteral("pixelvane: @/zero.%1: zero.%1 is a device, not a picture\n").arg(type);
+            << QStringLiteral("pixelvane: @/zero.%1: zero.%1 is a device, not a picture\n")
+                   .arg(type);
     row("convert a pipe", {"--convert", "@/pipe.png", "@/out.ico"}, 1,
         "pixelvane: @/pipe.png: pipe.png is a named pipe (FIFO), not a picture\n");
     row("convert a looping link", {"--convert", "@/loop.ico", "@/out.ico"}, 1,
@@ -209,11 +210,12 @@ void TestHostileInput::namesThatAreNotTextAreRefused() {
     const QString replaced = m_dir.filePath(QStringLiteral("bad\uFFFD.ico"));
     QVERIFY(writeFile(replaced, "another file"));
     // QProcess takes text; the shell's printf makes the bytes.
-    const QStringList shell = QStringList{"-c",
-                                          "p=$1; shift; for a; do set -- \"$@\" \"$(printf %b \"$a\")\"; "
-                                          "shift; done; exec \"$p\" \"$@\"",
-                                          "sh", PIXELVANE_PROGRAM} +
-                              args;
+    const QStringList shell =
+        QStringList{"-c",
+                    "p=$1; shift; for a; do set -- \"$@\" \"$(printf %b \"$a\")\"; "
+                    "shift; done; exec \"$p\" \"$@\"",
+                    "sh", PIXELVANE_PROGRAM} +
+        args;
     const Run r = run("/bin/sh", shell);
     QCOMPARE(r.err, err);
     QCOMPARE(r.code, 2);
@@ -229,16 +231,20 @@ void TestHostileInput::aFullDiskIsNamedAndTheOldFileKept_data() {
     for (qint64 limit : {0, 100}) {
         QTest::addRow("icon, full after %lld bytes", limit)
             << QStringList{"--convert", "@/a.png", "@/t.ico"}
-            << "pixelvane: @/t.ico: cannot write: File too large\n" << limit;
+            << "pixelvane: @/t.ico: cannot write: File too large\n"
+            << limit;
         QTest::addRow("bitmap, full after %lld bytes", limit)
             << QStringList{"--convert", "@/a.png", "@/t.bmp"}
-            << "pixelvane: @/t.bmp: cannot write: File too large\n" << limit;
+            << "pixelvane: @/t.bmp: cannot write: File too large\n"
+            << limit;
         QTest::addRow("X11 cursor, full after %lld bytes", limit)
             << QStringList{"--xcursor", "@/a.cur", "@/t"}
-            << "pixelvane: @/t: cannot write: File too large\n" << limit;
+            << "pixelvane: @/t: cannot write: File too large\n"
+            << limit;
         QTest::addRow("animated cursor, full after %lld bytes", limit)
             << QStringList{"--ani", "@/t.ani", "@/a.cur", "@/a.cur"}
-            << "pixelvane: @/t.ani: cannot write @/t.ani: File too large\n" << limit;
+            << "pixelvane: @/t.ani: cannot write @/t.ani: File too large\n"
+            << limit;
     }
 }
 

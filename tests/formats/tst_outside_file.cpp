@@ -57,14 +57,14 @@ void TestOutsideFile::kinds_data() {
     QTest::newRow("file") << "plain" << FileFault::None << "";
     QTest::newRow("link to a file") << "link" << FileFault::None << "";
     QTest::newRow("missing") << "gone" << FileFault::Missing << "cannot find the file gone";
-    QTest::newRow("in a missing folder") << "gone/x" << FileFault::Missing << "cannot find the file x";
+    QTest::newRow("in a missing folder")
+        << "gone/x" << FileFault::Missing << "cannot find the file x";
     QTest::newRow("broken link") << "broken" << FileFault::Missing
                                  << "broken is a link to a file that does not exist";
     QTest::newRow("looping link") << "loop" << FileFault::Unreadable
                                   << "cannot read loop: Too many levels of symbolic links";
     QTest::newRow("folder") << "folder" << FileFault::Folder << "folder is a folder, not a test";
-    QTest::newRow("pipe") << "pipe" << FileFault::Pipe
-                          << "pipe is a named pipe (FIFO), not a test";
+    QTest::newRow("pipe") << "pipe" << FileFault::Pipe << "pipe is a named pipe (FIFO), not a test";
     QTest::newRow("device") << "zero" << FileFault::Device << "zero is a device, not a test";
     QTest::newRow("socket") << "socket" << FileFault::Socket << "socket is a socket, not a test";
 }
@@ -93,8 +93,8 @@ void TestOutsideFile::theLimitHolds_data() {
     QTest::newRow("one byte over") << "@/plain" << qint64(11) << true;
     QTest::newRow("nothing allowed") << "@/plain" << qint64(0) << true;
     // Files of the kernel say they hold nothing and go on for pages.
-    QTest::newRow("size 0, longer than the first guess") << "/proc/self/smaps" << qint64(1 << 24)
-                                                         << false;
+    QTest::newRow("size 0, longer than the first guess")
+        << "/proc/self/smaps" << qint64(1 << 24) << false;
     QTest::newRow("size 0, over the limit") << "/proc/self/smaps" << qint64(5000) << true;
 }
 
@@ -108,8 +108,8 @@ void TestOutsideFile::theLimitHolds() {
     QCOMPARE(read.fault, tooLarge ? FileFault::TooLarge : FileFault::None);
     if (tooLarge) {
         QCOMPARE(read.bytes.size(), limit + 1);
-        QVERIFY2(read.error.endsWith(QStringLiteral("is too large to be a test (more than %1 bytes)")
-                                         .arg(limit)),
+        QVERIFY2(read.error.endsWith(
+                     QStringLiteral("is too large to be a test (more than %1 bytes)").arg(limit)),
                  qPrintable(read.error));
     } else {
         QVERIFY(read.bytes.size() <= limit);

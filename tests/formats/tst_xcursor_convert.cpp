@@ -184,9 +184,9 @@ class TestXcursorConvert : public QObject {
         QFETCH(int, steps);
         QFETCH(QList<int>, extraSizes);
         QFETCH(QString, error);
-        const QByteArray ani = riff(anih(1, steps, 1) +
-                                    chunk("seq ", QByteArray(4 * qsizetype(steps), '\0')) +
-                                    list("fram", chunk("icon", cursorFile(art(4, 4), 0, 0))));
+        const QByteArray ani =
+            riff(anih(1, steps, 1) + chunk("seq ", QByteArray(4 * qsizetype(steps), '\0')) +
+                 list("fram", chunk("icon", cursorFile(art(4, 4), 0, 0))));
         const XcursorConversion c = convertToXcursor(ani, extraSizes);
         QCOMPARE(c.error, error);
         QCOMPARE(c.frames.size(), error.isEmpty() ? steps * (extraSizes.size() + 1) : 0);
