@@ -51,6 +51,8 @@ class TestHostileInput : public QObject {
     void namesThatAreNotTextAreRefused();
     void aFullDiskIsNamedAndTheOldFileKept_data();
     void aFullDiskIsNamedAndTheOldFileKept();
+    void aLostWriteIsAFailure_data();
+    void aLostWriteIsAFailure();
     void aThemeNamesTheRoleFilesItPassesOver();
     void aSettingsFileThatIsAPipeIsPassedOver();
 
@@ -261,6 +263,35 @@ void TestHostileInput::aFullDiskIsNamedAndTheOldFileKept() {
     QCOMPARE(r.err, err);
     QCOMPARE(r.code, 1);
     QCOMPARE(readFile(target), old);
+    QFile::remove(target);
+    QCOMPARE(entries(), m_fixture);
+}
+
+void TestHostileInput::aLostWriteIsAFailure_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("icon") << QStringList{"--convert", "@/a.png", "@/t.ico"}
+                          << "pixelvane: @/t.ico: cannot write: Input/output error\n";
+    QTest::newRow("animated cursor") << QStringList{"--ani", "@/t.ani", "@/a.cur"}
+                                     << "pixelvane: @/t.ani: cannot write @/t.ani: Input/output "
+                                        "error\n";
+}
+
+void TestHostileInput::aLostWriteIsAFailure() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, err);
+    args.replaceInStrings("@", m_dir.path());
+    err.replace("@", m_dir.path());
+    const QString target = args.at(args.first() == "--ani" ? 1 : 2);
+    QVERIFY(writeFile(target, "the old file"));
+    QProcessEnvironment env;
+    env.insert("LD_PRELOAD", FAIL_FDATASYNC_LIBRARY);
+    // A sanitized program wants its runtime loaded first; this one may come before it.
+    env.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    const Run r = run(PIXELVANE_PROGRAM, args, -1, env);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(readFile(target), QByteArray("the old file"));
     QFile::remove(target);
     QCOMPARE(entries(), m_fixture);
 }
