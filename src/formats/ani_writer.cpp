@@ -157,11 +157,11 @@ AniOutcome writeAniFile(const QString& target, const QStringList& framePaths, qu
         total += AniFrameChunkHeaderBytes + padded(file.bytes.size());
         if (total > MaxAniFileBytes)
             return failed(AniProblem::FileTooLarge,
-                          QStringLiteral("the animated cursor would pass %1 MiB at frame %2 (%3), "
-                                         "more than it may be to be opened again")
-                              .arg(MaxAniFileBytes / (1024 * 1024))
+                          QStringLiteral("with frame %1 (%2) the animated cursor would be larger "
+                                         "than %3 MiB, which the program refuses to open")
                               .arg(i + 1)
-                              .arg(path));
+                              .arg(path)
+                              .arg(MaxAniFileBytes / (1024 * 1024)));
         frames.append(file.bytes);
     }
     QString reason;

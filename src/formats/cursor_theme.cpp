@@ -42,9 +42,8 @@ Failure pickFiles(const QString& folder, std::map<int, QString>& byRole,
         }
         const QString path = QDir(folder).filePath(file);
         if (!QFileInfo(path).isFile()) {
-            QFile none;
             QString why;
-            openOutsideFile(path, none, QStringLiteral("a cursor file"), &why, file);
+            checkOutsideFile(path, QStringLiteral("a cursor file"), &why);
             outcome.unreadable.append({path, why});
             continue;
         }
