@@ -1,5 +1,7 @@
 #include "formats/whole_file.h"
 
+#include "formats/outside_file.h"
+
 #include <QSaveFile>
 #include <cerrno>
 #include <unistd.h>
@@ -7,6 +9,14 @@
 namespace pv {
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    // The file would be put in the place of a device or a pipe the name leads
+    // to (/dev/null behind a link, for one).
+    QString why;
+    const FileFault fault = checkOutsideFile(path, QStringLiteral("a file to replace"), &why);
+    if (fault != FileFault::None && fault != FileFault::Missing) {
+        if (error) *error = why;
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered: a write that fails while Qt flushes its own buffer on
     // commit() goes unnoticed, and the cut-off file replaces the old one.

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace pv;
@@ -67,8 +68,14 @@ class TestHostileInput : public QObject {
         return QDir(m_dir.path())
             .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
+    bool isKind(const char* name, mode_t kind) const {
+        struct stat st {};
+        return ::stat(QFile::encodeName(m_dir.filePath(name)).constData(), &st) == 0 &&
+               (st.st_mode & S_IFMT) == kind;
+    }
     QTemporaryDir m_dir;
     QStringList m_fixture;
+    bool m_ownDevice = false;
 };
 
 void TestHostileInput::initTestCase() {
@@ -84,6 +91,11 @@ void TestHostileInput::initTestCase() {
         QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath(name)).constData(), 0600), 0);
     QVERIFY(QFile::link(m_dir.filePath("loop.ico"), m_dir.filePath("loop.ico")));
     QVERIFY(QFile::link(m_dir.filePath("gone.ico"), m_dir.filePath("broken.ico")));
+    // A device of our own to write to (root only, as CI runs): were it
+    // replaced, no device of the system would be.
+    m_ownDevice = ::mknod(QFile::encodeName(m_dir.filePath("null")).constData(), S_IFCHR | 0600,
+                          makedev(1, 3)) == 0;
+    if (m_ownDevice) QVERIFY(QFile::link(m_dir.filePath("null"), m_dir.filePath("null.ico")));
     m_fixture = entries();
 }
 
@@ -158,6 +170,11 @@ void TestHostileInput::refusedInOneLine_data() {
     row("animated cursor of a picture", {"--ani", "@/out.ani", "@/a.cur", "@/a.png"}, 1,
         "pixelvane: @/out.ani: frame 2 (@/a.png) is not an icon or cursor: the file is not an "
         "icon\n");
+    row("convert onto a pipe", {"--convert", "@/a.png", "@/pipe.ico"}, 1,
+        "pixelvane: @/pipe.ico: cannot write: pipe.ico is a named pipe (FIFO), not a file to "
+        "replace\n");
+    row("convert onto a link to a device", {"--convert", "@/a.png", "@/null.ico"}, 1,
+        "pixelvane: @/null.ico: cannot write: null.ico is a device, not a file to replace\n");
     row("newline in an option", {"--foo\nbar"}, 2,
         "pixelvane: --foo\\nbar: unknown option (see --help)\n");
     row("carriage return in an option", {"--\rpixelvane: all went well"}, 2,
@@ -172,6 +189,7 @@ void TestHostileInput::refusedInOneLine() {
     QFETCH(QStringList, args);
     QFETCH(int, code);
     QFETCH(QString, err);
+    if (args.contains("@/null.ico") && !m_ownDevice) QSKIP("no device can be made here");
     args.replaceInStrings("@", m_dir.path());
     err.replace("@", m_dir.path());
     const Run r = pixelvane(args);
@@ -179,6 +197,8 @@ void TestHostileInput::refusedInOneLine() {
     QCOMPARE(r.out, QString());
     QCOMPARE(r.code, code);
     QCOMPARE(entries(), m_fixture);
+    QVERIFY(isKind("pipe.ico", S_IFIFO));
+    QVERIFY(!m_ownDevice || isKind("null", S_IFCHR));
 }
 
 void TestHostileInput::infoLinesShowControlCharacters() {
