@@ -50,10 +50,8 @@ class TestHostileInput : public QObject {
     void infoLinesShowControlCharacters();
     void namesThatAreNotTextAreRefused_data();
     void namesThatAreNotTextAreRefused();
-    void aFullDiskIsNamedAndTheOldFileKept_data();
-    void aFullDiskIsNamedAndTheOldFileKept();
-    void aLostWriteIsAFailure_data();
-    void aLostWriteIsAFailure();
+    void aFailedWriteIsNamedAndTheOldFileKept_data();
+    void aFailedWriteIsNamedAndTheOldFileKept();
     void aThemeNamesTheRoleFilesItPassesOver();
     void aSettingsFileThatIsAPipeIsPassedOver();
 
@@ -246,72 +244,56 @@ void TestHostileInput::namesThatAreNotTextAreRefused() {
     QCOMPARE(entries(), m_fixture);
 }
 
-void TestHostileInput::aFullDiskIsNamedAndTheOldFileKept_data() {
+// How a write fails: the disk fills up after `limit` bytes (the file-size
+// limit), or the data sync reports the data lost.
+enum class WriteFault { FullAfter, LostOnSync };
+
+void TestHostileInput::aFailedWriteIsNamedAndTheOldFileKept_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("fault");
     QTest::addColumn<qint64>("limit");
-    for (qint64 limit : {0, 100}) {
-        QTest::addRow("icon, full after %lld bytes", limit)
-            << QStringList{"--convert", "@/a.png", "@/t.ico"}
-            << "pixelvane: @/t.ico: cannot write: File too large\n"
-            << limit;
-        QTest::addRow("bitmap, full after %lld bytes", limit)
-            << QStringList{"--convert", "@/a.png", "@/t.bmp"}
-            << "pixelvane: @/t.bmp: cannot write: File too large\n"
-            << limit;
-        QTest::addRow("X11 cursor, full after %lld bytes", limit)
-            << QStringList{"--xcursor", "@/a.cur", "@/t"}
-            << "pixelvane: @/t: cannot write: File too large\n"
-            << limit;
-        QTest::addRow("animated cursor, full after %lld bytes", limit)
+    const QString full = QStringLiteral("File too large"), lost = QStringLiteral("Input/output error");
+    const auto rows = [](const char* how, const QString& cause, WriteFault fault, qint64 limit) {
+        QTest::addRow("icon, %s", how) << QStringList{"--convert", "@/a.png", "@/t.ico"}
+                                       << "pixelvane: @/t.ico: cannot write: " + cause + "\n"
+                                       << int(fault) << limit;
+        QTest::addRow("bitmap, %s", how) << QStringList{"--convert", "@/a.png", "@/t.bmp"}
+                                         << "pixelvane: @/t.bmp: cannot write: " + cause + "\n"
+                                         << int(fault) << limit;
+        QTest::addRow("X11 cursor, %s", how) << QStringList{"--xcursor", "@/a.cur", "@/t"}
+                                             << "pixelvane: @/t: cannot write: " + cause + "\n"
+                                             << int(fault) << limit;
+        QTest::addRow("animated cursor, %s", how)
             << QStringList{"--ani", "@/t.ani", "@/a.cur", "@/a.cur"}
-            << "pixelvane: @/t.ani: cannot write @/t.ani: File too large\n"
-            << limit;
-    }
+            << "pixelvane: @/t.ani: cannot write @/t.ani: " + cause + "\n" << int(fault) << limit;
+    };
+    rows("full at once", full, WriteFault::FullAfter, 0);
+    rows("full after 100 bytes", full, WriteFault::FullAfter, 100);
+    rows("lost on the data sync", lost, WriteFault::LostOnSync, -1);
 }
 
-void TestHostileInput::aFullDiskIsNamedAndTheOldFileKept() {
+void TestHostileInput::aFailedWriteIsNamedAndTheOldFileKept() {
     QFETCH(QStringList, args);
     QFETCH(QString, err);
+    QFETCH(int, fault);
     QFETCH(qint64, limit);
     args.replaceInStrings("@", m_dir.path());
     err.replace("@", m_dir.path());
     const QString target = args.at(args.first() == "--ani" ? 1 : 2);
     const QByteArray old = QByteArray("the old file ").repeated(100);
     QVERIFY(writeFile(target, old));
-    const Run r = pixelvane(args, limit);
+    QProcessEnvironment env;
+    if (WriteFault(fault) == WriteFault::LostOnSync) {
+        env.insert("LD_PRELOAD", FAIL_FDATASYNC_LIBRARY);
+        // A sanitized program wants its runtime loaded first; this one may come before it.
+        env.insert("ASAN_OPTIONS",
+                   qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    }
+    const Run r = run(PIXELVANE_PROGRAM, args, limit, env);
     QCOMPARE(r.err, err);
     QCOMPARE(r.code, 1);
     QCOMPARE(readFile(target), old);
-    QFile::remove(target);
-    QCOMPARE(entries(), m_fixture);
-}
-
-void TestHostileInput::aLostWriteIsAFailure_data() {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("err");
-    QTest::newRow("icon") << QStringList{"--convert", "@/a.png", "@/t.ico"}
-                          << "pixelvane: @/t.ico: cannot write: Input/output error\n";
-    QTest::newRow("animated cursor") << QStringList{"--ani", "@/t.ani", "@/a.cur"}
-                                     << "pixelvane: @/t.ani: cannot write @/t.ani: Input/output "
-                                        "error\n";
-}
-
-void TestHostileInput::aLostWriteIsAFailure() {
-    QFETCH(QStringList, args);
-    QFETCH(QString, err);
-    args.replaceInStrings("@", m_dir.path());
-    err.replace("@", m_dir.path());
-    const QString target = args.at(args.first() == "--ani" ? 1 : 2);
-    QVERIFY(writeFile(target, "the old file"));
-    QProcessEnvironment env;
-    env.insert("LD_PRELOAD", FAIL_FDATASYNC_LIBRARY);
-    // A sanitized program wants its runtime loaded first; this one may come before it.
-    env.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    const Run r = run(PIXELVANE_PROGRAM, args, -1, env);
-    QCOMPARE(r.err, err);
-    QCOMPARE(r.code, 1);
-    QCOMPARE(readFile(target), QByteArray("the old file"));
     QFile::remove(target);
     QCOMPARE(entries(), m_fixture);
 }
