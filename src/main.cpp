@@ -5,10 +5,12 @@
 #include "app/settings_qt.h"
 #include "app/startup_rules.h"
 #include "cli/command_line.h"
+#include "cli/outside_text.h"
 #include "editor_module.h"
 
 #include <QStringList>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
 #include <string>
@@ -53,13 +55,16 @@ RunEditor loadEditor() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
+    // A write past a file-size limit fails and is reported, rather than
+    // ending the program with the file half written.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Usage errors and commands are decided before any application object:
     // neither needs a display.
+    QStringList args;
     pv::Invocation call;
-    if (const auto failure = pv::parseCommandLine(args, call)) {
+    std::optional<pv::CliFailure> failure = pv::decodeArguments(argc, argv, args);
+    if (!failure) failure = pv::parseCommandLine(args, call);
+    if (failure) {
         QTextStream err(stderr);
         return pv::reportFailure(*failure, err);
     }

@@ -79,6 +79,7 @@ private:
     FormKit& m_kit;
     QList<std::pair<QAction*, const Command*>> m_commandActions;
     QList<LanguageEntry> m_languages;
+    bool m_builtInTexts = false; // no language file could be read
 
     QWidget* m_client = nullptr;
     QWidget* picToolBar = nullptr;

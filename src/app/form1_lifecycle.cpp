@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QFile>
 #include <QGuiApplication>
@@ -62,6 +63,10 @@ bool Form1::startUp(const QStringList& arguments) {
     show();
     startUpDocument(e, commandLinePaths(arguments));
     syncFromEditor();
+    if (m_builtInTexts)
+        m_dialogs.message(m_kit.language.read(objectName(), QStringLiteral("NoLanguageFile"))
+                              .arg(QDir::toNativeSeparators(languagesFolder())),
+                          Editor::AppName, Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
     return true;
 }
 
@@ -80,6 +85,8 @@ void Form1::Load_Language() {
 void Form1::applyLanguage() {
     Editor& e = m_editor;
     m_kit.language = IniFile(e.lang.LanguageFile);
+    m_builtInTexts = !m_kit.language.isLoaded();
+    if (m_builtInTexts) m_kit.language = builtInLanguage();
     useQtLanguage(languageLocale(m_kit.language));
     ApplyLanguage(this, m_kit.language);
     fitToTexts(this);

@@ -1,6 +1,7 @@
 #include "app/ini_reader.h"
 
-#include <QFile>
+#include "formats/outside_file.h"
+
 #include <QStringDecoder>
 #include <QStringView>
 
@@ -45,12 +46,11 @@ QString capped(QStringView value) {
 } // namespace
 
 IniFile::IniFile(const QString& path) : m_path(path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.read(MaxFileBytes);
-    if (file.error() != QFileDevice::NoError) return;
+    const OutsideFile file = readOutsideFile(path, MaxFileBytes, QStringLiteral("a language file"));
+    const bool truncated = file.fault == FileFault::TooLarge;
+    if (!file.ok() && !truncated) return;
     m_loaded = true;
-    parse(bytes, !file.atEnd());
+    parse(QByteArrayView(file.bytes).first(qMin(file.bytes.size(), MaxFileBytes)), truncated);
 }
 
 IniFile IniFile::fromBytes(QByteArrayView bytes) {

@@ -3,8 +3,11 @@
 #include "document/leading_number.h"
 
 #include "document/colour.h"
+#include "formats/outside_file.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -37,9 +40,15 @@ namespace {
 
 // A flag is shown at list size; refuse pictures that would only waste memory.
 constexpr int MaxFlagSide = 1024;
+constexpr qint64 MaxFlagBytes = 4 * 1024 * 1024;
 
 QImage loadFlag(const QString& path) {
-    QImageReader reader(path);
+    const OutsideFile file = readOutsideFile(path, MaxFlagBytes, QStringLiteral("a flag"));
+    if (!file.ok()) return {};
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     if (!reader.canRead()) return {};
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > MaxFlagSide || size.height() > MaxFlagSide)) return {};
@@ -61,6 +70,11 @@ QList<LanguageEntry> listLanguages(const QString& languagesFolder) {
         languages.append(entry);
     }
     return languages;
+}
+
+IniFile builtInLanguage() {
+    QFile file(QStringLiteral(":/builtin/Languages/English.ini"));
+    return file.open(QIODevice::ReadOnly) ? IniFile::fromBytes(file.readAll()) : IniFile();
 }
 
 int selectedLanguageIndex(const QList<LanguageEntry>& languages, const QString& languageName) {

@@ -41,6 +41,10 @@ struct LanguageEntry {
 // The *.ini files of the folder, sorted by name without regard to case.
 QList<LanguageEntry> listLanguages(const QString& languagesFolder);
 
+// The English texts built into the program, for when no language file can
+// be read.
+IniFile builtInLanguage();
+
 // Index of the entry whose name equals languageName exactly, else 0.
 int selectedLanguageIndex(const QList<LanguageEntry>& languages, const QString& languageName);
 

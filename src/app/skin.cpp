@@ -1,7 +1,8 @@
 #include "app/skin.h"
 
+#include "formats/outside_file.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QPalette>
 #include <QStyle>
 #include <QWidget>
@@ -18,10 +19,10 @@ void SetSkinStyle(const QString& styleName, QWidget* widget) {
 }
 
 bool LoadSkin(QApplication& app, const QString& qssPath) {
-    QFile file(qssPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    const QString sheet = QString::fromUtf8(file.readAll());
-    if (file.error() != QFileDevice::NoError) return false;
+    // A style sheet is a few kilobytes.
+    const OutsideFile file =
+        readOutsideFile(qssPath, 4 * 1024 * 1024, QStringLiteral("a style sheet"));
+    if (!file.ok()) return false;
     // Every colour of the sheet is chosen for a light palette, and the sheet
     // gives text its colour but leaves many grounds to the palette: under a
     // dark desktop palette Qt's own windows (message boxes, file lists) would
@@ -29,7 +30,7 @@ bool LoadSkin(QApplication& app, const QString& qssPath) {
     const QPalette desktop = QApplication::palette();
     if (desktop.color(QPalette::Window).lightness() < 128 || desktop.color(QPalette::Base).lightness() < 128)
         app.setPalette(QPalette(QColor(239, 239, 239))); // light grey ground, black text, white fields
-    app.setStyleSheet(sheet);
+    app.setStyleSheet(QString::fromUtf8(file.bytes));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "formats/ani_reader.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_reader.h"
+#include "formats/outside_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,8 +55,9 @@ std::optional<CliFailure> writeAniCommand(const QString& target, const QStringLi
 bool isAniSource(const QString& path) {
     if (QFileInfo(path).suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive) == 0)
         return true;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && looksLikeAni(file.read(12));
+    QFile file;
+    return openOutsideFile(path, file, QStringLiteral("a picture")) == FileFault::None &&
+           looksLikeAni(file.read(12));
 }
 
 std::optional<CliFailure> readAniFirstFrame(const QString& path, Colour transparent,

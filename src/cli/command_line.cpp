@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/ani_command.h"
+#include "cli/outside_text.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -108,10 +109,9 @@ std::optional<CliFailure> parseCommandLine(const QStringList& args, Invocation& 
 }
 
 int reportFailure(const CliFailure& failure, QTextStream& err) {
-    // One line, whatever the reason says.
-    QString reason = failure.reason;
-    reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    err << "pixelvane: " << failure.where << ": " << reason << '\n';
+    // One line, whatever the words in it say.
+    err << "pixelvane: " << escapeControls(failure.where) << ": " << escapeControls(failure.reason)
+        << '\n';
     err.flush();
     return failure.code;
 }

@@ -1,12 +1,12 @@
 #include "cli/info_command.h"
 
+#include "cli/outside_text.h"
 #include "cli/xcursor_command.h"
 #include "formats/ani_reader.h"
 #include "formats/icon_info.h"
+#include "formats/outside_file.h"
 #include "formats/xcursor_codec.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 namespace pv {
@@ -87,21 +87,18 @@ std::optional<CliFailure> runInfo(const Invocation& call, CommandContext& contex
 }
 
 std::optional<CliFailure> printInfo(const QString& path, QTextStream& out) {
-    const QFileInfo info(path);
-    if (!info.exists()) return CliFailure{path, QStringLiteral("cannot find the file")};
-    if (info.size() > MaxInfoBytes)
-        return CliFailure{path, QStringLiteral("the file is too large for an icon or cursor")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CliFailure{path, QStringLiteral("cannot read: ") + file.errorString()};
-    const QByteArray bytes = file.read(MaxInfoBytes + 1);
+    const OutsideFile file =
+        readOutsideFile(path, MaxInfoBytes, QStringLiteral("an icon or cursor"));
+    if (!file.ok()) return CliFailure{path, file.error};
+    const QByteArray& bytes = file.bytes;
+    const QString shown = escapeControls(path); // each line stays one line
     std::optional<CliFailure> failure;
     if (looksLikeAni(bytes))
-        failure = printAni(path, bytes, out);
+        failure = printAni(shown, bytes, out);
     else if (startsLikeIcon(bytes))
-        failure = printIcon(path, bytes, out);
+        failure = printIcon(shown, bytes, out);
     else if (looksLikeXcursor(bytes))
-        failure = printXcursorInfo(path, bytes, out);
+        failure = printXcursorInfo(shown, bytes, out);
     else
         failure = CliFailure{path, QStringLiteral("not an icon, cursor, animated cursor or X11 "
                                                   "cursor")};

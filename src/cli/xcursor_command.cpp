@@ -1,5 +1,6 @@
 #include "cli/xcursor_command.h"
 
+#include "cli/outside_text.h"
 #include "formats/cursor_theme.h"
 #include "formats/xcursor_codec.h"
 #include "formats/xcursor_convert.h"
@@ -63,7 +64,11 @@ std::optional<CliFailure> runTheme(const Invocation& call, CommandContext& conte
     const CursorThemeOutcome theme = writeCursorTheme(
         {call.operands[0], call.operands[1], call.value("--name").value_or(QString()), sizes});
     for (const QString& file : theme.skipped)
-        context.err << "pixelvane: " << file << ": passed over: its name is not a pointer role\n";
+        context.err << "pixelvane: " << escapeControls(file)
+                    << ": passed over: its name is not a pointer role\n";
+    for (const auto& [file, why] : theme.unreadable)
+        context.err << "pixelvane: " << escapeControls(file)
+                    << ": passed over: " << escapeControls(why) << '\n';
     context.err.flush();
     if (!theme.ok()) return CliFailure{theme.where, theme.error};
     return std::nullopt;

@@ -3,9 +3,8 @@
 #include "document/colour.h"
 #include "formats/ico_reader.h"
 #include "formats/icon_info.h"
+#include "formats/outside_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <optional>
 
@@ -329,22 +328,9 @@ DecodedIcon decodeFirstAniFrame(const AniFile& ani, Colour transparent) {
 }
 
 QByteArray readAniBytes(const QString& path, QString* error) {
-    const QFileInfo info(path);
-    QString reason;
-    QByteArray bytes;
-    QFile file(path);
-    if (!info.exists())
-        reason = QStringLiteral("cannot find the file %1").arg(info.fileName());
-    else if (info.isDir())
-        reason = QStringLiteral("%1 is a folder, not an animated cursor").arg(info.fileName());
-    else if (info.size() > MaxAniFileBytes)
-        reason = tooLarge(info.size());
-    else if (!file.open(QIODevice::ReadOnly))
-        reason = QStringLiteral("cannot read %1: %2").arg(info.fileName(), file.errorString());
-    else
-        bytes = file.read(MaxAniFileBytes + 1); // a file that grew is refused by the parser
-    if (error) *error = reason;
-    return bytes;
+    OutsideFile file = readOutsideFile(path, MaxAniFileBytes, QStringLiteral("a cursor file"));
+    if (error) *error = file.error;
+    return file.ok() ? file.bytes : QByteArray();
 }
 
 AniFile loadAniFile(const QString& path) {

@@ -78,7 +78,7 @@ DecodedAni decodeAni(const QByteArray& bytes);
 // `transparent`, with a cursor's hotspot; the error names the frame.
 DecodedIcon decodeFirstAniFrame(const AniFile& ani, Colour transparent);
 
-// Reads a file (refused before reading when larger than MaxAniFileBytes).
+// Reads a file through the bounded reader (at most MaxAniFileBytes).
 QByteArray readAniBytes(const QString& path, QString* error);
 DecodedAni loadAni(const QString& path);
 AniFile loadAniFile(const QString& path);

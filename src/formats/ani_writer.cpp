@@ -2,10 +2,10 @@
 
 #include "document/colour.h"
 #include "document/leading_number.h"
+#include "formats/ani_reader.h"
+#include "formats/outside_file.h"
+#include "formats/whole_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -15,7 +15,6 @@ namespace {
 
 constexpr quint32 AnihBytes = 36;
 constexpr quint32 IconFlag = 1; // frames in icon/cursor format, stored order
-constexpr qint64 CopyBlock = 1 << 20;
 
 void putId(QByteArray& out, const char (&id)[5]) {
     out.append(id, 4);
@@ -44,37 +43,8 @@ void putText(QByteArray& out, const char (&id)[5], const char* text) {
     out.append('\0');
 }
 
-QString fileName(const QString& path) {
-    return QFileInfo(path).fileName();
-}
-
 AniOutcome failed(AniProblem problem, const QString& reason) {
     return {problem, reason};
-}
-
-// Copies exactly `length` bytes of the frame; anything else means the file
-// changed since it was measured.
-AniOutcome copyFrame(QSaveFile& out, const QString& path, qint64 length) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return failed(AniProblem::FrameUnreadable,
-                      QStringLiteral("cannot read %1: %2").arg(fileName(path), in.errorString()));
-    QByteArray block;
-    for (qint64 left = length; left > 0;) {
-        block = in.read(qMin(left, CopyBlock));
-        if (block.isEmpty()) break;
-        if (out.write(block) != block.size())
-            return failed(AniProblem::WriteFailed, out.errorString());
-        left -= block.size();
-        if (left == 0) break;
-    }
-    if (in.pos() != length || !in.atEnd())
-        return failed(
-            AniProblem::FrameChanged,
-            QStringLiteral("%1 changed while the animated cursor was written").arg(fileName(path)));
-    if ((length & 1) && out.write("\0", 1) != 1)
-        return failed(AniProblem::WriteFailed, out.errorString());
-    return {};
 }
 
 } // namespace
@@ -171,41 +141,41 @@ QByteArray encodeAni(const QList<QByteArray>& frames, quint32 rate, QString* rea
 }
 
 AniOutcome writeAniFile(const QString& target, const QStringList& framePaths, quint32 rate) {
-    QList<qint64> lengths;
-    for (const QString& path : framePaths) {
-        const QFileInfo info(path);
-        if (!info.exists())
-            return failed(AniProblem::FrameUnreadable,
-                          QStringLiteral("cannot find the file %1").arg(path));
-        if (info.isDir())
-            return failed(AniProblem::FrameUnreadable,
-                          QStringLiteral("%1 is a folder, not a cursor file").arg(path));
-        QFile probe(path);
-        if (!probe.open(QIODevice::ReadOnly))
-            return failed(AniProblem::FrameUnreadable,
-                          QStringLiteral("cannot read %1: %2").arg(path, probe.errorString()));
-        lengths.append(probe.size());
+    // Every frame is read and checked as the reader will, so that nothing is
+    // written that the program would refuse to open.
+    QList<QByteArray> frames;
+    qint64 total = AniHeaderBytes;
+    for (qsizetype i = 0; i < framePaths.size(); ++i) {
+        const QString& path = framePaths[i];
+        const OutsideFile file =
+            readOutsideFile(path, MaxAniFileBytes, QStringLiteral("a cursor file"), path);
+        if (!file.ok())
+            return failed(file.fault == FileFault::TooLarge ? AniProblem::FileTooLarge
+                                                            : AniProblem::FrameUnreadable,
+                          file.error);
+        const AniFrameImage frame = decodeAniFrame(file.bytes);
+        if (!frame.ok())
+            return failed(AniProblem::FrameRefused,
+                          QStringLiteral("frame %1 (%2) is %3").arg(i + 1).arg(path, frame.error));
+        total += AniFrameChunkHeaderBytes + padded(file.bytes.size());
+        if (total > MaxAniFileBytes)
+            return failed(AniProblem::FileTooLarge,
+                          QStringLiteral("with frame %1 (%2) the animated cursor would be larger "
+                                         "than %3 MiB, which the program refuses to open")
+                              .arg(i + 1)
+                              .arg(path)
+                              .arg(MaxAniFileBytes / (1024 * 1024)));
+        frames.append(file.bytes);
     }
     QString reason;
-    const QByteArray header = aniHeader(lengths, rate, &reason);
-    if (header.isEmpty()) return failed(AniProblem::FileTooLarge, reason);
-
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    const QByteArray bytes = encodeAni(frames, rate, &reason);
+    if (bytes.isEmpty()) return failed(AniProblem::FileTooLarge, reason);
+    // The limits of the frames together (their pixels, their number).
+    const DecodedAni check = decodeAni(bytes);
+    if (!check.ok()) return failed(AniProblem::FrameRefused, check.error);
+    if (!writeWholeFile(target, bytes, &reason))
         return failed(AniProblem::WriteFailed,
-                      QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
-    if (out.write(header) != header.size())
-        return failed(AniProblem::WriteFailed, out.errorString());
-    for (int i = 0; i < framePaths.size(); ++i) {
-        const QByteArray chunk = aniFrameChunkHeader(lengths[i]);
-        if (out.write(chunk) != chunk.size())
-            return failed(AniProblem::WriteFailed, out.errorString());
-        const AniOutcome copied = copyFrame(out, framePaths[i], lengths[i]);
-        if (!copied.ok()) return copied; // the unfinished file is discarded
-    }
-    if (!out.commit())
-        return failed(AniProblem::WriteFailed,
-                      QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+                      QStringLiteral("cannot write %1: %2").arg(target, reason));
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The animated-cursor writer: a list of cursor files and an interval become
-// one RIFF "ACON" file. The frames are copied whole, whatever they hold.
+// one RIFF "ACON" file. The frames are copied whole, once the reader's own
+// rules say they are icons or cursors.
 //
 // File layout (numbers 32-bit little-endian, identifiers 4 ASCII bytes):
 //     0  "RIFF", RIFF size = file length - 8 = 154 + 8 N + S
@@ -41,7 +42,7 @@ enum class AniProblem {
     RateTooLarge,
     FileTooLarge,
     FrameUnreadable,
-    FrameChanged,
+    FrameRefused, // not an icon or cursor, or beyond the reader's limits
     WriteFailed,
 };
 
@@ -71,10 +72,10 @@ QByteArray aniFrameChunkHeader(qint64 frameLength);
 // The whole file in memory; empty, with the reason, when it would be too large.
 QByteArray encodeAni(const QList<QByteArray>& frames, quint32 rate, QString* reason = nullptr);
 
-// Reads the length of every frame file first, then writes `target` through a
-// temporary file: a frame that cannot be read, or that changes while it is
-// copied, a file that would pass 4 GiB or a write error leave an existing
-// target as it was. Frames are copied in blocks, never held whole.
+// Reads every frame file and checks it with the reader's rules and limits
+// (MaxAniFileBytes for the whole file), then writes `target` through
+// writeWholeFile: a frame that cannot be read or is refused, or a write
+// error, leave an existing target as it was.
 AniOutcome writeAniFile(const QString& target, const QStringList& framePaths, quint32 rate);
 
 } // namespace pv

@@ -1,6 +1,7 @@
 #include "formats/cursor_theme.h"
 
 #include "formats/cursor_roles.h"
+#include "formats/outside_file.h"
 #include "formats/whole_file.h"
 #include "formats/xcursor_convert.h"
 
@@ -24,17 +25,26 @@ struct Failure {
     bool failed() const { return !reason.isEmpty(); }
 };
 
-// Role-named files by role, in role order; files of no role are listed.
-Failure pickFiles(const QString& folder, std::map<int, QString>& byRole, QStringList& skipped) {
-    const QStringList files =
-        QDir(folder).entryList({QStringLiteral("*.cur"), QStringLiteral("*.ani"),
-                                QStringLiteral("*.ico")},
-                               QDir::Files, QDir::Name | QDir::IgnoreCase);
+// Role-named files by role, in role order; files of no role, and names that
+// lead to no file, are listed.
+Failure pickFiles(const QString& folder, std::map<int, QString>& byRole,
+                  CursorThemeOutcome& outcome) {
+    // System as well: broken links and pipes are to be named, not missed.
+    const QStringList files = QDir(folder).entryList(
+        {QStringLiteral("*.cur"), QStringLiteral("*.ani"), QStringLiteral("*.ico")},
+        QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
     const auto roles = cursorRoles();
     for (const QString& file : files) {
         const CursorRole* role = cursorRoleForFile(file);
         if (!role) {
-            skipped.append(file);
+            outcome.skipped.append(file);
+            continue;
+        }
+        const QString path = QDir(folder).filePath(file);
+        if (!QFileInfo(path).isFile()) {
+            QString why;
+            checkOutsideFile(path, QStringLiteral("a cursor file"), &why);
+            outcome.unreadable.append({path, why});
             continue;
         }
         const int index = int(role - roles.data());
@@ -51,9 +61,9 @@ Failure pickFiles(const QString& folder, std::map<int, QString>& byRole, QString
 }
 
 Failure convertAll(const CursorThemeRequest& request, QList<Converted>& out,
-                   QStringList& skipped) {
+                   CursorThemeOutcome& outcome) {
     std::map<int, QString> byRole;
-    if (Failure f = pickFiles(request.folder, byRole, skipped); f.failed()) return f;
+    if (Failure f = pickFiles(request.folder, byRole, outcome); f.failed()) return f;
     for (const auto& [index, file] : byRole) {
         const QString path = QDir(request.folder).filePath(file);
         const XcursorConversion c = convertCursorFile(path, request.sizes);
@@ -116,7 +126,7 @@ CursorThemeOutcome writeCursorTheme(const CursorThemeRequest& request) {
         f = {name.isEmpty() ? request.folder : name,
              QStringLiteral("a theme name may not be empty, \".\" or \"..\", nor hold a slash")};
     else
-        f = convertAll(request, converted, outcome.skipped);
+        f = convertAll(request, converted, outcome);
     if (!f.failed()) f = writeAll(request, name, converted, outcome);
     outcome.where = f.where;
     outcome.error = f.reason;

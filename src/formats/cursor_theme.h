@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace pv {
 
@@ -29,6 +30,9 @@ struct CursorThemeOutcome {
     QString themeDir;     // outDir/name
     QStringList written;  // X names, in role order
     QStringList skipped;  // cursor files whose names match no role
+    // Role files that are no file to read (a broken or looping link, a
+    // pipe, a device): the file and why, each passed over.
+    QList<std::pair<QString, QString>> unreadable;
     int links = 0;
     bool ok() const { return error.isEmpty(); }
 };

@@ -4,10 +4,10 @@
 #include "formats/bitmap_info_header.h"
 #include "formats/ico_reader.h"
 #include "formats/metafile.h"
+#include "formats/outside_file.h"
 #include "formats/png_decoder.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
@@ -216,14 +216,13 @@ LoadedPicture decodeOfferedPicture(const QByteArray& bytes) {
 }
 
 LoadedPicture loadPicture(const QString& path, Colour transparent) {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (!info.exists()) return failure(QStringLiteral("cannot find the file %1").arg(name));
-    if (info.isDir()) return failure(QStringLiteral("%1 is a folder, not a picture").arg(name));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("cannot read %1: %2").arg(name, file.errorString()));
-    return loadPictureFrom(file, name, transparent);
+    const OutsideFile file =
+        readOutsideFile(path, MaxPictureFileBytes, QStringLiteral("a picture"));
+    if (!file.ok()) return failure(file.error);
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return loadPictureFrom(buffer, QFileInfo(path).fileName(), transparent);
 }
 
 } // namespace pv

@@ -28,6 +28,9 @@ struct LoadedPicture {
 // limit (128 MB at four bytes a pixel), are refused before decoding.
 constexpr int MaxPictureSide = 8192;
 constexpr qint64 MaxPicturePixels = 32 * 1024 * 1024;
+// A picture file is read whole first; the largest picture allowed above,
+// uncompressed at four bytes a pixel, fits twice over.
+constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
 
 LoadedPicture loadPicture(const QString& path, Colour transparent);
 

@@ -1,6 +1,7 @@
 #include "formats/shell_icon.h"
 
 #include "formats/alpha_rule.h"
+#include "formats/outside_file.h"
 #include "formats/pe_icons.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace pv {
 namespace {
@@ -119,9 +121,14 @@ QImage themeIconForFile(const QString& path, Colour transparent) {
 
 QImage extractFileIcon(const QString& path, Colour transparent, QString* error) {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+    QFile file;
+    QString refused;
+    const FileFault fault =
+        openOutsideFile(path, file, QStringLiteral("a file with an icon"), &refused);
+    if (fault != FileFault::None) {
+        if (fault == FileFault::Missing)
+            refused = QStringLiteral("cannot read %1: %2").arg(name, qt_error_string(ENOENT));
+        if (error) *error = refused;
         return {};
     }
     if (error) error->clear();

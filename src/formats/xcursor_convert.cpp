@@ -81,6 +81,19 @@ XcursorConversion convertToXcursor(const QByteArray& cursorBytes, const QList<in
     sizes.append(own.front().nominalSize);
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    // Counted before anything is scaled: the file has room for only so many.
+    const qint64 images = qint64(sizes.size()) * own.size();
+    if (images > MaxXcursorImages) {
+        c.error = QStringLiteral("the cursor would have %1 images (%2 %3 at %4 %5), more than "
+                                 "the %6 an X11 cursor may hold")
+                      .arg(images)
+                      .arg(own.size())
+                      .arg(own.size() == 1 ? QStringLiteral("step") : QStringLiteral("steps"))
+                      .arg(sizes.size())
+                      .arg(sizes.size() == 1 ? QStringLiteral("size") : QStringLiteral("sizes"))
+                      .arg(MaxXcursorImages);
+        return c;
+    }
     for (int size : sizes)
         for (const XcursorFrame& f : own)
             c.frames.append(size == f.nominalSize ? f : scaledXcursorFrame(f, size));

@@ -14,11 +14,13 @@
 #include "support/scripted_dialogs.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace pv;
 
@@ -91,6 +93,39 @@ private slots:
         QVERIFY(next.form.startUp({}));
         QCOMPARE(next.form.findChild<QComboBox*>("LstLang")->currentText(), QStringLiteral("German"));
         QCOMPARE(next.form.action("mnuOpen")->text(), QStringLiteral("Ö&ffnen..."));
+    }
+
+    // Without a language file to read, the built-in English texts, and one
+    // word on where they were looked for.
+    void withoutALanguageFileTheTextsAreBuiltIn_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("no Languages folder") << "none";
+        QTest::newRow("an empty Languages folder") << "empty";
+        QTest::newRow("English.ini is a pipe") << "pipe";
+    }
+    void withoutALanguageFileTheTextsAreBuiltIn() {
+        QFETCH(QString, setup);
+        QTemporaryDir data;
+        const QString languages = data.filePath("Languages");
+        if (setup != "none") QVERIFY(QDir().mkdir(languages));
+        if (setup == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(languages + "/English.ini").constData(), 0600), 0);
+        const QByteArray kept = qgetenv("PIXELVANE_DATA_DIR");
+        qputenv("PIXELVANE_DATA_DIR", QFile::encodeName(data.path()));
+        MemorySettings settings;
+        Window w(settings);
+        const bool started = w.form.startUp({});
+        qputenv("PIXELVANE_DATA_DIR", kept);
+        QVERIFY(started);
+        QCOMPARE(w.form.windowTitle(), QStringLiteral("Pixelvane"));
+        QCOMPARE(w.form.action("mnuOpen")->text(), QStringLiteral("&Open..."));
+        QCOMPARE(w.form.findChild<QMenuBar*>()->actions().first()->text(), QStringLiteral("&File"));
+        QCOMPARE(w.editor.lang.msg(10), QStringLiteral("Untitled.ico"));
+        QCOMPARE(w.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(w.dialogs.messages[0].text,
+                 QStringLiteral("No language file could be read in %1, so the built-in English "
+                                "texts are shown.")
+                     .arg(languages));
     }
 
     void recentFilesMenu() {

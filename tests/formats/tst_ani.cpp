@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "support/riff_bytes.h"
 
@@ -149,7 +150,9 @@ class TestAni : public QObject {
     void writingAFileMatchesTheEncoderAndReplacesTheTarget() {
         QTemporaryDir dir;
         const QByteArray a = cursorFrame(32, qRgb(0, 0, 0), {0, 0});
-        const QByteArray odd("xyz");
+        // Trailing bytes after the image make the frame odd in length.
+        const QByteArray odd = cursorFrame(16, qRgb(255, 255, 255), {2, 2}) + "xyz";
+        QCOMPARE(odd.size() % 2, 1);
         QVERIFY(writeBytes(dir.filePath("a.cur"), a));
         QVERIFY(writeBytes(dir.filePath("odd.cur"), odd));
         const QString target = dir.filePath("out.ani");
@@ -172,25 +175,40 @@ class TestAni : public QObject {
         QTest::addColumn<int>("problem");
         QTest::newRow("missing frame") << "gone.cur" << int(AniProblem::FrameUnreadable);
         QTest::newRow("frame is a folder") << "sub" << int(AniProblem::FrameUnreadable);
+        QTest::newRow("frame is a pipe") << "pipe" << int(AniProblem::FrameUnreadable);
+        QTest::newRow("frame is an endless device") << "zero" << int(AniProblem::FrameUnreadable);
+        QTest::newRow("frame is not a cursor") << "words.cur" << int(AniProblem::FrameRefused);
+        QTest::newRow("frame passes the reader's limit") << "huge.cur" << int(AniProblem::FileTooLarge);
     }
     void aFailedWriteLeavesTheTargetAsItWas() {
         QFETCH(QString, frame);
         QFETCH(int, problem);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("sub"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("zero")));
+        QVERIFY(writeBytes(dir.filePath("words.cur"), "no cursor at all"));
+        {
+            QFile huge(dir.filePath("huge.cur")); // sparse: a cursor's start, then nothing
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            huge.write(cursorFrame(16, qRgb(0, 0, 0), {0, 0}));
+            QVERIFY(huge.resize(MaxAniFileBytes + 1));
+        }
         const QString target = dir.filePath("out.ani");
         {
             QFile old(target);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old contents");
         }
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(before.contains("out.ani"));
         const AniOutcome r = writeAniFile(target, {dir.filePath(frame)}, 1);
         QCOMPARE(int(r.problem), problem);
         QVERIFY(!r.reason.isEmpty());
         QFile kept(target);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old contents"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.ani"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
     }
 
     void anUnwritableTargetIsAnError() {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "support/bytes.h"
 
@@ -274,6 +275,10 @@ void TestPictureLoader::refusals_data() {
     const QByteArray garbage = QByteArray("not a picture at all, only words ").repeated(8);
     QTest::newRow("missing file") << "" << QByteArray() << "cannot find the file gone.bmp";
     QTest::newRow("folder") << "folder" << QByteArray() << "folder is a folder";
+    // Open, Recent Files and the command line meet these through loadPicture:
+    // neither may wait or fill the memory.
+    QTest::newRow("pipe") << "pipe.ico" << QByteArray() << "pipe.ico is a named pipe (FIFO)";
+    QTest::newRow("endless device") << "zero.cur" << QByteArray() << "zero.cur is a device";
     QTest::newRow("garbage named .bmp") << "junk.bmp" << garbage << "junk.bmp is not a picture";
     QTest::newRow("garbage named .ico") << "junk.ico" << garbage << "";
     QTest::newRow("garbage named .wmf") << "junk.wmf" << garbage << "metafile";
@@ -315,6 +320,12 @@ void TestPictureLoader::refusals() {
     if (name == "folder") {
         QVERIFY(QDir(m_dir.path()).mkpath(name));
         path = m_dir.filePath(name);
+    } else if (name == "pipe.ico") {
+        path = m_dir.filePath(name);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (name == "zero.cur") {
+        path = m_dir.filePath(name);
+        QVERIFY(QFile::link("/dev/zero", path));
     } else if (!name.isEmpty()) {
         path = write(name, bytes);
     }

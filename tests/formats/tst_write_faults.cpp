@@ -1,9 +1,11 @@
 // A write that fails part way (the disk fills up) leaves the old file as it
-// was and no stray file beside it, for every writer the save commands use.
+// was and no stray file beside it, and says why, for every writer the save
+// commands use.
 
 #include "document/surface.h"
 #include "formats/ani_writer.h"
 #include "formats/bmp_writer.h"
+#include "formats/ico_codec.h"
 #include "formats/whole_file.h"
 #include "formats/write_icon_file.h"
 
@@ -57,7 +59,6 @@ void TestWriteFaults::oldFileSurvives_data() {
     const Writer bytes = [](const QString& path, QString* error) {
         return writeWholeFile(path, QByteArray(100000, 'n'), error);
     };
-    // Its frames are copied into the file in pieces.
     const QStringList frames = m_framePaths;
     const Writer animated = [frames](const QString& path, QString* error) {
         const AniOutcome outcome = writeAniFile(path, frames, 6);
@@ -74,10 +75,13 @@ void TestWriteFaults::oldFileSurvives_data() {
 
 void TestWriteFaults::initTestCase() {
     QVERIFY(m_frames.isValid());
+    // Real cursors: the writer refuses frames its reader would.
+    const QByteArray cursor = encodeCursor(encodeIcon(picture(), RGB(197, 197, 197), 24), 1, 1);
+    QVERIFY(cursor.size() > 12000);
     for (const char* name : {"a.cur", "b.cur"}) {
         QFile frame(m_frames.filePath(QString::fromLatin1(name)));
         QVERIFY(frame.open(QIODevice::WriteOnly));
-        QCOMPARE(frame.write(QByteArray(20000, 'f')), qint64(20000));
+        QCOMPARE(frame.write(cursor), cursor.size());
         m_framePaths << frame.fileName();
     }
 }
@@ -101,7 +105,7 @@ void TestWriteFaults::oldFileSurvives() {
         written = writer(path, &error);
     }
     QVERIFY(!written);
-    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains("File too large"), qPrintable(error)); // the cause, not the cancel
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);

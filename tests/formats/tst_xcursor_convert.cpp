@@ -165,6 +165,33 @@ class TestXcursorConvert : public QObject {
         }
     }
 
+    void anX11CursorHoldsAtMost4096Images_data() {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QList<int>>("extraSizes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("4096 steps") << 4096 << QList<int>{} << "";
+        QTest::newRow("4097 steps")
+            << 4097 << QList<int>{}
+            << "the cursor would have 4097 images (4097 steps at 1 size), more than the 4096 an "
+               "X11 cursor may hold";
+        QTest::newRow("2048 steps at 2 sizes") << 2048 << QList<int>{32} << "";
+        QTest::newRow("2049 steps at 2 sizes")
+            << 2049 << QList<int>{32}
+            << "the cursor would have 4098 images (2049 steps at 2 sizes), more than the 4096 an "
+               "X11 cursor may hold";
+    }
+    void anX11CursorHoldsAtMost4096Images() {
+        QFETCH(int, steps);
+        QFETCH(QList<int>, extraSizes);
+        QFETCH(QString, error);
+        const QByteArray ani =
+            riff(anih(1, steps, 1) + chunk("seq ", QByteArray(4 * qsizetype(steps), '\0')) +
+                 list("fram", chunk("icon", cursorFile(art(4, 4), 0, 0))));
+        const XcursorConversion c = convertToXcursor(ani, extraSizes);
+        QCOMPARE(c.error, error);
+        QCOMPARE(c.frames.size(), error.isEmpty() ? steps * (extraSizes.size() + 1) : 0);
+    }
+
     void unreadableSourcesAreRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
