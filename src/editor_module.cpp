@@ -11,6 +11,7 @@
 #include "app/settings_qt.h"
 #include "app/skin.h"
 #include "app/startup_rules.h"
+#include "document/version.h"
 
 #include <QApplication>
 
@@ -34,6 +35,8 @@ int pixelvane_run_editor(int argc, char** argv, const QStringList* files) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(pv::Editor::AppName);
     QApplication::setOrganizationName(pv::Editor::AppName);
+    // The desktop matches the window to the installed entry by this name.
+    QGuiApplication::setDesktopFileName(QLatin1String(pv::AppId));
 
     // A second start ends silently; its path is not handed over.
     const auto instanceLock = pv::acquireSingleInstance();
