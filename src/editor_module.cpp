@@ -12,6 +12,7 @@
 #include "app/skin.h"
 #include "app/startup_rules.h"
 #include "document/version.h"
+#include "files/desktop_recent.h"
 
 #include <QApplication>
 
@@ -50,6 +51,10 @@ int pixelvane_run_editor(int argc, char** argv, const QStringList* files) {
     pv::QtDialogs dialogs(kit);
     pv::Editor editor(dialogs, settings, clipboard);
     kit.messages = &editor.lang;
+    // The desktop's file dialogs offer the same files; a list that cannot be
+    // written only means they do not.
+    QObject::connect(&editor, &pv::Editor::fileUsed, &editor,
+                     [](const QString& path) { pv::addDesktopRecentFile(path); });
     pv::Form1 form(editor, dialogs, kit);
     dialogs.setOwner(&form);
     if (!form.startUp(app.arguments().mid(1) + *files)) return 1;

@@ -39,6 +39,7 @@ void addRecentFile(Editor& e, const QString& path) {
                          e.settings.read(RecentSection, QString::number(i - 1)));
     e.settings.write(RecentSection, QStringLiteral("0"), path);
     LoadRecnetFiles(e);
+    emit e.fileUsed(path);
 }
 
 std::optional<Dialogs::FileChoice> chooseFile(Dialogs& dialogs, SettingsStore& s,

@@ -17,6 +17,7 @@ constexpr int RecentFileCount = 6;
 // the Recent Files items.
 void LoadRecnetFiles(Editor& e);
 // Newest first; no duplicate check: a path added twice takes two slots.
+// Then tells the editor's fileUsed.
 void addRecentFile(Editor& e, const QString& path);
 
 // The remembered folder and filter index into `request`, when both are stored.
