@@ -106,9 +106,11 @@ private slots:
         QVERIFY(metainfo.contains("<project_license>GPL-3.0-or-later</project_license>"));
         QVERIFY(QFile::exists(share() + "/applications/" + id() + ".desktop"));
         QVERIFY(!QFile::exists(share() + "/applications/pixelvane.desktop"));
-        QVERIFY(QFile::exists(share() + "/man/man1/pixelvane.1"));
-        QVERIFY(QString::fromUtf8(readAll(share() + "/man/man1/pixelvane.1"))
-                    .contains("\"pixelvane " + QLatin1String(VersionText) + "\""));
+        const QByteArray page = readAll(share() + "/man/man1/pixelvane.1.gz");
+        QVERIFY(page.startsWith("\x1f\x8b")); // compressed
+        QVERIFY(readAll(PIXELVANE_BUILD_DIR "/pixelvane.1")
+                    .contains("\"pixelvane " + QByteArray(VersionText) + "\""));
+        QVERIFY(readAll(share() + "/doc/pixelvane/copyright").contains("License: GPL-3.0-or-later"));
     }
 
     void validatorsAccept_data() {
