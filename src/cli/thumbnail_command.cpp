@@ -15,9 +15,10 @@ namespace {
 // Of the sides on offer, the smallest that is at least `size`, else the largest.
 int bestSide(const QList<int>& sides, int size) {
     int best = 0;
-    for (int side : sides)
-        if (side >= size && (best < size || side < best)) best = side;
-        else if (best < size && side > best) best = side;
+    for (int side : sides) {
+        const bool fits = side >= size, bestFits = best >= size;
+        if (fits ? !bestFits || side < best : !bestFits && side > best) best = side;
+    }
     return best;
 }
 

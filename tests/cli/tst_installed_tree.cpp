@@ -199,13 +199,15 @@ private slots:
         QTest::newRow("size 0") << QStringList{"--thumbnail", "a.ico", "a.png", "0"} << 2;
         QTest::newRow("size not a number") << QStringList{"--thumbnail", "a.ico", "a.png", "1x"} << 2;
         QTest::newRow("missing file") << QStringList{"--thumbnail", "/nonexistent/a.ico", "a.png", "32"} << 1;
+        QTest::newRow("no icon") << QStringList{"--thumbnail", "garbage", "a.png", "32"} << 1;
     }
     void thumbnailRefusals() {
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
         QTemporaryDir dir;
+        writeFile(dir.filePath("garbage"), QByteArray(100, 'x'));
         for (QString& a : arguments)
-            if (a == "a.png") a = dir.filePath(a);
+            if (a == "a.png" || a == "garbage") a = dir.filePath(a);
         const Run r = run(prefix.path() + "/bin/pixelvane", arguments);
         QCOMPARE(r.code, code);
         QVERIFY(!QFile::exists(dir.filePath("a.png")));
