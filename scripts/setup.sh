@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libwmf-dev libpng-dev libbenchmark-dev libxcursor-dev
           fonts-dejavu-core adwaita-icon-theme hicolor-icon-theme shared-mime-info
-          xvfb xauth groff-base qt6-translations-l10n)
+          xvfb xauth groff-base qt6-translations-l10n
+          appstream desktop-file-utils libgdk-pixbuf2.0-bin)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,6 +12,8 @@
 #include "app/single_instance.h"
 #include "app/skin.h"
 #include "app/startup_rules.h"
+#include "document/version.h"
+#include "files/desktop_recent.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -36,6 +38,8 @@ int pixelvane_run_editor(int argc, char** argv, const QStringList* files) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(pv::Editor::AppName);
     QApplication::setOrganizationName(pv::Editor::AppName);
+    // The desktop matches the window to the installed entry by this name.
+    QGuiApplication::setDesktopFileName(QLatin1String(pv::AppId));
 
     // A second start in this display session hands its paths to the first and ends.
     const QString instance = pv::instanceName();
@@ -55,6 +59,10 @@ int pixelvane_run_editor(int argc, char** argv, const QStringList* files) {
     pv::QtDialogs dialogs(kit);
     pv::Editor editor(dialogs, settings, clipboard);
     kit.messages = &editor.lang;
+    // The desktop's file dialogs offer the same files; a list that cannot be
+    // written only means they do not.
+    QObject::connect(&editor, &pv::Editor::fileUsed, &editor,
+                     [](const QString& path) { pv::addDesktopRecentFile(path); });
     pv::Form1 form(editor, dialogs, kit);
     dialogs.setOwner(&form);
     pv::InstanceServer server;

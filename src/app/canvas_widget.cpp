@@ -1,6 +1,7 @@
 #include "canvas_widget.h"
 
 #include "app/commands.h"
+#include "app/device_pixels.h"
 
 #include "document/canvas.h"
 #include "tools/pointer.h"
@@ -224,7 +225,7 @@ PreviewWidget::PreviewWidget(Editor& editor, QWidget* parent) : QWidget(parent),
 
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, m_editor.doc.picReal.toImage());
+    drawAtDevicePixels(p, QPointF(0, 0), m_editor.doc.picReal.toImage());
 }
 
 SwatchWidget::SwatchWidget(std::function<Colour()> colour, QWidget* parent)

@@ -110,6 +110,7 @@ void Form1::buildControls() {
     cmbBW = place(new QComboBox, frameBW, 66, 7, 42, 23, "cmbBW");
     cmbBW->addItems({"1", "3", "5", "7", "9"}); // the brush's side in pixels
     cmbBW->setEditable(false);
+    label1->setBuddy(cmbBW); // which screen readers announce as the list's name
     connect(cmbBW, &QComboBox::activated, this, [this](int) {
         cmbBW_Click(m_editor, cmbBW->currentText());
         SetSkinStyle(QStringLiteral("Button"), cmbBW);
@@ -143,6 +144,7 @@ void Form1::buildControls() {
     auto* lbllang = place(new QLabel, m_client, 439, 441, 96, 16, "lbllang");
     lbllang->setText(QStringLiteral("Language"));
     LstLang = place(new QComboBox, m_client, 436, 459, 100, 24, "LstLang");
+    lbllang->setBuddy(LstLang);
     connect(LstLang, &QComboBox::activated, this, &Form1::LstLang_Click);
 }
 

@@ -2,6 +2,7 @@
 
 #include "form1.h"
 
+#include "app/accessible_names.h"
 #include "app/app_paths.h"
 #include "app/command_table.h"
 #include "app/language_apply.h"
@@ -96,6 +97,7 @@ void Form1::applyLanguage() {
     for (QToolButton* b : m_skinButtons)
         if (b->objectName() != QLatin1String("Help"))
             b->setToolTip(GetToolTipText(b->objectName(), m_kit.language));
+    nameControls(this, m_kit.language);
     // Texts that show the document, not the language, come back from the state.
     e.doc.lblD = sizeText(e);
     if (e.file.lblPath.isEmpty()) e.file.lblPath = e.lang.msg(10);

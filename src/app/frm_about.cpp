@@ -49,9 +49,8 @@ frmAbout::frmAbout(const FormKit& kit, QWidget* owner) : QDialog(owner), m_kit(k
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     name->setFont(big);
-    QLabel* version = label(this, "Label1",
-                            QStringLiteral("Version ") + QString::number(VersionMajor) +
-                                QLatin1Char('.') + QString::number(VersionMinor));
+    QLabel* version =
+        label(this, "Label1", QStringLiteral("Version ") + QLatin1String(VersionText));
     QLabel* description = label(this, "Label3", Editor::AppName);
     QLabel* more = label(this, "Label4", QString());
     QLabel* credits = label(this, "Label5", QString());
@@ -87,6 +86,10 @@ frmAbout::frmAbout(const FormKit& kit, QWidget* owner) : QDialog(owner), m_kit(k
 void frmAbout::showEvent(QShowEvent* event) {
     m_kit.dress(this, QStringLiteral("smallForm"),
                 {{"Button", {"cmdOK"}}, {"Label", {"Label1", "Label2", "Label3", "Label4", "Label5"}}});
+    // The language files name the version as %1, so that no translation
+    // keeps an old number.
+    auto* version = findChild<QLabel*>(QStringLiteral("Label1"));
+    version->setText(version->text().replace(QStringLiteral("%1"), QLatin1String(VersionText)));
     // Empty texts take no room; wrapped ones all the lines they need (a
     // fixed-size layout does not ask a label for its height at a width).
     for (QLabel* l : findChildren<QLabel*>()) {

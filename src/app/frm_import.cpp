@@ -1,5 +1,6 @@
 #include "app/frm_import.h"
 
+#include "app/device_pixels.h"
 #include "app/form_kit.h"
 #include "app/language_apply.h"
 #include "app/language_pack.h"
@@ -85,7 +86,8 @@ class PreviewBox : public QFrame {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QFrame::paintEvent(event);
-        QPainter(this).drawImage(contentsRect().topLeft(), image);
+        QPainter p(this);
+        drawAtDevicePixels(p, contentsRect().topLeft(), image);
     }
     void mousePressEvent(QMouseEvent*) override {
         if (clicked) clicked();

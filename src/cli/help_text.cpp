@@ -72,10 +72,8 @@ QString helpText(std::span<const OptionRow> table, const ProgramFiles& files) {
 }
 
 QString versionText() {
-    return QStringLiteral("pixelvane %1.%2\nQt %3\n")
-        .arg(VersionMajor)
-        .arg(VersionMinor)
-        .arg(QLatin1String(qVersion()));
+    return QStringLiteral("pixelvane %1\nQt %2\n")
+        .arg(QLatin1String(VersionText), QLatin1String(qVersion()));
 }
 
 std::optional<CliFailure> runVersion(const Invocation& call, CommandContext& context) {

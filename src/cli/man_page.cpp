@@ -75,7 +75,7 @@ QString rowEntry(const OptionRow& row) {
 } // namespace
 
 QString manPage(const ProgramFiles& files) {
-    const QString version = QStringLiteral("%1.%2").arg(VersionMajor).arg(VersionMinor);
+    const QString version = QLatin1String(VersionText);
     QString page = QStringLiteral(".TH PIXELVANE 1 \"\" \"pixelvane %1\" \"User Commands\"\n"
                                   ".nh\n"
                                   ".SH NAME\n"

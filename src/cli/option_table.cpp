@@ -4,6 +4,7 @@
 #include "cli/convert_command.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
+#include "cli/thumbnail_command.h"
 #include "cli/xcursor_command.h"
 
 namespace pv {
@@ -166,6 +167,17 @@ const OptionRow Table[] = {
                 "For an X11 cursor each line gives an image's size, nominal size, hotspot and "
                 "delay in milliseconds.",
      .example = "pixelvane --info walk.ani"},
+    {.kind = R::Command,
+     .name = "--thumbnail",
+     .value = "INPUT OUTPUT.png SIZE",
+     .help = "writes a SIZE x SIZE PNG picture of an icon or any kind of cursor",
+     .group = G::Information,
+     .run = runThumbnail,
+     .details = "The image that suits SIZE best is taken: the smallest at least SIZE pixels "
+                "wide, else the largest; an animated cursor gives its first step. It is "
+                "enlarged by whole pixels or reduced smoothly and centred, its clear pixels "
+                "transparent. The desktop's file managers run this for their thumbnails.",
+     .example = "pixelvane --thumbnail walk.ani walk.png 128"},
     {.kind = R::Command,
      .name = "--help",
      .alias = "-h",

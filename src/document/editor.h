@@ -176,6 +176,8 @@ public:
 
 signals:
     void changed();
+    // A file was opened or saved (after it joined the recent files).
+    void fileUsed(const QString& path);
     void canvasFocusRequested();
     void closeRequested();
     // A right press on the floating selection: show mnuPopUp at this point

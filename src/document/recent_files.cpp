@@ -55,6 +55,7 @@ void addRecentFile(Editor& e, const QString& path) {
     for (int i = 0; i < RecentFileCount; ++i)
         e.settings.write(RecentSection, QString::number(i), list.value(i));
     LoadRecnetFiles(e);
+    emit e.fileUsed(path);
 }
 
 std::optional<Dialogs::FileChoice> chooseFile(Dialogs& dialogs, SettingsStore& s,

@@ -18,6 +18,7 @@ constexpr int RecentFileCount = 6;
 void LoadRecnetFiles(Editor& e);
 // Newest first, in its canonical spelling; an entry naming the same file
 // (by canonical path) leaves its old place.
+// Then tells the editor's fileUsed.
 void addRecentFile(Editor& e, const QString& path);
 
 // The remembered folder and filter index into `request`, when both are stored.

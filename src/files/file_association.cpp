@@ -1,5 +1,6 @@
 #include "files/file_association.h"
 
+#include "document/version.h"
 #include "files/document_file.h"
 #include "files/save_commands.h"
 #include "formats/whole_file.h"
@@ -74,6 +75,31 @@ const QStringList& icoMimeTypes() {
     return types;
 }
 
+const QStringList& cursorMimeTypes() {
+    static const QStringList types{QStringLiteral("image/x-win-bitmap"),
+                                   QStringLiteral("application/x-navi-animation")};
+    return types;
+}
+
+const QStringList& openedMimeTypes() {
+    static const QStringList types =
+        icoMimeTypes() + cursorMimeTypes() + QStringList{QStringLiteral("image/x-xcursor")};
+    return types;
+}
+
+QString installedDesktopEntry() {
+    QStringList folders{xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share"))};
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty()) dirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(dir)) folders << QDir::cleanPath(dir);
+    const QString name = QStringLiteral("/applications/") + QLatin1String(AppId) +
+                         QStringLiteral(".desktop");
+    for (const QString& folder : folders)
+        if (QFileInfo(folder + name).isFile()) return folder + name;
+    return {};
+}
+
 QString userApplicationsFolder() {
     return xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/applications");
 }
@@ -127,10 +153,12 @@ QString desktopEntryText(const QString& program) {
            QStringLiteral(" /open %F\n"
                           "Terminal=false\n"
                           "MimeType=") +
-           icoMimeTypes().join(QLatin1Char(';')) +
+           openedMimeTypes().join(QLatin1Char(';')) +
            QStringLiteral(";\n"
                           "Categories=Graphics;2DGraphics;RasterGraphics;\n"
-                          "Keywords=icon;cursor;ico;cur;ani;pixel;\n");
+                          "Keywords=icon;cursor;pointer;animated cursor;ico;cur;ani;pixel;\n"
+                          "Keywords[de]=Symbol;Icon;Mauszeiger;Zeiger;Cursor;animierter "
+                          "Mauszeiger;ico;cur;ani;Pixel;\n");
 }
 
 QString withDefaultApplication(const QString& mimeApps, const QString& desktopId,
@@ -172,42 +200,72 @@ QString withDefaultApplication(const QString& mimeApps, const QString& desktopId
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString AssociateIcoFiles(const QString& programPath) {
+AssociationOutcome associateFiles(const QString& programPath, const QStringList& mimeTypes) {
+    AssociationOutcome outcome;
+    const QString installed = installedDesktopEntry();
     const QString appsFolder = userApplicationsFolder();
-    const QString entryPath = appsFolder + QLatin1Char('/') + QLatin1String(DesktopEntryName);
-    if (!QDir().mkpath(appsFolder))
-        return QStringLiteral("cannot create the folder %1").arg(appsFolder);
-    QString error;
-    if (!writeWholeFile(entryPath, desktopEntryText(programPath).toUtf8(), &error))
-        return QStringLiteral("cannot write %1: %2").arg(entryPath, error);
+    if (installed.isEmpty()) {
+        outcome.writtenEntry = appsFolder + QLatin1Char('/') + QLatin1String(LocalDesktopEntryName);
+        outcome.desktopId = QLatin1String(LocalDesktopEntryName);
+        if (!QDir().mkpath(appsFolder)) {
+            outcome.failure = QStringLiteral("cannot create the folder %1").arg(appsFolder);
+            return outcome;
+        }
+        QString error;
+        if (!writeWholeFile(outcome.writtenEntry, desktopEntryText(programPath).toUtf8(), &error)) {
+            outcome.failure = QStringLiteral("cannot write %1: %2").arg(outcome.writtenEntry, error);
+            return outcome;
+        }
+    } else {
+        outcome.desktopId = QFileInfo(installed).fileName();
+    }
 
     const QString listPath = userMimeAppsPath();
     QString current;
     QFile list(listPath);
     if (list.exists()) {
-        if (!list.open(QIODevice::ReadOnly))
-            return QStringLiteral("cannot read %1: %2").arg(listPath, list.errorString());
+        if (!list.open(QIODevice::ReadOnly)) {
+            outcome.failure = QStringLiteral("cannot read %1: %2").arg(listPath, list.errorString());
+            return outcome;
+        }
         current = QString::fromUtf8(list.readAll());
         list.close();
     }
     const QString configFolder = QFileInfo(listPath).path();
-    if (!QDir().mkpath(configFolder))
-        return QStringLiteral("cannot create the folder %1").arg(configFolder);
-    const QString updated =
-        withDefaultApplication(current, QLatin1String(DesktopEntryName), icoMimeTypes());
-    if (!writeWholeFile(listPath, updated.toUtf8(), &error))
-        return QStringLiteral("cannot write %1: %2").arg(listPath, error);
-
-    refreshDesktopDatabase(appsFolder);
-    return {};
+    if (!QDir().mkpath(configFolder)) {
+        outcome.failure = QStringLiteral("cannot create the folder %1").arg(configFolder);
+        return outcome;
+    }
+    QString error;
+    if (!writeWholeFile(listPath,
+                        withDefaultApplication(current, outcome.desktopId, mimeTypes).toUtf8(),
+                        &error)) {
+        outcome.failure = QStringLiteral("cannot write %1: %2").arg(listPath, error);
+        return outcome;
+    }
+    if (!outcome.writtenEntry.isEmpty()) refreshDesktopDatabase(appsFolder);
+    return outcome;
 }
 
 void mnuAssoc_Click(Editor& e) {
     const auto answer = e.dialogs.message(e.lang.msg(6), e.lang.msg(7), Dialogs::Buttons::YesNo,
                                           Dialogs::Icon::None);
     if (answer == Dialogs::Answer::No) return;
-    const QString failure = AssociateIcoFiles(QCoreApplication::applicationFilePath());
-    if (!failure.isEmpty()) showCommandError(e, ErrPathFileAccess, failure);
+    const bool cursorsToo =
+        e.dialogs.message(e.lang.msg(50), e.lang.msg(7), Dialogs::Buttons::YesNo,
+                          Dialogs::Icon::Question) == Dialogs::Answer::Yes;
+    const QStringList types = cursorsToo ? icoMimeTypes() + cursorMimeTypes() : icoMimeTypes();
+    const AssociationOutcome done =
+        associateFiles(QCoreApplication::applicationFilePath(), types);
+    if (!done.failure.isEmpty()) {
+        showCommandError(e, ErrPathFileAccess, done.failure);
+        return;
+    }
+    const QString kinds = cursorsToo ? QStringLiteral(".ico, .cur, .ani") : QStringLiteral(".ico");
+    const QString how = done.writtenEntry.isEmpty() ? e.lang.msg(48).arg(done.desktopId)
+                                                     : e.lang.msg(49).arg(done.writtenEntry);
+    e.dialogs.message(e.lang.msg(47).arg(kinds) + QStringLiteral("\n\n") + how, e.lang.msg(7),
+                      Dialogs::Buttons::Ok, Dialogs::Icon::Information);
 }
 
 } // namespace pv

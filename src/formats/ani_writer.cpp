@@ -98,11 +98,6 @@ QByteArray aniHeader(const QList<qint64>& frameLengths, quint32 rate, QString* r
     putId(out, "RIFF");
     put32(out, riffSize);
     putId(out, "ACON");
-    putId(out, "LIST");
-    put32(out, 4 + 8 + titleBytes + 8 + authorBytes);
-    putId(out, "INFO");
-    putText(out, "INAM", AniTitleText);
-    putText(out, "IART", AniAuthorText);
     putId(out, "anih");
     put32(out, AnihBytes);
     put32(out, AnihBytes);
@@ -111,6 +106,11 @@ QByteArray aniHeader(const QList<qint64>& frameLengths, quint32 rate, QString* r
     out.append(16, '\0'); // width, height, bit count, planes
     put32(out, rate);
     put32(out, IconFlag);
+    putId(out, "LIST");
+    put32(out, 4 + 8 + titleBytes + 8 + authorBytes);
+    putId(out, "INFO");
+    putText(out, "INAM", AniTitleText);
+    putText(out, "IART", AniAuthorText);
     putId(out, "LIST");
     put32(out, framList);
     putId(out, "fram");

@@ -6,18 +6,20 @@
 // File layout (numbers 32-bit little-endian, identifiers 4 ASCII bytes):
 //     0  "RIFF", RIFF size = file length - 8 = 154 + 8 N + S
 //     8  "ACON"
-//    12  "LIST", 86, "INFO"
-//    24    "INAM", 54, AniTitleText and a zero byte
-//    86    "IART", 12, AniAuthorText and a zero byte
-//   106  "anih", 36, then the header: cbSize 36, nFrames N, nSteps N,
+//    12  "anih", 36, then the header: cbSize 36, nFrames N, nSteps N,
 //        width, height, bit count, planes (all 0), display rate R, flags 1
 //        (the frames are icons and play in stored order)
+//    56  "LIST", 86, "INFO"
+//    68    "INAM", 54, AniTitleText and a zero byte
+//   130    "IART", 12, AniAuthorText and a zero byte
 //   150  "LIST", 4 + 8 N + S, "fram"
 //   162  N chunks: "icon", the frame's length, the frame's bytes
 // S is the sum of the frame lengths, each odd one counted with the zero pad
 // byte that follows it (RIFF readers expect every chunk to start at an even
 // offset; the pad is not part of the frame's own length). No "rate" or
-// "seq " chunk is written.
+// "seq " chunk is written. The header comes before the texts because
+// gdk-pixbuf's loader, and with it the desktop's thumbnailer, refuses a file
+// whose "LIST" chunk comes before "anih".
 
 #include <QByteArray>
 #include <QList>

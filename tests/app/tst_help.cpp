@@ -151,7 +151,7 @@ private slots:
         });
         QtDialogs(kit).showAbout();
         QCOMPARE(title, caption);
-        QCOMPARE(label1, QStringLiteral("Version 3.0"));
+        QCOMPARE(label1, QStringLiteral("Version ") + QLatin1String(VersionText));
         QCOMPARE(label2, QStringLiteral("Pixelvane"));
         QCOMPARE(label3, description);
         QVERIFY(logo);
@@ -166,7 +166,7 @@ private slots:
         // The built-in texts, shown when nothing replaces them.
         QCOMPARE(box.windowTitle(), QStringLiteral("About Pixelvane"));
         QCOMPARE(box.findChild<QLabel*>("Label1")->text(),
-                 QStringLiteral("Version %1.%2").arg(VersionMajor).arg(VersionMinor));
+                 QStringLiteral("Version ") + QLatin1String(VersionText));
         QCOMPARE(box.findChild<QLabel*>("Label2")->text(), QStringLiteral("Pixelvane"));
         QCOMPARE(box.findChild<QLabel*>("Label3")->text(), QStringLiteral("Pixelvane"));
 

@@ -48,7 +48,8 @@ const QStringList ToolBarNames = {
     "Copy",   "Paste",  "Delete",  "Undo",   "Redo",       "Help"};
 const QList<int> UsedMessages = {0,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14,
                                  15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27,
-                                 28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 44, 45, 46};
+                                 28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 44, 45,
+                                 46, 47, 48, 49, 50};
 
 } // namespace
 
@@ -436,10 +437,10 @@ class TestLanguage : public QObject {
         for (const IniFile* ini : {&english, &german}) {
             QVERIFY(ini->isLoaded());
             QVERIFY(!ini->readAsLatin1());
-            QCOMPARE(ini->read("MSGX", "Count"), QString("46"));
+            QCOMPARE(ini->read("MSGX", "Count"), QString("50"));
             const QStringList table = LoadMessages(*ini);
-            QCOMPARE(table.size(), 47);
-            for (int i = 0; i <= 46; ++i)
+            QCOMPARE(table.size(), 51);
+            for (int i = 0; i <= 50; ++i)
                 QVERIFY2(table[i] != MissingMessageText,
                          qPrintable(ini->path() + " " + QString::number(i)));
             for (int i : UsedMessages)

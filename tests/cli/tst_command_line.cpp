@@ -5,6 +5,7 @@
 // page is held against the option table and --help.
 
 #include "cli/option_table.h"
+#include "document/version.h"
 #include "formats/ico_codec.h"
 #include "support/bytes.h"
 
@@ -100,7 +101,7 @@ void TestCommandLine::linesAndExitCodes_data() {
     QTest::addColumn<QString>("err");
     const Platform missing = Platform::Missing;
     QTest::newRow("version") << QStringList{"--version"} << missing << 0
-                             << QStringLiteral("pixelvane 3.0\nQt %1\n").arg(qVersion()) << "";
+                             << QStringLiteral("pixelvane %1\nQt %2\n").arg(VersionText, qVersion()) << "";
     QTest::newRow("version with a file") << QStringList{"--version", "a.ico"} << missing << 2 << ""
                                          << "pixelvane: --version: takes no file (see --help)\n";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << missing << 2 << ""

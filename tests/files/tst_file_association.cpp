@@ -1,7 +1,8 @@
-// The desktop association: the entry written, the quoting of the program's
-// path, mimeapps.list updated without losing the user's other lines, and
-// failures reported.
+// The desktop association: the installed entry made the default, an entry of
+// its own only beside none, the quoting of the program's path, mimeapps.list
+// updated without losing the user's other lines, and failures reported.
 
+#include "document/version.h"
 #include "files/file_association.h"
 #include "support/editor_fixture.h"
 
@@ -31,18 +32,23 @@ void writeText(const QString& path, const QString& text) {
 struct UserFolders {
     QTemporaryDir dir;
     QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME"),
-               oldHome = qgetenv("HOME");
+               oldHome = qgetenv("HOME"), oldDirs = qgetenv("XDG_DATA_DIRS");
     UserFolders() {
         qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
         qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
         qputenv("HOME", (dir.path() + "/home").toUtf8());
+        qputenv("XDG_DATA_DIRS", (dir.path() + "/usr/local/share:" + dir.path() + "/usr/share").toUtf8());
     }
     ~UserFolders() {
         qputenv("XDG_DATA_HOME", oldData);
         qputenv("XDG_CONFIG_HOME", oldConfig);
         qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_DIRS", oldDirs);
     }
-    QString entry() const { return dir.path() + "/data/applications/pixelvane.desktop"; }
+    QString entry() const {
+        return dir.path() + "/data/applications/" + QLatin1String(LocalDesktopEntryName);
+    }
+    QString installedId() const { return QLatin1String(AppId) + ".desktop"; }
     QString mimeApps() const { return dir.path() + "/config/mimeapps.list"; }
 };
 
@@ -50,29 +56,68 @@ const QString Defaults = QStringLiteral("[Default Applications]\n"
                                         "image/vnd.microsoft.icon=pixelvane.desktop;\n"
                                         "image/x-icon=pixelvane.desktop;\n");
 
+// What associateFiles writes for `expected`, whose entry is pixelvane.desktop.
+QString withEntry(QString expected, const QString& desktopId) {
+    return expected.replace("=pixelvane.desktop;", "=" + desktopId + ";")
+        .replace(";pixelvane.desktop;", ";" + desktopId + ";");
+}
+
 } // namespace
 
 class TestFileAssociation : public QObject {
     Q_OBJECT
 private slots:
-    void writesTheEntryAndTheDefaults() {
+    void withoutAnInstalledEntryItWritesItsOwn() {
         UserFolders folders;
-        QCOMPARE(AssociateIcoFiles("/opt/pixelvane/bin/pixelvane"), QString());
+        const AssociationOutcome done =
+            associateFiles("/opt/pixelvane/bin/pixelvane", icoMimeTypes());
+        QCOMPARE(done.failure, QString());
+        QCOMPARE(done.writtenEntry, folders.entry());
+        QCOMPARE(done.desktopId, QLatin1String(LocalDesktopEntryName));
+        QVERIFY(done.desktopId != folders.installedId()); // it hides no entry installed later
         const QString entry = readText(folders.entry());
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         const QStringList lines = entry.split('\n');
         for (const char* line : {"Type=Application", "Name=Pixelvane", "Icon=pixelvane",
                                  "Exec=/opt/pixelvane/bin/pixelvane /open %F",
-                                 "MimeType=image/vnd.microsoft.icon;image/x-icon;",
+                                 "MimeType=image/vnd.microsoft.icon;image/x-icon;image/x-win-bitmap;"
+                                 "application/x-navi-animation;image/x-xcursor;",
                                  "Categories=Graphics;2DGraphics;RasterGraphics;"})
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
         QVERIFY(entry.contains("\nComment="));
-        QCOMPARE(readText(folders.mimeApps()), Defaults);
+        QCOMPARE(readText(folders.mimeApps()), withEntry(Defaults, done.desktopId));
 
         // Once more: the same files, nothing doubled.
-        QCOMPARE(AssociateIcoFiles("/opt/pixelvane/bin/pixelvane"), QString());
+        QCOMPARE(associateFiles("/opt/pixelvane/bin/pixelvane", icoMimeTypes()).failure, QString());
         QCOMPARE(readText(folders.entry()), entry);
-        QCOMPARE(readText(folders.mimeApps()), Defaults);
+        QCOMPARE(readText(folders.mimeApps()), withEntry(Defaults, done.desktopId));
+    }
+
+    void anInstalledEntryIsMadeTheDefault_data() {
+        QTest::addColumn<QString>("folder"); // under the temporary folder
+        QTest::newRow("system") << "/usr/share";
+        QTest::newRow("local system") << "/usr/local/share";
+        QTest::newRow("the user's own prefix") << "/data";
+    }
+    void anInstalledEntryIsMadeTheDefault() {
+        QFETCH(QString, folder);
+        UserFolders folders;
+        const QString installed = folders.dir.path() + folder + "/applications/" + folders.installedId();
+        writeText(installed, desktopEntryText("pixelvane"));
+        const AssociationOutcome done =
+            associateFiles("/opt/pixelvane/bin/pixelvane", icoMimeTypes() + cursorMimeTypes());
+        QCOMPARE(done.failure, QString());
+        QCOMPARE(done.writtenEntry, QString());
+        QCOMPARE(done.desktopId, folders.installedId());
+        QCOMPARE(installedDesktopEntry(), installed);
+        // Nothing written that could hide it, and the installed one untouched.
+        QCOMPARE(QDir(folders.dir.path() + "/data/applications").entryList(QDir::Files),
+                 folder == "/data" ? QStringList{folders.installedId()} : QStringList());
+        QCOMPARE(readText(installed), desktopEntryText("pixelvane"));
+        const QString id = folders.installedId();
+        QCOMPARE(readText(folders.mimeApps()),
+                 "[Default Applications]\nimage/vnd.microsoft.icon=" + id + ";\nimage/x-icon=" + id +
+                     ";\nimage/x-win-bitmap=" + id + ";\napplication/x-navi-animation=" + id + ";\n");
     }
 
     void installedEntryMatchesTheWrittenOne() {
@@ -142,9 +187,11 @@ private slots:
         QCOMPARE(withDefaultApplication(after, "pixelvane.desktop", icoMimeTypes()), after);
 
         UserFolders folders;
-        if (!before.isEmpty()) writeText(folders.mimeApps(), before);
-        QCOMPARE(AssociateIcoFiles("/usr/bin/pixelvane"), QString());
-        QCOMPARE(readText(folders.mimeApps()), after);
+        const QString own = QLatin1String(LocalDesktopEntryName);
+        if (!before.isEmpty()) writeText(folders.mimeApps(), withEntry(before, own));
+        QCOMPARE(associateFiles("/usr/bin/pixelvane", icoMimeTypes()).failure, QString());
+        QCOMPARE(readText(folders.mimeApps()),
+                 withEntry(after, own));
     }
 
     void foldersFollowTheEnvironment() {
@@ -164,14 +211,14 @@ private slots:
         {
             UserFolders folders;
             writeText(folders.dir.path() + "/data/applications", "not a folder");
-            const QString failure = AssociateIcoFiles("/usr/bin/pixelvane");
+            const QString failure = associateFiles("/usr/bin/pixelvane", icoMimeTypes()).failure;
             QVERIFY(failure.contains(folders.dir.path() + "/data/applications"));
             QVERIFY(!QFile::exists(folders.mimeApps())); // no default for a missing entry
         }
         {
             UserFolders folders;
             QVERIFY(QDir().mkpath(folders.mimeApps()));
-            const QString failure = AssociateIcoFiles("/usr/bin/pixelvane");
+            const QString failure = associateFiles("/usr/bin/pixelvane", icoMimeTypes()).failure;
             QVERIFY2(failure.contains(folders.mimeApps()), qPrintable(failure));
         }
     }
@@ -180,7 +227,14 @@ private slots:
         UserFolders folders;
         test::EditorFixture f;
         Editor& e = f.editor;
-        e.lang.MessageTable = QStringList{"", "", "", "", "", "", "Open .ico files?", "Association"};
+        QStringList table(51, QString());
+        table[6] = "Open .ico files?";
+        table[7] = "Association";
+        table[47] = "Opens %1.";
+        table[48] = "Installed %1.";
+        table[49] = "Wrote %1.";
+        table[50] = "Cursors too?";
+        e.lang.MessageTable = table;
 
         f.dialogs.answers = {Dialogs::Answer::No};
         mnuAssoc_Click(e);
@@ -189,21 +243,40 @@ private slots:
         QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("Association"));
         QCOMPARE(f.dialogs.messages[0].buttons, Dialogs::Buttons::YesNo);
         QVERIFY(!QFile::exists(folders.entry()));
+        QVERIFY(!QFile::exists(folders.mimeApps()));
 
-        f.dialogs.answers = {Dialogs::Answer::Yes};
+        // Icons only, no entry installed: its own is written, and it says so.
+        f.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No, Dialogs::Answer::Ok};
         mnuAssoc_Click(e);
-        QCOMPARE(f.dialogs.messages.size(), std::size_t(2)); // success says nothing
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(4));
+        QCOMPARE(f.dialogs.messages[2].text, QStringLiteral("Cursors too?"));
+        QCOMPARE(f.dialogs.messages[3].text, "Opens .ico.\n\nWrote " + folders.entry() + ".");
+        QCOMPARE(f.dialogs.messages[3].buttons, Dialogs::Buttons::Ok);
         QVERIFY(readText(folders.entry())
                     .contains("\nExec=" + desktopExecArgument(QCoreApplication::applicationFilePath()) +
                               " /open %F\n"));
+        QVERIFY(!readText(folders.mimeApps()).contains("image/x-win-bitmap"));
 
+        // Cursors too, with an entry installed: only the defaults change.
         QFile::remove(folders.entry());
-        QVERIFY(QDir().mkpath(folders.entry())); // a folder where the entry goes
-        f.dialogs.answers = {Dialogs::Answer::Yes};
+        writeText(folders.dir.path() + "/usr/share/applications/" + folders.installedId(), "x");
+        f.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes, Dialogs::Answer::Ok};
         mnuAssoc_Click(e);
-        QCOMPARE(f.dialogs.messages.size(), std::size_t(4));
-        QVERIFY(f.dialogs.messages[3].text.startsWith("Error # 75 - "));
-        QVERIFY(f.dialogs.messages[3].text.contains(folders.entry()));
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(7));
+        QCOMPARE(f.dialogs.messages[6].text,
+                 "Opens .ico, .cur, .ani.\n\nInstalled " + folders.installedId() + ".");
+        QVERIFY(!QFile::exists(folders.entry()));
+        QVERIFY(readText(folders.mimeApps())
+                    .contains("application/x-navi-animation=" + folders.installedId() + ";"));
+
+        // A failure is reported and nothing claims success.
+        QFile::remove(folders.mimeApps());
+        QVERIFY(QDir().mkpath(folders.mimeApps())); // a folder where the list goes
+        f.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
+        mnuAssoc_Click(e);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(10));
+        QVERIFY(f.dialogs.messages[9].text.startsWith("Error # 75 - "));
+        QVERIFY(f.dialogs.messages[9].text.contains(folders.mimeApps()));
     }
 };
 

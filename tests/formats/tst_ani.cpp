@@ -7,7 +7,10 @@
 #include "formats/ico_codec.h"
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -43,12 +46,12 @@ class TestAni : public QObject {
 
         QByteArray expected;
         expected += "RIFF" + le32(488) + "ACON";
+        expected += "anih" + le32(36) + le32(36) + le32(1) + le32(1) + QByteArray(16, '\0') +
+                    le32(1) + le32(1);
         expected += "LIST" + le32(86) + "INFO";
         expected += "INAM" + le32(54) +
                     QByteArray("__Animated___Cursur___Created___With___Pixelvane___  ") + '\0';
         expected += "IART" + le32(12) + QByteArray(" Pixelvane ") + '\0';
-        expected += "anih" + le32(36) + le32(36) + le32(1) + le32(1) + QByteArray(16, '\0') +
-                    le32(1) + le32(1);
         expected += "LIST" + le32(338) + "fram";
         expected += "icon" + le32(326) + frame;
         QCOMPARE(file.size(), 496);
@@ -62,9 +65,9 @@ class TestAni : public QObject {
         const qint64 s = 2 * a.size() + b.size();
         QCOMPARE(file.size(), 162 + 3 * 8 + s);
         QCOMPARE(u32(file, 4), quint32(154 + 3 * 8 + s));
-        QCOMPARE(u32(file, 118), 3u); // frames
-        QCOMPARE(u32(file, 122), 3u); // steps
-        QCOMPARE(u32(file, 142), 7u); // rate
+        QCOMPARE(u32(file, 24), 3u); // frames
+        QCOMPARE(u32(file, 28), 3u); // steps
+        QCOMPARE(u32(file, 48), 7u); // rate
         QCOMPARE(u32(file, 154), quint32(4 + 3 * 8 + s));
         qsizetype at = 162;
         for (const QByteArray& f : {a, b, a}) {
@@ -142,7 +145,7 @@ class TestAni : public QObject {
     void moreThan4095FramesAreCountedIn32Bits() {
         const QList<QByteArray> frames(5000, QByteArray("ab"));
         const QByteArray file = encodeAni(frames, 1);
-        QCOMPARE(u32(file, 118), 5000u);
+        QCOMPARE(u32(file, 24), 5000u);
         QCOMPARE(u32(file, 154), quint32(4 + 5000 * 10));
         QCOMPARE(u32(file, 4), quint32(file.size() - 8));
     }
@@ -242,6 +245,29 @@ class TestAni : public QObject {
         QCOMPARE(qAlpha(d.frames[0].image.pixel(0, 0)), 0);
         QCOMPARE(d.frames[0].image.pixel(1, 0), qRgb(200, 30, 40));
         QCOMPARE(d.frames[2].image, d.frames[0].image);
+    }
+
+    void gdkPixbufReadsWhatIsWritten() {
+        // The desktop's thumbnailer goes through gdk-pixbuf's loader, which
+        // wants "anih" before the texts.
+        const QString tool = QStandardPaths::findExecutable("gdk-pixbuf-thumbnailer");
+        if (tool.isEmpty()) QSKIP("gdk-pixbuf-thumbnailer is not installed");
+        QTemporaryDir dir;
+        const QString ani = dir.filePath("two.ani"), png = dir.filePath("two.png");
+        const QByteArray a = cursorFrame(32, qRgb(200, 30, 40), {5, 6}, 24);
+        const QByteArray b = cursorFrame(32, qRgb(10, 220, 90), {1, 1}, 8);
+        QFile f(ani);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(encodeAni({a, b}, 4));
+        f.close();
+        QProcess p;
+        p.start(tool, {"-s", "32", ani, png});
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        const QImage shown(png);
+        QCOMPARE(shown.size(), QSize(32, 32));
+        QCOMPARE(shown.pixel(1, 0) & 0xFFFFFF, qRgb(200, 30, 40) & 0xFFFFFF);
+        QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
     }
 
     void optionalChunksAndOldUnpaddedFrames() {
