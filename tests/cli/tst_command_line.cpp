@@ -121,6 +121,9 @@ void TestCommandLine::linesAndExitCodes_data() {
     QTest::newRow("option of another command")
         << QStringList{"--ani", "@/x.ani", "--depth", "8", "@/a.cur"} << missing << 2 << ""
         << "pixelvane: --depth: applies to --convert, --extract only\n";
+    QTest::newRow("flag of another command")
+        << QStringList{"--ani", "@/x.ani", "--aspect", "@/a.cur"} << missing << 2 << ""
+        << "pixelvane: --aspect: applies to --convert only\n";
     QTest::newRow("command option for the editor")
         << QStringList{"--interval", "5", "a.ico"} << missing << 2 << ""
         << "pixelvane: --interval: applies to --ani only\n";
