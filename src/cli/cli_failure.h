@@ -21,6 +21,14 @@ inline CliFailure usageError(const QString& where, const QString& reason) {
     return {where, reason, ConverterUsageError};
 }
 
+// How a failure is shown: one line, whatever the reason says. A failure
+// without a place and a reason has been shown already.
+inline QString failureLine(const CliFailure& failure) {
+    QString reason = failure.reason;
+    reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("pixelvane: ") + failure.where + QStringLiteral(": ") + reason;
+}
+
 // A message of the language file by number.
 using MessageText = std::function<QString(int)>;
 

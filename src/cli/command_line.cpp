@@ -80,10 +80,7 @@ std::optional<CliFailure> parseCommandLine(const QStringList& args, Invocation& 
 }
 
 int reportFailure(const CliFailure& failure, QTextStream& err) {
-    // One line, whatever the reason says.
-    QString reason = failure.reason;
-    reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    err << "pixelvane: " << failure.where << ": " << reason << '\n';
+    if (!failure.where.isEmpty() || !failure.reason.isEmpty()) err << failureLine(failure) << '\n';
     err.flush();
     return failure.code;
 }

@@ -133,7 +133,7 @@ void TestCommandLine::linesAndExitCodes_data() {
                                      "a time (see --help)\n";
     QTest::newRow("bad value") << QStringList{"--convert", "@/a.png", "@/b.ico", "--depth", "16"}
                                << missing << 2 << ""
-                               << "pixelvane: --depth: must be 1, 4, 8 or 24, not \"16\"\n";
+                               << "pixelvane: --depth: must be 1, 4, 8, 24 or 32, not \"16\"\n";
     QTest::newRow("unreadable source")
         << QStringList{"--convert", "@/gone.png", "@/b.ico"} << missing << 1 << ""
         << "pixelvane: @/gone.png: cannot find the file gone.png\n";

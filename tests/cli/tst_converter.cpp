@@ -208,7 +208,7 @@ void TestConverter::failures_data() {
         << QStringList{"--convert", "@/s.bmp", "@/t.ico", "--fast"} << 2 << "--fast";
     QTest::newRow("one file") << QStringList{"--convert", "@/s.bmp"} << 2 << "--convert";
     QTest::newRow("unknown target type")
-        << QStringList{"--convert", "@/s.bmp", "@/t.png"} << 2 << "@/t.png";
+        << QStringList{"--convert", "@/s.bmp", "@/t.gif"} << 2 << "@/t.gif";
     QTest::newRow("hotspot on an icon")
         << QStringList{"--convert", "@/s.bmp", "@/t.ico", "--hotspot", "1,1"} << 2 << "--hotspot";
     QTest::newRow("hotspot outside")
@@ -239,7 +239,7 @@ void TestConverter::failures() {
 
     const Run help = convert({"--help"});
     QCOMPARE(help.code, 0);
-    QVERIFY(help.out.contains("--convert SOURCE TARGET"));
+    QVERIFY(help.out.contains("--convert SOURCE... TARGET"));
     QVERIFY(help.err.isEmpty());
 }
 
