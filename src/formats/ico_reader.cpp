@@ -1,7 +1,6 @@
 #include "formats/ico_reader.h"
 
 #include "document/surface.h"
-#include "formats/alpha_rule.h"
 #include "formats/icon_family_reader.h"
 
 namespace pv {
@@ -25,13 +24,13 @@ DecodedIcon decodeIcon(const QByteArray& bytes, Colour transparent) {
             chosen = i;
         }
     }
-    const DecodedIconImage one =
-        decodeIconEntry(bytes, dir.type, dir.entries[chosen], MaskRule::MaskWins);
+    const QRgb clear = toQRgb(transparent);
+    const DecodedIconImage one = decodeIconEntry(bytes, dir.type, dir.entries[chosen], &clear);
     if (!one.ok()) {
         result.error = one.error;
         return result;
     }
-    result.image = flattenOnto(one.image.pixels, transparent);
+    result.image = one.image.pixels;
     result.width = result.image.width();
     result.height = result.image.height();
     result.isCursor = dir.type == 2;

@@ -1,5 +1,7 @@
 #include "formats/icon_family_reader.h"
 
+#include "document/surface.h"
+#include "formats/alpha_rule.h"
 #include "formats/bitmap_info_header.h"
 #include "formats/little_endian.h"
 #include "formats/png_decoder.h"
@@ -36,12 +38,13 @@ QString blockOf(const QByteArray& bytes, const IconDirEntry& e, Block& block) {
     return {};
 }
 
-QString decodePngBlock(const Block& block, QImage& out) {
+QString decodePngBlock(const Block& block, const QRgb* flatOver, QImage& out) {
     if (block.size < 24) return Truncated;
     const DecodedPng png = decodePng(block.bytes(), MaxSide, qint64(MaxSide) * MaxSide);
     if (png.tooLarge) return BadSize;
     if (!png.ok()) return BadPng;
-    out = png.image.convertToFormat(QImage::Format_ARGB32);
+    out = flatOver ? flattenOnto(png.image, fromQRgb(*flatOver))
+                   : png.image.convertToFormat(QImage::Format_ARGB32);
     return {};
 }
 
@@ -54,7 +57,7 @@ int rowsOf(const BitmapInfoHeader& info, const IconDirEntry& e) {
     return info.height / 2;
 }
 
-QString decodeBitmap(const Block& block, const IconDirEntry& e, MaskRule rule, QImage& out,
+QString decodeBitmap(const Block& block, const IconDirEntry& e, const QRgb* flatOver, QImage& out,
                      int& depth) {
     if (block.size < BitmapInfoHeader::Bytes) return Truncated;
     const quint32 headerSize = u32(block.data);
@@ -93,9 +96,10 @@ QString decodeBitmap(const Block& block, const IconDirEntry& e, MaskRule rule, Q
         for (qint64 i = 0; i < xorStride * h && !useAlpha; i += 4)
             useAlpha = block.data[xorAt + i + 3] != 0;
     }
-    const bool maskWins = !useAlpha || rule == MaskRule::MaskWins;
+    const bool maskWins = !useAlpha || flatOver;
+    const QRgb clear = flatOver ? *flatOver : 0;
 
-    out = QImage(int(w), int(h), QImage::Format_ARGB32);
+    out = QImage(int(w), int(h), flatOver ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
         const qint64 row = h - 1 - y; // bottom row first in the file
         const uchar* xr = block.data + xorAt + row * xorStride;
@@ -120,7 +124,8 @@ QString decodeBitmap(const Block& block, const IconDirEntry& e, MaskRule rule, Q
                 c = qRgba(xr[4 * x + 2], xr[4 * x + 1], xr[4 * x], useAlpha ? xr[4 * x + 3] : 255);
             }
             const bool masked = ar && (ar[x >> 3] & (0x80 >> (x & 7)));
-            dst[x] = masked ? (c & 0xFFFFFFu) : c;
+            if (flatOver) dst[x] = masked ? clear : overTransparent(c, clear);
+            else dst[x] = masked ? (c & 0xFFFFFFu) : c;
         }
     }
     depth = bits;
@@ -138,18 +143,18 @@ int iconEntryBits(const QByteArray& bytes, const IconDirEntry& e) {
 }
 
 DecodedIconImage decodeIconEntry(const QByteArray& bytes, int type, const IconDirEntry& entry,
-                                 MaskRule rule) {
+                                 const QRgb* flatOver) {
     DecodedIconImage result;
     Block block;
     result.error = blockOf(bytes, entry, block);
     if (!result.error.isEmpty()) return result;
     IconImage& image = result.image;
     if (block.isPng()) {
-        result.error = decodePngBlock(block, image.pixels);
+        result.error = decodePngBlock(block, flatOver, image.pixels);
         image.png = true;
         image.depth = 32;
     } else {
-        result.error = decodeBitmap(block, entry, rule, image.pixels, image.depth);
+        result.error = decodeBitmap(block, entry, flatOver, image.pixels, image.depth);
     }
     if (!result.error.isEmpty()) {
         image = {};

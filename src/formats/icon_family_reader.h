@@ -8,6 +8,7 @@
 #include "formats/icon_family.h"
 
 #include <QByteArray>
+#include <QRgb>
 #include <QString>
 
 namespace pv {
@@ -33,13 +34,12 @@ struct DecodedIconImage {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Whether the mask hides a pixel even where a 32-bit image's alpha shows it:
-// the one-image reader (ico_reader.h) has always let it.
-enum class MaskRule { AlphaWins, MaskWins };
-
-// One entry's image, of a file of `type` (1 icon, 2 cursor).
+// One entry's image, of a file of `type` (1 icon, 2 cursor). With
+// `flatOver`, the one-image reader's form (ico_reader.h): RGB32, a masked
+// pixel in that colour even where a 32-bit image's alpha shows it, and alpha
+// by the rule of alpha_rule.h, in one pass.
 DecodedIconImage decodeIconEntry(const QByteArray& bytes, int type, const IconDirEntry& entry,
-                                 MaskRule rule = MaskRule::AlphaWins);
+                                 const QRgb* flatOver = nullptr);
 
 // Bits per pixel of an entry's block (PNG: 32), for choosing among entries;
 // -1 when the block does not lie inside the file.

@@ -160,6 +160,8 @@ QByteArray pngBlock(const QImage& image, int depth, QRgb back) {
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // A lighter level than Qt's default, which takes about three times as long.
+    writer.setQuality(50);
     if (!writer.write(reducedTo(image, depth, back))) return {};
     return out;
 }
