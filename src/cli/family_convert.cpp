@@ -21,7 +21,7 @@ namespace {
 
 constexpr int MaxSide = 256;
 constexpr int ClassicSide = 64;
-constexpr qint64 MaxSourceBytes = 256 * 1024 * 1024;
+constexpr qint64 MaxIconBytes = 64 * 1024 * 1024; // as Open takes them
 
 using Failure = CliFailure;
 
@@ -35,10 +35,12 @@ bool startsLikeIcon(const QByteArray& b) {
     return b.size() >= 6 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0;
 }
 
+// The first bytes, or all of a file that is not too large (read(n) would
+// set aside n bytes whatever the file holds).
 QByteArray head(const QString& path, qint64 bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.read(bytes);
+    return file.size() <= bytes ? file.readAll() : file.read(bytes);
 }
 
 bool partialAlpha(const QImage& image) {
@@ -78,7 +80,9 @@ std::optional<Failure> readSources(const QStringList& paths, const FamilyOptions
                                      .arg(QFileInfo(path).fileName())};
         const QByteArray start = head(path, 16);
         if (startsLikeIcon(start)) {
-            const QByteArray bytes = head(path, MaxSourceBytes);
+            if (QFileInfo(path).size() > MaxIconBytes)
+                return Failure{path, QStringLiteral("the file is too large to be an icon or cursor")};
+            const QByteArray bytes = head(path, MaxIconBytes);
             const DecodedIconFamily family = decodeIconFamily(bytes);
             if (!family.ok()) return Failure{path, family.error};
             for (const IconImage& image : family.family.images)
