@@ -1,10 +1,10 @@
 // --convert to files of several images, and a file per source with --into:
 // every image read back by the family reader.
 
-#include "cli/converter.h"
 #include "formats/icon_family_reader.h"
 #include "formats/icon_family_writer.h"
 #include "support/bytes.h"
+#include "support/cli_run.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -43,17 +43,8 @@ IconFamily fourImages() {
     return f;
 }
 
-struct Run {
-    int code;
-    QString out, err;
-};
-
-Run convert(const QStringList& args) {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int code = runConverter(args, o, e);
-    return {code, out, err};
-}
+using Run = test::CliRun;
+const auto convert = test::runCli;
 
 // "WxH/depth/PNG or BMP" per image.
 QStringList shape(const IconFamily& f) {

@@ -1,11 +1,11 @@
 // The command-line converter run in-process: every target read back, and
 // every failure one line with the right exit code.
 
-#include "cli/converter.h"
 #include "document/surface.h"
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
 #include "support/bytes.h"
+#include "support/cli_run.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,17 +75,8 @@ bool makeSource(const QString& path, const QImage& im) {
     return im.save(path, nullptr, 100);
 }
 
-struct Run {
-    int code;
-    QString out, err;
-};
-
-Run convert(const QStringList& args) {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int code = runConverter(args, o, e);
-    return {code, out, err};
-}
+using Run = test::CliRun;
+const auto convert = test::runCli;
 
 } // namespace
 
