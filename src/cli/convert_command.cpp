@@ -21,6 +21,7 @@ namespace pv {
 namespace {
 
 constexpr int LargestSide = 64;
+constexpr int LargestFamilySide = 256;
 constexpr int ExtractedSide = 32;
 
 using Failure = CliFailure;
@@ -73,10 +74,10 @@ std::optional<Failure> readOptions(const Invocation& call, Options& o) {
         o.depth = v->at(0);
     }
     if (const auto value = call.value("--hotspot")) {
-        const auto v = numbers(*value, 2, 0, LargestSide - 1);
+        const auto v = numbers(*value, 2, 0, LargestFamilySide - 1); // the picture decides the rest
         if (!v)
             return usageError(QStringLiteral("--hotspot"),
-                              QStringLiteral("must be X,Y from 0 to 63, not \"%1\"").arg(*value));
+                              QStringLiteral("must be X,Y from 0 to 255, not \"%1\"").arg(*value));
         o.hotspot = QPoint(v->at(0), v->at(1));
     }
     if (const auto value = call.value("--transparent")) {

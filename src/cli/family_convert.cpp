@@ -170,6 +170,19 @@ std::optional<CliFailure> convertFamily(const QStringList& sourcePaths, const QS
                                         const FamilyOptions& o) {
     QList<Source> images;
     if (auto failure = readSources(sourcePaths, o, images)) return failure;
+    // With --sizes the hotspot is the largest source's, and scales with each size.
+    const bool madeSpot = o.hotspot && !o.sizes.isEmpty();
+    if (madeSpot) {
+        IconImage& from = images[largest(images)].image;
+        if (!from.pixels.rect().contains(*o.hotspot))
+            return Failure{target,
+                           QStringLiteral("the hotspot %1,%2 lies outside the %3 x %4 picture")
+                               .arg(o.hotspot->x())
+                               .arg(o.hotspot->y())
+                               .arg(from.pixels.width())
+                               .arg(from.pixels.height())};
+        from.hotspot = *o.hotspot;
+    }
     if (!o.sizes.isEmpty()) images = madeSizes(images, o.sizes);
 
     const QString type = QFileInfo(target).suffix().toLower();
@@ -189,7 +202,7 @@ std::optional<CliFailure> convertFamily(const QStringList& sourcePaths, const QS
         image.depth = o.depth.value_or(s.fromIcon ? image.depth : (classic ? 8 : 32));
         if (o.pngFrom) image.png = *o.pngFrom > 0 && side >= *o.pngFrom;
         else if (!s.fromIcon) image.png = side >= MaxSide;
-        if (o.hotspot) image.hotspot = *o.hotspot;
+        if (o.hotspot && !madeSpot) image.hotspot = *o.hotspot;
         if (family.isCursor && !image.pixels.rect().contains(image.hotspot))
             return Failure{target,
                            QStringLiteral("the hotspot %1,%2 lies outside the %3 x %4 picture")

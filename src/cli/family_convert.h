@@ -17,7 +17,7 @@ struct FamilyOptions {
     QList<int> sizes;             // made from the largest source image; none: the sources
     std::optional<int> depth;     // for every image; else each its own or the default
     std::optional<int> pngFrom;   // images this large and larger are PNG; 0: none
-    std::optional<QPoint> hotspot;
+    std::optional<QPoint> hotspot; // of every image; with sizes, of the largest source
     Colour transparent = RGB(197, 197, 197);
 };
 

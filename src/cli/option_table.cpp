@@ -81,7 +81,9 @@ const OptionRow Table[] = {
      .value = "X,Y",
      .appliesTo = "--convert --extract",
      .help = "the hotspot of a .cur TARGET (0,0 unless given)",
-     .group = G::Convert},
+     .group = G::Convert,
+     .details = "It is every image's; with --sizes it is the largest source's and scales with "
+                "each size."},
     {.kind = R::Option,
      .name = "--transparent",
      .value = "R,G,B",

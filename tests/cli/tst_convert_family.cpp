@@ -68,6 +68,7 @@ class TestConvertFamily : public QObject {
     void families();
     void keepsEveryImageExactly_data();
     void keepsEveryImageExactly();
+    void madeSizesScaleTheHotspot();
     void pngTargetIsTheLargestWithAlpha();
     void intoAFolder();
     void misuse_data();
@@ -152,6 +153,17 @@ void TestConvertFamily::keepsEveryImageExactly() {
         QCOMPARE(b.images[i].pixels, a.images[i].pixels);
 }
 
+void TestConvertFamily::madeSizesScaleTheHotspot() {
+    QVERIFY(convert({"--convert", path("big300.png"), path("y.cur"), "--sizes", "16,32,256",
+                     "--hotspot", "150,75"})
+                .code == 0);
+    const IconFamily f = decodeIconFamily(readAll(path("y.cur"))).family;
+    QCOMPARE(f.images.size(), 3);
+    QCOMPARE(f.images[0].hotspot, QPoint(8, 4));
+    QCOMPARE(f.images[1].hotspot, QPoint(16, 8));
+    QCOMPARE(f.images[2].hotspot, QPoint(128, 64));
+}
+
 void TestConvertFamily::pngTargetIsTheLargestWithAlpha() {
     QVERIFY(convert({"--convert", path("four.ico"), path("y.png")}).code == 0);
     QImage back(path("y.png"));
@@ -192,6 +204,12 @@ void TestConvertFamily::misuse_data() {
                                     << "--png-from: must be from 0 to 256";
     QTest::newRow("a depth for a PNG") << QStringList{"@/s16.png", "@/y.png", "--depth", "8"}
                                        << "--depth: a PNG is written at 32 bits with alpha";
+    QTest::newRow("hotspot past the largest image")
+        << QStringList{"@/four.ico", "@/y.cur", "--hotspot", "256,0"}
+        << "--hotspot: must be X,Y from 0 to 255";
+    QTest::newRow("hotspot outside one image")
+        << QStringList{"@/four.ico", "@/y.cur", "--hotspot", "100,0"}
+        << "@/y.cur: the hotspot 100,0 lies outside the 16 x 16 picture";
     QTest::newRow("too large without --sizes") << QStringList{"@/big300.png", "@/s16.png", "@/y.ico"}
                                                << "@/big300.png: the picture is larger than 256";
 }
