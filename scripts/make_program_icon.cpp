@@ -6,7 +6,8 @@
 //   cmake --build build --target make_program_icon && build/make_program_icon resources/icons
 
 #include "app/program_icon.h"
-#include "formats/ico_codec.h"
+#include "formats/icon_family_writer.h"
+#include "formats/whole_file.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -14,46 +15,23 @@
 
 namespace {
 
-// Any colour the art does not use marks the transparent pixels for the writer.
-const pv::Colour Key = pv::RGB(197, 197, 197);
-
-QImage keyed(const QImage& art) {
-    QImage rgb(art.size(), QImage::Format_RGB32);
-    for (int y = 0; y < art.height(); ++y)
-        for (int x = 0; x < art.width(); ++x) {
-            const QRgb p = art.pixel(x, y);
-            rgb.setPixel(x, y, qAlpha(p) < 128 ? qRgb(197, 197, 197) : p);
-        }
-    return rgb;
-}
-
-void put16(QByteArray& b, int offset, quint16 v) {
-    b[offset] = char(v & 0xFF);
-    b[offset + 1] = char(v >> 8);
-}
-
-void put32(QByteArray& b, int offset, quint32 v) {
-    for (int i = 0; i < 4; ++i) b[offset + i] = char((v >> (8 * i)) & 0xFF);
-}
-
-// Several one-image files from our writer joined under one directory; the
-// first image is the one an editor opens.
-QByteArray multiImageIcon(const QList<int>& sizes) {
-    QList<QByteArray> files;
-    for (int size : sizes) files << pv::encodeIcon(keyed(pv::programIconImage(size)), Key, 24);
-    const int count = int(files.size());
-    QByteArray out(6 + 16 * count, '\0');
-    put16(out, 2, 1);
-    put16(out, 4, quint16(count));
-    quint32 offset = quint32(out.size());
-    for (int i = 0; i < count; ++i) {
-        const QByteArray entry = files[i].mid(6, 16);
-        out.replace(6 + 16 * i, 16, entry);
-        put32(out, 6 + 16 * i + 12, offset);
-        offset += quint32(files[i].size() - pv::IconDirectoryBytes);
+// The editor's classic depth: a pixel is drawn or clear, never in between.
+QImage drawnOrClear(const QImage& art) {
+    QImage out = art.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            row[x] = qAlpha(row[x]) < 128 ? 0u : (row[x] | 0xFF000000u);
     }
-    for (const QByteArray& f : files) out += f.mid(pv::IconDirectoryBytes);
     return out;
+}
+
+// The first image is the one an editor opens.
+QByteArray multiImageIcon(const QList<int>& sizes) {
+    pv::IconFamily family;
+    for (int size : sizes)
+        family.images.append({drawnOrClear(pv::programIconImage(size)), 24, false, {}});
+    return pv::encodeIconFamily(family);
 }
 
 bool savePng(const QImage& image, const QString& path, QTextStream& err) {

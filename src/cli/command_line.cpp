@@ -109,9 +109,7 @@ std::optional<CliFailure> parseCommandLine(const QStringList& args, Invocation& 
 }
 
 int reportFailure(const CliFailure& failure, QTextStream& err) {
-    // One line, whatever the words in it say.
-    err << "pixelvane: " << escapeControls(failure.where) << ": " << escapeControls(failure.reason)
-        << '\n';
+    if (!failure.where.isEmpty() || !failure.reason.isEmpty()) err << failureLine(failure) << '\n';
     err.flush();
     return failure.code;
 }

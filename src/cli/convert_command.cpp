@@ -1,6 +1,8 @@
+#include "cli/outside_text.h"
 #include "cli/convert_command.h"
 
 #include "cli/ani_command.h"
+#include "cli/family_convert.h"
 #include "cli/option_row.h"
 #include "document/colour.h"
 #include "document/surface.h"
@@ -11,6 +13,7 @@
 #include "formats/whole_file.h"
 #include "import/import_rules.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <optional>
@@ -19,6 +22,7 @@ namespace pv {
 namespace {
 
 constexpr int LargestSide = 64;
+constexpr int LargestFamilySide = 256;
 constexpr int ExtractedSide = 32;
 
 using Failure = CliFailure;
@@ -32,7 +36,13 @@ struct Options {
     std::optional<QSize> size;
     std::optional<QRect> area; // of a picture larger than 64 x 64
     bool aspect = false;
+    QList<int> sizes;
+    std::optional<int> pngFrom;
+    QString into, as; // batch: a file per source in a folder
 };
+
+const QStringList TargetTypes = {QStringLiteral("ico"), QStringLiteral("cur"),
+                                 QStringLiteral("bmp"), QStringLiteral("png")};
 
 // "a,b[,c]" of integers within [low, high].
 std::optional<QList<int>> numbers(const QString& text, int count, int low, int high) {
@@ -54,17 +64,21 @@ std::optional<Failure> readOptions(const Invocation& call, Options& o) {
     o.files = call.operands;
     o.aspect = call.has("--aspect");
     if (const auto value = call.value("--depth")) {
-        const auto v = numbers(*value, 1, 1, 24);
-        if (!v || !QList<int>{1, 4, 8, 24}.contains(v->at(0)))
+        const auto v = numbers(*value, 1, 1, 32);
+        const bool extract = o.mode == QLatin1String("--extract");
+        if (!v || !QList<int>{1, 4, 8, 24, 32}.contains(v->at(0)) || (extract && v->at(0) == 32))
             return usageError(QStringLiteral("--depth"),
-                              QStringLiteral("must be 1, 4, 8 or 24, not \"%1\"").arg(*value));
+                              QStringLiteral("must be %1, not \"%2\"")
+                                  .arg(extract ? QStringLiteral("1, 4, 8 or 24")
+                                               : QStringLiteral("1, 4, 8, 24 or 32"),
+                                       *value));
         o.depth = v->at(0);
     }
     if (const auto value = call.value("--hotspot")) {
-        const auto v = numbers(*value, 2, 0, LargestSide - 1);
+        const auto v = numbers(*value, 2, 0, LargestFamilySide - 1); // the picture decides the rest
         if (!v)
             return usageError(QStringLiteral("--hotspot"),
-                              QStringLiteral("must be X,Y from 0 to 63, not \"%1\"").arg(*value));
+                              QStringLiteral("must be X,Y from 0 to 255, not \"%1\"").arg(*value));
         o.hotspot = QPoint(v->at(0), v->at(1));
     }
     if (const auto value = call.value("--transparent")) {
@@ -90,20 +104,60 @@ std::optional<Failure> readOptions(const Invocation& call, Options& o) {
                 QStringLiteral("must be X,Y,W,H with W and H at least 2, not \"%1\"").arg(*value));
         o.area = QRect(v->at(0), v->at(1), v->at(2), v->at(3));
     }
-    if (o.files.size() != 2)
-        return usageError(o.mode,
-                          QStringLiteral("needs a source file and a target file (see --help)"));
-    const QString type = QFileInfo(o.files.at(1)).suffix().toLower();
-    if (type != QLatin1String("ico") && type != QLatin1String("cur") &&
-        type != QLatin1String("bmp"))
-        return usageError(o.files.at(1),
-                          QStringLiteral("the target must end in .ico, .cur or .bmp"));
+    if (const auto value = call.value("--sizes")) {
+        for (const QString& part : value->split(QLatin1Char(','))) {
+            bool ok = false;
+            const int v = part.trimmed().toInt(&ok);
+            if (!ok || v < 1 || v > 256)
+                return usageError(
+                    QStringLiteral("--sizes"),
+                    QStringLiteral("must be sizes from 1 to 256, not \"%1\"").arg(*value));
+            o.sizes.append(v);
+        }
+    }
+    if (const auto value = call.value("--png-from")) {
+        const auto v = numbers(*value, 1, 0, 256);
+        if (!v)
+            return usageError(QStringLiteral("--png-from"),
+                              QStringLiteral("must be from 0 to 256, not \"%1\"").arg(*value));
+        o.pngFrom = v->at(0);
+    }
+    o.into = call.value("--into").value_or(QString());
+    o.as = call.value("--as").value_or(QString()).toLower();
+    if (!o.as.isEmpty() && !TargetTypes.contains(o.as))
+        return usageError(QStringLiteral("--as"),
+                          QStringLiteral("must be ico, cur, bmp or png, not \"%1\"")
+                              .arg(*call.value("--as")));
+    if (!o.into.isEmpty() != !o.as.isEmpty())
+        return usageError(o.into.isEmpty() ? QStringLiteral("--as") : QStringLiteral("--into"),
+                          QStringLiteral("goes with --%1").arg(o.into.isEmpty() ? "into" : "as"));
+    QString type = o.as;
+    if (!o.into.isEmpty()) {
+        if (o.files.isEmpty())
+            return usageError(o.mode, QStringLiteral("needs a source file (see --help)"));
+        if (!QFileInfo(o.into).isDir())
+            return Failure{o.into, QStringLiteral("is not a folder")};
+    } else {
+        const bool several = o.mode == QLatin1String("--convert") && o.files.size() > 2;
+        if (o.files.size() != 2 && !several)
+            return usageError(o.mode,
+                              QStringLiteral("needs a source file and a target file (see --help)"));
+        type = QFileInfo(o.files.back()).suffix().toLower();
+        const bool png = o.mode == QLatin1String("--convert") && type == QLatin1String("png");
+        if (!png && type != QLatin1String("ico") && type != QLatin1String("cur") &&
+            type != QLatin1String("bmp"))
+            return usageError(o.files.back(),
+                              QStringLiteral("the target must end in .ico, .cur or .bmp"));
+    }
     if (o.hotspot && type != QLatin1String("cur"))
         return usageError(QStringLiteral("--hotspot"),
                           QStringLiteral("applies to .cur targets only"));
     if (o.depth && *o.depth != 24 && type == QLatin1String("bmp"))
         return usageError(QStringLiteral("--depth"),
                           QStringLiteral("bitmaps are written at 24 bits"));
+    if (o.depth && type == QLatin1String("png"))
+        return usageError(QStringLiteral("--depth"),
+                          QStringLiteral("a PNG is written at 32 bits with alpha"));
     return std::nullopt;
 }
 
@@ -193,14 +247,50 @@ std::optional<Failure> writeTarget(const Options& o, const QImage& picture) {
     return std::nullopt;
 }
 
-} // namespace
+// The import window's options and --extract make one image the editor's way;
+// so does a plain picture, as it always has.
+bool oneImageRoad(const Options& o, const QStringList& sources, const QString& target) {
+    if (o.mode == QLatin1String("--extract") || o.size || o.area || o.aspect) return true;
+    if (sources.size() != 1 || !o.sizes.isEmpty() || o.pngFrom || o.depth == 32) return false;
+    if (QFileInfo(target).suffix().toLower() == QLatin1String("png")) return false;
+    return keepsOneImageRoad(sources.front());
+}
 
-std::optional<CliFailure> runConversion(const Invocation& call, CommandContext&) {
-    Options o;
-    if (auto failure = readOptions(call, o)) return failure;
+std::optional<Failure> convertOne(Options o, const QStringList& sources, const QString& target) {
+    if (!oneImageRoad(o, sources, target)) {
+        FamilyOptions family{o.sizes, o.depth, o.pngFrom, o.hotspot, o.transparent};
+        return convertFamily(sources, target, family);
+    }
+    o.files = {sources.front(), target};
     QImage picture;
     if (auto failure = readSource(o, picture)) return failure;
     return writeTarget(o, picture);
+}
+
+// A file per source; a failure is one line and the others go on.
+std::optional<Failure> convertInto(const Options& o, CommandContext& context) {
+    bool failed = false;
+    for (const QString& source : o.files) {
+        const QString target =
+            QDir(o.into).filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') + o.as);
+        if (const auto failure = convertOne(o, {source}, target)) {
+            context.err << failureLine(*failure) << '\n';
+            failed = true;
+        }
+    }
+    context.err.flush();
+    if (failed) return Failure{{}, {}, ConverterFailure}; // every line is written
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CliFailure> runConversion(const Invocation& call, CommandContext& context) {
+    Options o;
+    if (auto failure = readOptions(call, o)) return failure;
+    if (!o.into.isEmpty()) return convertInto(o, context);
+    const QString target = o.files.takeLast();
+    return convertOne(o, o.files, target);
 }
 
 } // namespace pv

@@ -4,11 +4,6 @@
 
 namespace pv {
 
-bool isConverterCommand(const QStringList& args) {
-    Invocation call;
-    return parseCommandLine(args, call) || call.command;
-}
-
 int runConverter(const QStringList& args, QTextStream& out, QTextStream& err,
                  const MessageText& messages) {
     Invocation call;

@@ -19,8 +19,4 @@ int runConverter(const QStringList& args, QTextStream& out, QTextStream& err,
 // The same with the output on standard output.
 int runConverter(const QStringList& args, QTextStream& err);
 
-// Whether the arguments (without the program name) are the command line's
-// and not the editor's: a command or a usage error.
-bool isConverterCommand(const QStringList& args);
-
 } // namespace pv

@@ -20,6 +20,7 @@ QString imageLine(const QString& label, int index, const IconImageInfo& image) {
         QStringLiteral("%1 %2: %3x%4, ").arg(label).arg(index).arg(image.width).arg(image.height);
     line += image.depth > 0 ? QStringLiteral("%1 bits").arg(image.depth)
                             : QStringLiteral("unreadable image");
+    if (image.png) line += QStringLiteral(" PNG");
     if (image.isCursor)
         line += QStringLiteral(", hotspot %1,%2").arg(image.hotspot.x()).arg(image.hotspot.y());
     else

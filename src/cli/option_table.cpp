@@ -37,8 +37,8 @@ const OptionRow Table[] = {
 
     {.kind = R::Command,
      .name = "--convert",
-     .value = "SOURCE TARGET [OPTIONS]",
-     .help = "writes SOURCE as an icon, cursor or bitmap (TARGET .ico, .cur or .bmp)",
+     .value = "SOURCE... TARGET [OPTIONS]",
+     .help = "writes SOURCE as an icon, cursor, bitmap or PNG (.ico, .cur, .bmp, .png)",
      .group = G::Convert,
      .run = runConversion,
      .details = "SOURCE is read as the editor's Open reads it: icons, cursors, bitmaps, PNG, "
@@ -46,20 +46,47 @@ const OptionRow Table[] = {
                 "larger than 64 x 64 is fitted into 64 x 64 (or --size) as the import window "
                 "fits it: the whole picture stretched, or the area --area names, its "
                 "proportions kept with --aspect. The extension of TARGET picks the format; "
-                "a bitmap is written at 24 bits.",
-     .example = "pixelvane --convert photo.png photo.ico --depth 24"},
+                "a bitmap is written at 24 bits. Several sources make one file of several "
+                "images, in order; an icon or cursor source brings every image it holds, each "
+                "kept at its size, depth and storage; a picture keeps its alpha. A single "
+                "image of at most 64 x 64 without soft edges is written at 8 bits, anything "
+                "else at 32 (unless --depth). A .png TARGET gets the largest image with its "
+                "alpha. With --into and --as, each SOURCE becomes a file of its own in FOLDER, "
+                "named after it; a source that fails is one line on standard error and the "
+                "others go on.",
+     .example = "pixelvane --convert logo.png logo.ico --sizes 16,24,32,48,256"},
     {.kind = R::Option,
      .name = "--depth",
-     .value = "1|4|8|24",
+     .value = "1|4|8|24|32",
      .appliesTo = "--convert --extract",
-     .help = "bits per pixel of an icon or cursor (8 unless given)",
+     .help = "bits per pixel of every image (32: with alpha)",
+     .group = G::Convert},
+    {.kind = R::Option,
+     .name = "--png-from",
+     .value = "N",
+     .appliesTo = "--convert",
+     .help = "stores images of N px and more as PNG (256; 0: none)",
+     .group = G::Convert},
+    {.kind = R::Option,
+     .name = "--into",
+     .value = "FOLDER",
+     .appliesTo = "--convert",
+     .help = "writes FOLDER/NAME.TYPE for each SOURCE (no TARGET)",
+     .group = G::Convert},
+    {.kind = R::Option,
+     .name = "--as",
+     .value = "TYPE",
+     .appliesTo = "--convert",
+     .help = "what --into writes: ico, cur, bmp or png",
      .group = G::Convert},
     {.kind = R::Option,
      .name = "--hotspot",
      .value = "X,Y",
      .appliesTo = "--convert --extract",
      .help = "the hotspot of a .cur TARGET (0,0 unless given)",
-     .group = G::Convert},
+     .group = G::Convert,
+     .details = "It is every image's; with --sizes it is the largest source's and scales with "
+                "each size."},
     {.kind = R::Option,
      .name = "--transparent",
      .value = "R,G,B",
@@ -150,11 +177,14 @@ const OptionRow Table[] = {
     {.kind = R::Option,
      .name = "--sizes",
      .value = "LIST",
-     .appliesTo = "--xcursor --theme",
-     .help = "adds sizes (8 to 256) scaled from the cursors' own",
+     .appliesTo = "--xcursor --theme --convert",
+     .help = "sizes to add (8 to 256), or for --convert to make",
      .group = G::X11Cursors,
-     .details = "Each pixel of a scaled image shows the source pixel it falls on, so pixel "
-                "art stays sharp; the hotspot is scaled with it."},
+     .details = "For X11 cursors each pixel of a scaled image shows the source pixel it falls "
+                "on, so pixel art stays sharp; the hotspot is scaled with it. --convert makes "
+                "each size from its largest source image instead: shrinking averages the "
+                "pixels covered, weighted by their alpha; growing by a whole factor repeats "
+                "pixels."},
 
     {.kind = R::Command,
      .name = "--info",
@@ -162,7 +192,8 @@ const OptionRow Table[] = {
      .help = "prints a line per image or frame of an icon or any kind of cursor",
      .group = G::Information,
      .run = runInfo,
-     .details = "Each line gives the size, the bits per pixel and a cursor's hotspot; an "
+     .details = "Each line gives the size, the bits per pixel (and PNG for a PNG-stored "
+                "image) and a cursor's hotspot; an "
                 "animated cursor adds its rates (in 1/60 s) and the frame each step shows. "
                 "For an X11 cursor each line gives an image's size, nominal size, hotspot and "
                 "delay in milliseconds.",

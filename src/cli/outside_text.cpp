@@ -59,4 +59,9 @@ std::optional<CliFailure> decodeArguments(int argc, char** argv, QStringList& ar
     return std::nullopt;
 }
 
+QString failureLine(const CliFailure& failure) {
+    return QStringLiteral("pixelvane: ") + escapeControls(failure.where) + QStringLiteral(": ") +
+           escapeControls(failure.reason);
+}
+
 } // namespace pv

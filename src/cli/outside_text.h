@@ -17,6 +17,10 @@ namespace pv {
 // characters; the rest as it is.
 QString escapeControls(const QString& text);
 
+// How a failure is shown: one line, whatever its words say. A failure
+// without a place and a reason has been shown already.
+QString failureLine(const CliFailure& failure);
+
 // The program's arguments (without argv[0]), each exactly as given: a word
 // that would not come back to the same bytes is a usage error naming it.
 std::optional<CliFailure> decodeArguments(int argc, char** argv, QStringList& args);

@@ -4,6 +4,7 @@
 #include "formats/ico_reader.h"
 #include "formats/icon_info.h"
 #include "formats/outside_file.h"
+#include "formats/little_endian.h"
 
 #include <QtEndian>
 #include <optional>
@@ -13,10 +14,6 @@ namespace {
 
 constexpr quint32 IconFrames = 1; // bfAttributes bit 0
 constexpr quint32 AnihBytes = 36;
-
-quint32 u32(const QByteArray& b, qint64 at) {
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
 
 // A chunk identifier as it can be shown in a message.
 QString shownId(const QByteArray& id) {

@@ -50,10 +50,4 @@ void BitmapInfoHeader::write(uchar* p) const {
     qToLittleEndian<quint32>(clrImportant, p + 36);
 }
 
-QByteArray BitmapInfoHeader::toBytes() const {
-    QByteArray out(Bytes, '\0');
-    write(reinterpret_cast<uchar*>(out.data()));
-    return out;
-}
-
 } // namespace pv

@@ -28,6 +28,11 @@
 
 namespace pv {
 
+// Bytes in one bitmap row of `width` pixels at `bits` per pixel, padded to 4.
+constexpr int iconRowStride(int width, int bits) {
+    return ((width * bits + 31) / 32) * 4;
+}
+
 struct BitmapInfoHeader {
     static constexpr int Bytes = 40;
     static constexpr int CoreBytes = 12;
@@ -54,7 +59,6 @@ struct BitmapInfoHeader {
 
     // Writes the 40-byte form at `p`, with biSize 40.
     void write(uchar* p) const;
-    QByteArray toBytes() const;
 
     bool isCore() const { return size == quint32(CoreBytes); }
 };

@@ -1,18 +1,11 @@
 #pragma once
-// The icon and cursor writer: one image a file, at 1, 4, 8 or 24 bits, with
-// its AND mask, encoded as bytes (write_icon_file.h puts them on disk).
-//
-// File layout (little-endian), one image starting at offset 22:
-//   0  directory header  idReserved 0, idType 1 (icon) or 2 (cursor), idCount 1
-//   6  directory entry   bWidth, bHeight (not doubled), bColorCount, bReserved,
-//                        wPlanes, wBitCount (a cursor's hotspot X and Y),
-//                        dwBytesInRes, dwImageOffset = 22
-//  22  info header      BitmapInfoHeader (bitmap_info_header.h), biHeight = 2 x height
-//  62  colour table      2, 16 or 256 entries of blue, green, red, 0; none at 24 bits
-//      XOR bitmap        bottom row first, rows padded to 4 bytes
-//      AND bitmap        1 bit a pixel, 1 = transparent, bottom row first, padded
+// The one-image icon and cursor writer of the editor's documents: an RGB
+// picture with a key colour for transparency, at 1, 4, 8 or 24 bits, written
+// as a family of one image (icon_family_writer.h has the layout), so that
+// the image block starts at offset 22.
 
 #include "document/colour.h"
+#include "formats/bitmap_info_header.h" // iconRowStride, for callers that reach it from here
 
 #include <QByteArray>
 #include <QImage>
@@ -22,10 +15,6 @@ namespace pv {
 
 constexpr int IconDirectoryBytes = 22; // header + one entry
 
-// Bytes in one bitmap row of `width` pixels at `bits` per pixel, padded to 4.
-constexpr int iconRowStride(int width, int bits) {
-    return ((width * bits + 31) / 32) * 4;
-}
 
 // Encodes `source` (any format; read as RGB, alpha ignored) as a one-image
 // icon file. Pixels equal to `transparent` become transparent with a black

@@ -5,35 +5,14 @@
 // refusal says why in a short sentence.
 
 #include "document/colour.h"
+#include "formats/icon_dir_entry.h" // readIconDirectory, for callers that reach it from here
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
 #include <QPoint>
 #include <QString>
 
 namespace pv {
-
-struct IconDirEntry {
-    int width = 0;  // 1..256; the file stores 256 as 0
-    int height = 0; // likewise
-    int colorCount = 0;
-    int reserved = 0;
-    int planes = 0;   // a cursor's hotspot X
-    int bitCount = 0; // a cursor's hotspot Y
-    quint32 bytesInRes = 0;
-    quint32 imageOffset = 0;
-};
-
-struct IconDirInfo {
-    int type = 0; // 1 icon, 2 cursor
-    QList<IconDirEntry> entries;
-    QString error;
-    bool ok() const { return error.isEmpty(); }
-};
-
-// The directory header and entries; the image blocks are not looked at.
-IconDirInfo readIconDirectory(const QByteArray& bytes);
 
 struct DecodedIcon {
     QImage image; // RGB32; transparent pixels hold the transparent colour

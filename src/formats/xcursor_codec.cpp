@@ -1,5 +1,6 @@
 #include "formats/xcursor_codec.h"
 
+#include "formats/little_endian.h"
 #include "formats/whole_file.h"
 
 #include <QtEndian>
@@ -11,13 +12,6 @@ namespace {
 constexpr char Magic[] = "Xcur";
 constexpr quint32 FileVersion = 0x10000;
 constexpr quint32 ImageVersion = 1;
-
-void put32(QByteArray& b, qsizetype at, quint32 v) {
-    qToLittleEndian<quint32>(v, reinterpret_cast<uchar*>(b.data()) + at);
-}
-quint32 u32(const QByteArray& b, qint64 at) {
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
 
 bool storable(const XcursorFrame& f) {
     const QImage& i = f.image;

@@ -10,7 +10,7 @@
 #include "document/recent_files.h"
 #include "formats/ico_codec.h"
 #include "support/main_window.h"
-#include "formats/write_icon_file.h"
+#include "formats/whole_file.h"
 #include "support/scripted_dialogs.h"
 
 #include <QComboBox>
@@ -236,7 +236,7 @@ private slots:
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(qRgb(0, 0, 255));
         const QString path = dir.filePath("a b.ico");
-        QVERIFY(WriteIconFile(path, image, RGB(197, 197, 197), 24));
+        QVERIFY(writeWholeFile(path, encodeIcon(image, RGB(197, 197, 197), 24)));
         MemorySettings settings;
         Window w(settings);
         QVERIFY(w.form.startUp({"/open", path}));

@@ -1,6 +1,7 @@
 // Animated cursors on the command line: --ani writes what the composer
 // writes, --info lists images and frames, --convert reads an .ani's first frame.
 
+#include "cli/command_line.h"
 #include "cli/converter.h"
 #include "document/surface.h"
 #include "formats/ani_writer.h"
@@ -183,9 +184,14 @@ class TestAniCli : public QObject {
     }
 
     void helpAndDispatchKnowTheNewCommands() {
-        QVERIFY(isConverterCommand(QStringList{"--ani", "x.ani", "a.cur"}));
-        QVERIFY(isConverterCommand(QStringList{"--info", "a.cur"}));
-        QVERIFY(!isConverterCommand(QStringList{"/open", "a.ani"}));
+        // What the program asks before it decides between a command and the editor.
+        const auto isCommand = [](const QStringList& args) {
+            Invocation call;
+            return parseCommandLine(args, call) || call.command;
+        };
+        QVERIFY(isCommand(QStringList{"--ani", "x.ani", "a.cur"}));
+        QVERIFY(isCommand(QStringList{"--info", "a.cur"}));
+        QVERIFY(!isCommand(QStringList{"/open", "a.ani"}));
         const Run help = run({"--help"});
         QVERIFY(help.out.contains("--ani TARGET.ani [--interval V] FRAME..."));
         QVERIFY(help.out.contains("each frame shows V milliseconds"));

@@ -135,6 +135,9 @@ void TestCommandLine::linesAndExitCodes_data() {
     QTest::newRow("option of another command")
         << QStringList{"--ani", "@/x.ani", "--depth", "8", "@/a.cur"} << missing << 2 << ""
         << "pixelvane: --depth: applies to --convert, --extract only\n";
+    QTest::newRow("flag of another command")
+        << QStringList{"--ani", "@/x.ani", "--aspect", "@/a.cur"} << missing << 2 << ""
+        << "pixelvane: --aspect: applies to --convert only\n";
     QTest::newRow("command option for the editor")
         << QStringList{"--interval", "5", "a.ico"} << missing << 2 << ""
         << "pixelvane: --interval: applies to --ani only\n";
@@ -144,7 +147,7 @@ void TestCommandLine::linesAndExitCodes_data() {
                                      "a time (see --help)\n";
     QTest::newRow("bad value") << QStringList{"--convert", "@/a.png", "@/b.ico", "--depth", "16"}
                                << missing << 2 << ""
-                               << "pixelvane: --depth: must be 1, 4, 8 or 24, not \"16\"\n";
+                               << "pixelvane: --depth: must be 1, 4, 8, 24 or 32, not \"16\"\n";
     QTest::newRow("unreadable source")
         << QStringList{"--convert", "@/gone.png", "@/b.ico"} << missing << 1 << ""
         << "pixelvane: @/gone.png: cannot find the file gone.png\n";

@@ -1,12 +1,12 @@
 // The command-line converter run in-process: every target read back, and
 // every failure one line with the right exit code.
 
-#include "cli/converter.h"
 #include "document/surface.h"
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
 #include "support/test_pictures.h"
 #include "support/bytes.h"
+#include "support/cli_run.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,17 +69,8 @@ bool makeSource(const QString& path, const QImage& im) {
     return im.save(path, nullptr, 100);
 }
 
-struct Run {
-    int code;
-    QString out, err;
-};
-
-Run convert(const QStringList& args) {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int code = runConverter(args, o, e);
-    return {code, out, err};
-}
+using Run = test::CliRun;
+const auto convert = test::runCli;
 
 } // namespace
 
@@ -202,7 +193,7 @@ void TestConverter::failures_data() {
         << QStringList{"--convert", "@/s.bmp", "@/t.ico", "--fast"} << 2 << "--fast";
     QTest::newRow("one file") << QStringList{"--convert", "@/s.bmp"} << 2 << "--convert";
     QTest::newRow("unknown target type")
-        << QStringList{"--convert", "@/s.bmp", "@/t.png"} << 2 << "@/t.png";
+        << QStringList{"--convert", "@/s.bmp", "@/t.gif"} << 2 << "@/t.gif";
     QTest::newRow("hotspot on an icon")
         << QStringList{"--convert", "@/s.bmp", "@/t.ico", "--hotspot", "1,1"} << 2 << "--hotspot";
     QTest::newRow("hotspot outside")
@@ -233,7 +224,7 @@ void TestConverter::failures() {
 
     const Run help = convert({"--help"});
     QCOMPARE(help.code, 0);
-    QVERIFY(help.out.contains("--convert SOURCE TARGET"));
+    QVERIFY(help.out.contains("--convert SOURCE... TARGET"));
     QVERIFY(help.err.isEmpty());
 }
 

@@ -102,8 +102,8 @@ class TestXcursorCli : public QObject {
                                         << "--sizes: must be sizes";
         QTest::newRow("not a number") << QStringList{"--theme", "a", "b", "--sizes", "24,,32"}
                                       << "--sizes: must be sizes";
-        QTest::newRow("sizes elsewhere") << QStringList{"--convert", "a.png", "b.ico", "--sizes", "24"}
-                                         << "--sizes: applies to --xcursor, --theme only";
+        QTest::newRow("sizes elsewhere") << QStringList{"--ani", "a.ani", "--sizes", "24", "b.cur"}
+                                         << "--sizes: applies to --xcursor, --theme, --convert only";
         QTest::newRow("name elsewhere") << QStringList{"--xcursor", "a", "b", "--name", "N"}
                                         << "--name: applies to --theme only";
         QTest::newRow("one file") << QStringList{"--xcursor", "a"}

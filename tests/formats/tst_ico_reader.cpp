@@ -278,11 +278,12 @@ void TestIcoReader::choosesEntry_data() {
     QTest::addColumn<QList<int>>("depths");
     QTest::addColumn<int>("expectedSize");
     QTest::addColumn<int>("expectedDepth");
+    QTest::addColumn<int>("expectedEntry");
     QTest::newRow("most bits among the first size")
-        << QList<int>{16, 32, 16, 16} << QList<int>{4, 24, 24, 8} << 16 << 24;
+        << QList<int>{16, 32, 16, 16} << QList<int>{4, 24, 24, 8} << 16 << 24 << 2;
     QTest::newRow("first entry sets the size")
-        << QList<int>{32, 16, 32} << QList<int>{1, 24, 8} << 32 << 8;
-    QTest::newRow("first of equals") << QList<int>{16, 16} << QList<int>{8, 8} << 16 << 8;
+        << QList<int>{32, 16, 32} << QList<int>{1, 24, 8} << 32 << 8 << 2;
+    QTest::newRow("first of equals") << QList<int>{16, 16} << QList<int>{8, 8} << 16 << 8 << 0;
 }
 
 void TestIcoReader::choosesEntry() {
@@ -290,20 +291,24 @@ void TestIcoReader::choosesEntry() {
     QFETCH(QList<int>, depths);
     QFETCH(int, expectedSize);
     QFETCH(int, expectedDepth);
-    // A colour that every depth reduces differently.
-    const Colour odd = RGB(10, 20, 30);
+    QFETCH(int, expectedEntry);
+    // Colours that every depth reduces differently, and each entry its own
+    // (white and black are apart even at 1 bit), so the entry shows which it is.
+    const auto colourOf = [](int i) {
+        return i % 2 ? RGB(250, 250, 250 - i) : RGB(10 + i, 20, 30);
+    };
     QList<QByteArray> blocks;
     QList<QPair<int, int>> dims;
     for (int i = 0; i < sizes.size(); ++i) {
         QImage image(sizes[i], sizes[i], QImage::Format_RGB32);
-        image.fill(toQRgb(odd));
+        image.fill(toQRgb(colourOf(i)));
         blocks << iconBlock(encodeIcon(image, Clear, depths[i]));
         dims << qMakePair(sizes[i], sizes[i]);
     }
     const DecodedIcon d = decodeIcon(iconFile(blocks, dims), Clear);
     QVERIFY2(d.ok(), qPrintable(d.error));
     QCOMPARE(d.width, expectedSize);
-    QCOMPARE(d.image.pixel(0, 0), expectedPixel(toQRgb(odd), expectedDepth));
+    QCOMPARE(d.image.pixel(0, 0), expectedPixel(toQRgb(colourOf(expectedEntry)), expectedDepth));
 }
 
 void TestIcoReader::refuses_data() {

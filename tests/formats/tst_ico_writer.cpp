@@ -1,7 +1,7 @@
 #include "document/surface.h"
 #include "formats/ico_codec.h"
 #include "formats/palettes.h"
-#include "formats/write_icon_file.h"
+#include "formats/whole_file.h"
 #include "support/bytes.h"
 
 #include <QDir>
@@ -310,11 +310,6 @@ void TestIcoWriter::refusesUnsupported() {
     QFETCH(QImage, image);
     QFETCH(int, depth);
     QVERIFY(encodeIcon(image, Clear, depth).isEmpty());
-    QTemporaryDir dir;
-    QString error;
-    QVERIFY(!WriteIconFile(dir.filePath("x.ico"), image, Clear, depth, &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!QFile::exists(dir.filePath("x.ico")));
 }
 
 void TestIcoWriter::palettes_data() {
@@ -422,7 +417,7 @@ void TestIcoWriter::writeReplacesLongerFile() {
     }
     const QImage image = filled(16, 16, RGB(255, 0, 0));
     QString error;
-    QVERIFY2(WriteIconFile(path, image, Clear, 1, &error), qPrintable(error));
+    QVERIFY2(writeWholeFile(path, encodeIcon(image, Clear, 1), &error), qPrintable(error));
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.size(), 22 + u32(bytes, 14));
     QCOMPARE(bytes, encodeIcon(image, Clear, 1));
@@ -454,7 +449,7 @@ void TestIcoWriter::failedWriteKeepsOldFile() {
         }
     }
     QString error;
-    const bool written = WriteIconFile(path, filled(32, 32, 0), Clear, 8, &error);
+    const bool written = writeWholeFile(path, encodeIcon(filled(32, 32, 0), Clear, 8), &error);
     QFile::setPermissions(dir.path(), was);
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());

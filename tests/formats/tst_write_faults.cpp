@@ -7,7 +7,6 @@
 #include "formats/bmp_writer.h"
 #include "formats/ico_codec.h"
 #include "formats/whole_file.h"
-#include "formats/write_icon_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +50,7 @@ void TestWriteFaults::oldFileSurvives_data() {
     QTest::addColumn<int>("limit"); // bytes a file may grow to before writes fail
     const QImage image = picture();
     const Writer icon = [image](const QString& path, QString* error) {
-        return WriteIconFile(path, image, RGB(197, 197, 197), 24, error);
+        return writeWholeFile(path, encodeIcon(image, RGB(197, 197, 197), 24), error);
     };
     const Writer bitmap = [image](const QString& path, QString* error) {
         return writeBitmapFile(path, image, error);

@@ -1,0 +1,25 @@
+#pragma once
+// An icon or cursor file as what it holds: an ordered list of images, each
+// with its own size, pixels with alpha, depth, storage and hotspot. The
+// reader and the writer (icon_family_reader.h, icon_family_writer.h) turn
+// such a family into bytes and back.
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+
+namespace pv {
+
+struct IconImage {
+    QImage pixels;     // ARGB32, straight alpha; 1..256 a side
+    int depth = 32;    // 1, 4, 8, 24 or 32 bits per pixel
+    bool png = false;  // stored as PNG (always 32-bit RGBA) rather than as a bitmap
+    QPoint hotspot;    // cursors only
+};
+
+struct IconFamily {
+    bool isCursor = false;
+    QList<IconImage> images;
+};
+
+} // namespace pv
