@@ -48,7 +48,7 @@ QStringList messageBoxButtons() {
 }
 
 int languageIndex(Form1& form, const QString& name) {
-    return form.findChild<QComboBox*>("LstLang")->findText(name);
+    return form.findChild<QComboBox*>("LstLang")->findData(name); // the file's name
 }
 
 } // namespace
