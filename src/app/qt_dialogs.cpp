@@ -6,6 +6,7 @@
 #include "app/form4.h"
 #include "app/form_kit.h"
 #include "app/frm_about.h"
+#include "app/frm_help.h"
 #include "app/frm_ani.h"
 #include "app/frm_import.h"
 #include "app/frm_size.h"
@@ -21,7 +22,7 @@
 namespace pv {
 
 QtDialogs::QtDialogs(const FormKit& kit, QWidget* owner) : m_kit(kit), m_owner(owner) {}
-QtDialogs::~QtDialogs() = default;
+QtDialogs::~QtDialogs() { delete m_help; }
 
 Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Buttons buttons,
                                    Icon icon) {
@@ -149,6 +150,11 @@ void QtDialogs::viewAnimatedCursor(Editor& e) {
 void QtDialogs::showAbout() {
     frmAbout box(m_kit, m_owner);
     box.exec();
+}
+
+void QtDialogs::showManual(const QString& page) {
+    if (!m_help) m_help = new frmHelp(m_kit, m_owner);
+    m_help->showPage(page);
 }
 
 void QtDialogs::processEvents() { QCoreApplication::processEvents(); }

@@ -12,6 +12,7 @@ namespace pv {
 class Form2;
 class frmSize;
 class Form4;
+class frmHelp;
 class FormKit;
 class IniFile;
 
@@ -36,6 +37,7 @@ public:
     void composeAnimatedCursor(Editor& e) override;
     void viewAnimatedCursor(Editor& e) override;
     void showAbout() override;
+    void showManual(const QString& page) override;
     void processEvents() override;
 
     // "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp" -> Qt name filters, each
@@ -51,6 +53,9 @@ private:
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<frmSize> m_frmSize;
     std::unique_ptr<Form4> m_form4;
+    // The help window stays open beside the others; the owner, when there is
+    // one, deletes it with itself.
+    QPointer<frmHelp> m_help;
 };
 
 } // namespace pv

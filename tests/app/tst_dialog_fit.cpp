@@ -8,6 +8,7 @@
 #include "app/form3.h"
 #include "app/form4.h"
 #include "app/frm_about.h"
+#include "app/frm_help.h"
 #include "app/frm_ani.h"
 #include "app/frm_import.h"
 #include "app/frm_size.h"
@@ -141,6 +142,11 @@ struct Setup : test::WindowParts {
         if (name == "frmAni") w = std::make_unique<frmAni>(editor, kit);
         if (name == "ViewAni") w = std::make_unique<ViewAni>(editor, kit);
         if (name == "frmAbout") w = std::make_unique<frmAbout>(kit);
+        if (name == "frmHelp") {
+            auto help = std::make_unique<frmHelp>(kit);
+            help->showPage(helpFolder() + "/en/index.html");
+            return help;
+        }
         if (w) w->show();
         return w;
     }
@@ -158,7 +164,7 @@ class TestDialogFit : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
         for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "FrmImport",
-                                   "frmAni", "ViewAni", "frmAbout"})
+                                   "frmAni", "ViewAni", "frmAbout", "frmHelp"})
             for (const char* language : {"English", "German"})
                 QTest::addRow("%s %s", window, language) << window << language;
     }
