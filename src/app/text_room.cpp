@@ -94,7 +94,7 @@ int titleWidthNeeded(const QWidget* window) {
     // Icon, minimise, maximise, close and the margins: some window managers
     // show all three buttons even on a fixed-size dialog.
     constexpr int Squares = 5;
-    return fm.horizontalAdvance(window->windowTitle()) + Squares * (fm.height() + 4);
+    return fm.horizontalAdvance(window->windowTitle()) + Squares * (fm.height() + 8);
 }
 
 QSize textShortfall(const QWidget* widget) {

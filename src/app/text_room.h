@@ -16,7 +16,7 @@ QSize textShortfall(const QWidget* widget);
 // How wide a window must be for the window manager to show its whole title.
 // Taken as a bar in the application's font made bold that holds the title,
 // the window's icon, its three buttons (minimise, maximise, close) and its
-// margins, each a square a little higher than the text. Window managers
+// margins, each a square half again as high as the text. Window managers
 // differ; this errs on the wide side of the usual ones.
 int titleWidthNeeded(const QWidget* window);
 
