@@ -5,7 +5,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <memory>
 
 namespace pv {
 
@@ -49,12 +48,12 @@ private:
     std::optional<FileChoice> fileDialog(const FileRequest& request, bool save);
     const FormKit& m_kit;
     QPointer<QWidget> m_owner;
-    // Kept between uses: they remember the user's last choice.
-    std::unique_ptr<Form2> m_form2;
-    std::unique_ptr<frmSize> m_frmSize;
-    std::unique_ptr<Form4> m_form4;
-    // The help window stays open beside the others; the owner, when there is
-    // one, deletes it with itself.
+    // Kept between uses: they remember the user's last choice; the help
+    // window stays open beside the others. The owner, when there is one,
+    // deletes them with itself (the main window goes before this object).
+    QPointer<Form2> m_form2;
+    QPointer<frmSize> m_frmSize;
+    QPointer<Form4> m_form4;
     QPointer<frmHelp> m_help;
 };
 
