@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pv {
 
@@ -36,12 +37,13 @@ QPushButton* button(QWidget* parent, const char* name, const char* text) {
 
 } // namespace
 
-frmHelp::frmHelp(const FormKit& kit, QWidget* owner) : QDialog(owner), m_kit(kit) {
+frmHelp::frmHelp(const FormKit& kit) : QDialog(nullptr), m_kit(kit) {
     setObjectName(Section);
     setWindowTitle(Editor::AppName + QStringLiteral(" Manual"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
+    setAttribute(Qt::WA_QuitOnClose, false); // an open manual does not keep the program running
     paint(this, QPalette::Window, QColor(FormBack));
 
     txtManual = new QTextBrowser(this);
@@ -72,18 +74,11 @@ frmHelp::frmHelp(const FormKit& kit, QWidget* owner) : QDialog(owner), m_kit(kit
     setMinimumSize(360, 240);
 }
 
-void frmHelp::showPage(const QString& page) {
+void frmHelp::showPage(const QString& page, const QWidget* beside) {
     const bool samePage = page == m_page;
     m_page = page;
     if (!isVisible()) {
-        // The first time at a reading size, within the owner's screen.
-        if (!property("pvSized").toBool()) {
-            const QScreen* where = parentWidget() ? parentWidget()->screen() : screen();
-            QSize size = PreferredSize;
-            if (where) size = size.boundedTo(where->availableSize() * 9 / 10);
-            resize(size);
-            setProperty("pvSized", true);
-        }
+        if (!property("pvPlaced").toBool()) place(beside);
         show();
     } else if (!samePage) {
         dress();
@@ -91,6 +86,33 @@ void frmHelp::showPage(const QString& page) {
     }
     raise();
     activateWindow();
+}
+
+void frmHelp::place(const QWidget* beside) {
+    setProperty("pvPlaced", true);
+    const QScreen* where = beside ? beside->screen() : screen();
+    if (!where) return;
+    // At a reading size; beside the main window, or over as little of it as
+    // a readable width allows.
+    const QRect screenRoom = where->availableGeometry();
+    QSize size = PreferredSize.boundedTo(screenRoom.size() * 9 / 10);
+    if (!beside) {
+        resize(size);
+        return;
+    }
+    constexpr int Gap = 8, Narrowest = 480;
+    const QRect main = beside->frameGeometry();
+    // This window's frame, not there yet, taken to be as wide as the main window's.
+    const QSize frame = main.size() - beside->size();
+    const int right = screenRoom.right() - main.right() - Gap, left = main.left() - screenRoom.left() - Gap;
+    size.setWidth(std::min(size.width(), std::max(Narrowest, std::max(right, left) - frame.width())));
+    size.setHeight(std::min(size.height(), screenRoom.height() - frame.height()));
+    resize(size);
+    const int outer = size.width() + frame.width();
+    const int x = right >= left ? std::min(main.right() + 1 + Gap, screenRoom.right() + 1 - outer)
+                                : std::max(main.left() - Gap - outer, screenRoom.left());
+    const int lowest = screenRoom.bottom() + 1 - size.height() - frame.height();
+    move(x, std::clamp(main.top(), screenRoom.top(), std::max(screenRoom.top(), lowest)));
 }
 
 void frmHelp::dress() {

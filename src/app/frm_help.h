@@ -17,11 +17,15 @@ class FormKit;
 class frmHelp : public QDialog {
     Q_OBJECT
 public:
-    // Texts and skin come from `kit` each time the window is shown.
-    explicit frmHelp(const FormKit& kit, QWidget* owner = nullptr);
+    // Texts and skin come from `kit` each time the window is shown. A window
+    // of its own: no other is held above or below it, and an open manual
+    // does not keep the program running.
+    explicit frmHelp(const FormKit& kit);
 
-    // Shows `page` (a local HTML file) and brings the window to the front.
-    void showPage(const QString& page);
+    // Shows `page` (a local HTML file) and brings the window to the front;
+    // the first time beside `beside` (the main window) where the screen has
+    // room for it.
+    void showPage(const QString& page, const QWidget* beside = nullptr);
     const QString& page() const { return m_page; }
 
     // "Open in Browser": the page in the user's browser, and this window
@@ -32,6 +36,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void place(const QWidget* beside);
     void dress();
     void showContents();
     // The language's note `key`, then the page's path on a line of its own.

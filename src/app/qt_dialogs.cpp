@@ -158,8 +158,10 @@ void QtDialogs::showAbout() {
 }
 
 void QtDialogs::showManual(const QString& page) {
-    if (!m_help) m_help = new frmHelp(m_kit, m_owner);
-    m_help->showPage(page);
+    // A window of its own, not held above the main window: the reader puts
+    // either in front.
+    if (!m_help) m_help = new frmHelp(m_kit);
+    m_help->showPage(page, m_owner);
 }
 
 void QtDialogs::processEvents() { QCoreApplication::processEvents(); }

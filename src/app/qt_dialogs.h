@@ -48,9 +48,10 @@ private:
     std::optional<FileChoice> fileDialog(const FileRequest& request, bool save);
     const FormKit& m_kit;
     QPointer<QWidget> m_owner;
-    // Kept between uses: they remember the user's last choice; the help
-    // window stays open beside the others. The owner, when there is one,
-    // deletes them with itself (the main window goes before this object).
+    // Kept between uses: they remember the user's last choice. The owner,
+    // when there is one, deletes them with itself (the main window goes
+    // before this object). The help window has no owner and stays open
+    // beside the others.
     QPointer<Form2> m_form2;
     QPointer<frmSize> m_frmSize;
     QPointer<Form4> m_form4;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -329,6 +330,48 @@ private slots:
             pictures += target.endsWith(".png");
         }
         QVERIFY(pictures >= 5);
+    }
+
+    // The first time, the manual opens beside the main window where the
+    // screen has room, so that both can be seen.
+    void theManualOpensBesideTheMainWindow() {
+        FormKit kit;
+        QWidget main;
+        main.setGeometry(0, 0, 250, 250);
+        main.show();
+        const QRect screen = main.screen()->availableGeometry();
+        QVERIFY2(screen.width() - 250 > 480 + 16, "the test wants a wider screen");
+        QtDialogs dialogs(kit, &main);
+        dialogs.showManual(helpFolder() + "/en/index.html");
+        frmHelp* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<frmHelp*>(w); h && h->isVisible()) help = h;
+        QVERIFY(help);
+        QVERIFY(!help->frameGeometry().intersects(main.frameGeometry()));
+        QVERIFY(screen.contains(help->frameGeometry()));
+        QVERIFY(help->width() >= 480);
+    }
+
+    // The manual is a window of its own: closing the main window ends the
+    // program even while the manual is open. (Last: it runs the program's
+    // event loop to its end.)
+    void anOpenManualDoesNotKeepTheProgramRunning() {
+        FormKit kit;
+        QWidget main;
+        main.show();
+        QtDialogs dialogs(kit, &main);
+        dialogs.showManual(helpFolder() + "/en/index.html");
+        bool keptRunning = false;
+        QTimer giveUp; // kept running: fail, not hang
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [&keptRunning] {
+            keptRunning = true;
+            qApp->quit();
+        });
+        giveUp.start(5000);
+        QTimer::singleShot(0, &main, &QWidget::close);
+        qApp->exec();
+        QVERIFY(!keptRunning);
     }
 };
 
