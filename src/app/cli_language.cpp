@@ -5,13 +5,15 @@
 #include "app/settings_qt.h"
 #include "document/recent_files.h"
 
+#include <QLocale>
+
 namespace pv {
 
 MessageText commandLineMessages() {
     const QtSettingsStore settings;
-    const QString name =
-        settings.read(DialogSection, QStringLiteral("Lang"), QStringLiteral("English"));
-    const IniFile file(languageFilePath(languagesFolder(), name));
+    const QString folder = languagesFolder();
+    const QString name = startLanguage(settings, listLanguages(folder), QLocale::system().uiLanguages());
+    const IniFile file(languageFilePath(folder, name));
     if (!file.isLoaded()) return {};
     const QStringList table = LoadMessages(file);
     return [table](int number) { return LanguageState{table}.msg(number); };

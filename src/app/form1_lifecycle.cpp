@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -39,9 +40,11 @@ namespace pv {
 
 bool Form1::startUp(const QStringList& arguments) {
     Editor& e = m_editor;
-    e.lang.LanguageName = e.settings.read(DialogSection, QStringLiteral("Lang"), QStringLiteral("English"));
+    Load_Language(); // a first start chooses among the listed languages
+    e.lang.LanguageName = startLanguage(e.settings, m_languages, QLocale::system().uiLanguages());
     e.lang.LanguageFile = languageFilePath(languagesFolder(), e.lang.LanguageName);
-    Load_Language();
+    if (!m_languages.isEmpty())
+        LstLang->setCurrentIndex(selectedLanguageIndex(m_languages, e.lang.LanguageName));
     applyLanguage();
 
     SetSkinStyle(QStringLiteral("ToolBox"), picToolBox);
@@ -77,10 +80,8 @@ void Form1::Load_Language() {
     for (const LanguageEntry& lang : m_languages) {
         QPixmap flag = lang.flag.isNull() ? QPixmap(20, 14) : QPixmap::fromImage(lang.flag);
         if (lang.flag.isNull()) flag.fill(Qt::transparent);
-        LstLang->addItem(QIcon(flag), lang.name);
+        LstLang->addItem(QIcon(flag), lang.ownName, lang.name);
     }
-    if (!m_languages.isEmpty())
-        LstLang->setCurrentIndex(selectedLanguageIndex(m_languages, m_editor.lang.LanguageName));
 }
 
 void Form1::applyLanguage() {

@@ -51,9 +51,10 @@ QUrl helpUrl(const QString& helpRoot, const QString& languageName, const QString
     return QUrl::fromLocalFile(pageIn(helpRoot, QStringLiteral("en")));
 }
 
+bool openInBrowser(const QUrl& url) { return opener() && opener()(url); }
+
 void mnuHelpContent_Click(Editor& e) {
-    const QUrl url = helpUrl(helpFolder(), e.lang.LanguageName);
-    if (opener()) opener()(url);
+    e.dialogs.showManual(helpUrl(helpFolder(), e.lang.LanguageName).toLocalFile());
 }
 
 void mnuHelpAbout_Click(Editor& e) { e.dialogs.showAbout(); }

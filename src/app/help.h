@@ -1,6 +1,7 @@
 #pragma once
 // Help Contents: the user manual (HTML, one folder per language under the
-// data folder's "help") opened in the user's browser.
+// data folder's "help") in the program's own help window, which can hand it
+// to the user's browser.
 
 #include "document/editor.h"
 
@@ -9,10 +10,12 @@
 
 namespace pv {
 
-// How a URL is opened: QDesktopServices::openUrl unless a test put another
-// in its place. Returns the one it replaces.
+// How a URL is opened in the user's browser: QDesktopServices::openUrl
+// unless a test put another in its place. Returns the one it replaces.
 using UrlOpener = std::function<bool(const QUrl&)>;
 UrlOpener setUrlOpener(UrlOpener opener);
+// The URL in the user's browser; false when none could be started.
+bool openInBrowser(const QUrl& url);
 
 // The two-letter code of a language file's name ("German" -> "de"), by
 // Qt's English or native language names; empty when none matches.
@@ -21,11 +24,11 @@ QString languageCode(const QString& languageName);
 // The manual for a language: helpRoot/<code>/index.html for the first of
 // `locale` (a code such as "de" or "de_AT"), the code of `languageName`, "en"
 // that has one. The English page when none has, even if it is missing, so
-// the browser says what is wrong.
+// the help window can say where it belongs.
 QUrl helpUrl(const QString& helpRoot, const QString& languageName, const QString& locale = {});
 
-// Help > Contents, F1 and the toolbar's Help: opens the manual of the current
-// language. A browser that cannot be started is not reported.
+// Help > Contents, F1 and the toolbar's Help: the manual of the current
+// language in the help window (Dialogs::showManual).
 void mnuHelpContent_Click(Editor& e);
 
 // Help > About: the about box, in the current language.

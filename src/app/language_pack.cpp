@@ -4,6 +4,7 @@
 
 #include "document/colour.h"
 #include "formats/outside_file.h"
+#include "document/recent_files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,6 +17,12 @@ namespace pv {
 namespace {
 
 const QString MessageSection = QStringLiteral("MSGX");
+const QString LanguageSection = QStringLiteral("Language");
+
+// "de-AT", "de_at" -> "de_at"; the language alone is what comes before "_".
+QString localeKey(QString locale) {
+    return locale.trimmed().replace(QLatin1Char('-'), QLatin1Char('_')).toLower();
+}
 
 } // namespace
 
@@ -67,6 +74,10 @@ QList<LanguageEntry> listLanguages(const QString& languagesFolder) {
         entry.name = info.fileName().chopped(4);
         entry.iniPath = info.filePath();
         entry.flag = loadFlag(dir.filePath(entry.name + QStringLiteral(".bmp")));
+        const IniFile ini(entry.iniPath);
+        entry.ownName = ini.read(LanguageSection, QStringLiteral("Name"), entry.name);
+        if (entry.ownName.isEmpty()) entry.ownName = entry.name;
+        entry.locale = ini.read(LanguageSection, QStringLiteral("Locale"));
         languages.append(entry);
     }
     return languages;
@@ -81,6 +92,31 @@ int selectedLanguageIndex(const QList<LanguageEntry>& languages, const QString& 
     for (qsizetype i = 0; i < languages.size(); ++i)
         if (languages[i].name == languageName) return static_cast<int>(i);
     return 0;
+}
+
+QString languageForSystem(const QList<LanguageEntry>& languages, const QStringList& uiLanguages) {
+    const auto find = [&languages](const QString& wanted, bool languageOnly) -> const LanguageEntry* {
+        for (const LanguageEntry& entry : languages) {
+            QString own = localeKey(entry.locale);
+            if (languageOnly) own = own.section(QLatin1Char('_'), 0, 0);
+            if (!own.isEmpty() && own == wanted) return &entry;
+        }
+        return nullptr;
+    };
+    for (const QString& system : uiLanguages) {
+        const QString key = localeKey(system);
+        if (key.isEmpty()) continue;
+        const LanguageEntry* match = find(key, false);
+        if (!match) match = find(key.section(QLatin1Char('_'), 0, 0), true);
+        if (match) return match->name;
+    }
+    return QString::fromLatin1(DefaultLanguage);
+}
+
+QString startLanguage(const SettingsStore& settings, const QList<LanguageEntry>& languages,
+                      const QStringList& uiLanguages) {
+    const QString stored = settings.read(QString::fromLatin1(DialogSection), QStringLiteral("Lang"));
+    return stored.isEmpty() ? languageForSystem(languages, uiLanguages) : stored;
 }
 
 QString languageFilePath(const QString& languagesFolder, const QString& languageName) {

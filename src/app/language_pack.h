@@ -9,6 +9,7 @@
 
 #include "app/ini_reader.h"
 #include "document/editor.h" // MissingMessageText
+#include "document/settings_store.h"
 
 #include <QImage>
 #include <QList>
@@ -36,6 +37,8 @@ struct LanguageEntry {
     QString name;    // file name without ".ini"
     QString iniPath; // the language file
     QImage flag;     // name.bmp, null when missing or not a picture
+    QString ownName; // the language in its own words (key "Name" of section "Language"), else `name`
+    QString locale;  // key "Locale" of section "Language" ("de"), empty when missing
 };
 
 // The *.ini files of the folder, sorted by name without regard to case.
@@ -44,6 +47,21 @@ QList<LanguageEntry> listLanguages(const QString& languagesFolder);
 // The English texts built into the program, for when no language file can
 // be read.
 IniFile builtInLanguage();
+
+// The language the program speaks when none is stored.
+inline constexpr char DefaultLanguage[] = "English";
+
+// The language for the system's languages (`uiLanguages`, best first, as
+// QLocale::uiLanguages gives them: "de-DE", "de"): the first of them whose
+// locale a listed language names, compared whole ("de_AT" and "de-AT" alike)
+// and then by its language alone ("de_AT" takes "de"); DefaultLanguage when
+// none matches.
+QString languageForSystem(const QList<LanguageEntry>& languages, const QStringList& uiLanguages);
+
+// The language of setting "Lang"; on a first start, with none stored, the
+// one for the system's languages.
+QString startLanguage(const SettingsStore& settings, const QList<LanguageEntry>& languages,
+                      const QStringList& uiLanguages);
 
 // Index of the entry whose name equals languageName exactly, else 0.
 int selectedLanguageIndex(const QList<LanguageEntry>& languages, const QString& languageName);

@@ -6,6 +6,7 @@
 #include "app/form4.h"
 #include "app/form_kit.h"
 #include "app/frm_about.h"
+#include "app/frm_help.h"
 #include "app/frm_ani.h"
 #include "app/frm_import.h"
 #include "app/frm_size.h"
@@ -21,7 +22,12 @@
 namespace pv {
 
 QtDialogs::QtDialogs(const FormKit& kit, QWidget* owner) : m_kit(kit), m_owner(owner) {}
-QtDialogs::~QtDialogs() = default;
+QtDialogs::~QtDialogs() {
+    delete m_form2;
+    delete m_frmSize;
+    delete m_form4;
+    delete m_help;
+}
 
 Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Buttons buttons,
                                    Icon icon) {
@@ -113,12 +119,12 @@ std::optional<Dialogs::FontChoice> QtDialogs::chooseFont(const FontChoice& initi
 }
 
 std::optional<int> QtDialogs::askSaveDepth(int initialDepth) {
-    if (!m_form2) m_form2 = std::make_unique<Form2>(m_kit, m_owner);
+    if (!m_form2) m_form2 = new Form2(m_kit, m_owner);
     return m_form2->ask(initialDepth);
 }
 
 std::optional<QSize> QtDialogs::askIconSize() {
-    if (!m_frmSize) m_frmSize = std::make_unique<frmSize>(m_kit, *this, m_owner);
+    if (!m_frmSize) m_frmSize = new frmSize(m_kit, *this, m_owner);
     return m_frmSize->ask();
 }
 
@@ -129,7 +135,7 @@ bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetP
 
 std::optional<Dialogs::PlacedText> QtDialogs::placeText(Colour colour) {
     // Kept between uses: it shows the last text and font again.
-    if (!m_form4) m_form4 = std::make_unique<Form4>(m_kit, *this, m_owner);
+    if (!m_form4) m_form4 = new Form4(m_kit, *this, m_owner);
     return m_form4->ask(colour);
 }
 
@@ -150,6 +156,13 @@ void QtDialogs::viewAnimatedCursor(Editor& e) {
 void QtDialogs::showAbout() {
     frmAbout box(m_kit, m_owner);
     box.exec();
+}
+
+void QtDialogs::showManual(const QString& page) {
+    // A window of its own, not held above the main window: the reader puts
+    // either in front.
+    if (!m_help) m_help = new frmHelp(m_kit);
+    m_help->showPage(page, m_owner);
 }
 
 void QtDialogs::processEvents() { QCoreApplication::processEvents(); }

@@ -5,13 +5,13 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <memory>
 
 namespace pv {
 
 class Form2;
 class frmSize;
 class Form4;
+class frmHelp;
 class FormKit;
 class IniFile;
 
@@ -37,6 +37,7 @@ public:
     void composeAnimatedCursor(Editor& e) override;
     void viewAnimatedCursor(Editor& e) override;
     void showAbout() override;
+    void showManual(const QString& page) override;
     void processEvents() override;
 
     // "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp" -> Qt name filters, each
@@ -48,10 +49,14 @@ private:
     std::optional<FileChoice> fileDialog(const FileRequest& request, bool save);
     const FormKit& m_kit;
     QPointer<QWidget> m_owner;
-    // Kept between uses: they remember the user's last choice.
-    std::unique_ptr<Form2> m_form2;
-    std::unique_ptr<frmSize> m_frmSize;
-    std::unique_ptr<Form4> m_form4;
+    // Kept between uses: they remember the user's last choice. The owner,
+    // when there is one, deletes them with itself (the main window goes
+    // before this object). The help window has no owner and stays open
+    // beside the others.
+    QPointer<Form2> m_form2;
+    QPointer<frmSize> m_frmSize;
+    QPointer<Form4> m_form4;
+    QPointer<frmHelp> m_help;
 };
 
 } // namespace pv

@@ -156,6 +156,20 @@ QSize fitInside(QWidget* container, QSize designed) {
     return growth;
 }
 
+// A window made wider for its title keeps its controls in the middle;
+// those that ran from edge to edge stretch with it.
+void centreAcross(QWidget* window, int width, int extra) {
+    for (QWidget* child : placedChildren(window)) {
+        QRect r = child->geometry();
+        if (r.left() <= 0 && r.right() + 1 >= width)
+            r.setWidth(r.width() + extra);
+        else
+            r.translate(extra / 2, 0);
+        child->setGeometry(r);
+        child->setProperty(FittedProperty, r);
+    }
+}
+
 } // namespace
 
 void fitToTexts(QWidget* window) {
@@ -165,7 +179,12 @@ void fitToTexts(QWidget* window) {
     QSize designed = window->property(DesignedProperty).toSize();
     if (!designed.isValid() || window->property(FittedProperty).toSize() != before) designed = before;
     window->setProperty(DesignedProperty, designed);
-    const QSize fitted = designed + fitInside(window, designed);
+    QSize fitted = designed + fitInside(window, designed);
+    const int titleLack = titleWidthNeeded(window) - fitted.width();
+    if (titleLack > 0) {
+        fitted.rwidth() += titleLack;
+        if (!window->layout()) centreAcross(window, fitted.width() - titleLack, titleLack);
+    }
     // Only the size: a window given a position here would no longer be
     // centred over its owner by Qt, which QDialog does after the show event.
     if (fitted != before) setSize(window, fitted);

@@ -4,6 +4,8 @@
 // room its text needs in the widget's own font (style sheet included), moves
 // what stands to the right of or below a grown control along with it, and
 // grows the frames and the window around them, so the window keeps its look.
+// A window is also made as wide as its title needs in the window manager's
+// bar (titleWidthNeeded), its controls staying in the middle.
 // Nothing becomes smaller than it was designed, and a fit to shorter texts
 // gives the designed sizes back.
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +85,17 @@ QSize groupShortfall(const QGroupBox* group) {
 }
 
 } // namespace
+
+int titleWidthNeeded(const QWidget* window) {
+    if (!window || window->windowTitle().isEmpty()) return 0;
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    // Icon, minimise, maximise, close and the margins: some window managers
+    // show all three buttons even on a fixed-size dialog.
+    constexpr int Squares = 5;
+    return fm.horizontalAdvance(window->windowTitle()) + Squares * (fm.height() + 8);
+}
 
 QSize textShortfall(const QWidget* widget) {
     if (!widget || widget->property(NoLanguageProperty).toBool()) return {};

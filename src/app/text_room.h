@@ -13,4 +13,11 @@ namespace pv {
 // or shows a text the program writes (NoLanguageProperty).
 QSize textShortfall(const QWidget* widget);
 
+// How wide a window must be for the window manager to show its whole title.
+// Taken as a bar in the application's font made bold that holds the title,
+// the window's icon, its three buttons (minimise, maximise, close) and its
+// margins, each a square half again as high as the text. Window managers
+// differ; this errs on the wide side of the usual ones.
+int titleWidthNeeded(const QWidget* window);
+
 } // namespace pv

@@ -96,6 +96,9 @@ public:
     virtual void composeAnimatedCursor(Editor& e) = 0;
     virtual void viewAnimatedCursor(Editor& e) = 0;
     virtual void showAbout() = 0;
+    // The manual's page (a local HTML file) in the help window, which stays
+    // open beside the others; a missing page is shown as missing, with its path.
+    virtual void showManual(const QString& page) = 0;
 
     // "Let pending window events run".
     virtual void processEvents() {}

@@ -10,7 +10,7 @@
 namespace pv {
 
 // An X11 cursor has no extension, so the one filter shows every file.
-inline constexpr char XcursorFilter[] = "X11 Cursors (*)|*";
+inline constexpr char XcursorFilter[] = "X11 Cursors, any name (*)|*";
 inline constexpr char XcursorDirKey[] = "cdXcursorDirSetting";
 inline constexpr char XcursorIndexKey[] = "cdXcursorIndexSetting";
 

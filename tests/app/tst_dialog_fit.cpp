@@ -8,12 +8,14 @@
 #include "app/form3.h"
 #include "app/form4.h"
 #include "app/frm_about.h"
+#include "app/frm_help.h"
 #include "app/frm_ani.h"
 #include "app/frm_import.h"
 #include "app/frm_size.h"
 #include "app/language_apply.h"
 #include "app/language_pack.h"
 #include "app/skin.h"
+#include "app/text_room.h"
 #include "app/view_ani.h"
 #include "document/recent_files.h"
 #include "support/main_window.h"
@@ -96,6 +98,9 @@ QStringList cutTexts(QWidget* window) {
             if (!p->parentWidget()->rect().contains(p->geometry()))
                 cut << name + ": sticks out of " + p->parentWidget()->objectName();
     }
+    // The title, in the window manager's bar beside the window's buttons.
+    if (const int need = titleWidthNeeded(window); need > window->width())
+        cut << QString("title \"%1\": %2 wide in %3").arg(window->windowTitle()).arg(need).arg(window->width());
     return cut;
 }
 
@@ -137,6 +142,11 @@ struct Setup : test::WindowParts {
         if (name == "frmAni") w = std::make_unique<frmAni>(editor, kit);
         if (name == "ViewAni") w = std::make_unique<ViewAni>(editor, kit);
         if (name == "frmAbout") w = std::make_unique<frmAbout>(kit);
+        if (name == "frmHelp") {
+            auto help = std::make_unique<frmHelp>(kit);
+            help->showPage(helpFolder() + "/en/index.html");
+            return help;
+        }
         if (w) w->show();
         return w;
     }
@@ -154,7 +164,7 @@ class TestDialogFit : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
         for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "FrmImport",
-                                   "frmAni", "ViewAni", "frmAbout"})
+                                   "frmAni", "ViewAni", "frmAbout", "frmHelp"})
             for (const char* language : {"English", "German"})
                 QTest::addRow("%s %s", window, language) << window << language;
     }
@@ -197,6 +207,40 @@ class TestDialogFit : public QObject {
         dialog.ensurePolished();
         for (QWidget* child : dialog.findChildren<QWidget*>()) child->ensurePolished();
         QVERIFY(!cutTexts(&dialog).isEmpty());
+    }
+
+    // The title check sees what a window drawn for English does to a German
+    // title, and a window widened for its title keeps its controls in the
+    // middle.
+    void titlesAreMeasured_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("bit depth") << "Form2";
+        QTest::newRow("animated-cursor viewer") << "ViewAni";
+    }
+    void titlesAreMeasured() {
+        QFETCH(QString, window);
+        Setup english("English"), german("German");
+        const auto designed = english.show(window);
+        const int designedWidth = designed->width();
+        // Left margin less right margin of what the window holds.
+        const auto imbalance = [](QWidget* w) {
+            QRect held;
+            for (QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                held |= child->geometry();
+            return held.left() - (w->width() - 1 - held.right());
+        };
+        const int designedImbalance = imbalance(designed.get());
+        QVERIFY(titleWidthNeeded(designed.get()) <= designedWidth);
+        // At the English size, with the German title.
+        designed->setWindowTitle(german.kit.language.read(window, window));
+        QVERIFY(titleWidthNeeded(designed.get()) > designedWidth);
+        QVERIFY(titleWidthNeeded(designed.get()) >
+                QFontMetrics(designed->font()).horizontalAdvance(designed->windowTitle()) + 40);
+
+        const auto fitted = german.show(window);
+        QCOMPARE(fitted->width(), titleWidthNeeded(fitted.get()));
+        QVERIFY2(qAbs(imbalance(fitted.get()) - designedImbalance) <= 1,
+                 qPrintable(QString("%1, designed %2").arg(imbalance(fitted.get())).arg(designedImbalance)));
     }
 
     // Nothing shrinks below its design, and a window fitted to one language

@@ -58,7 +58,8 @@ private slots:
         auto* langs = w.form.findChild<QComboBox*>("LstLang");
         QCOMPARE(langs->count(), 2);
         QCOMPARE(langs->itemText(0), QStringLiteral("English"));
-        QCOMPARE(langs->itemText(1), QStringLiteral("German"));
+        QCOMPARE(langs->itemText(1), QStringLiteral("Deutsch")); // in its own words
+        QCOMPARE(langs->itemData(1).toString(), QStringLiteral("German")); // the file's name
         QVERIFY(!langs->itemIcon(1).isNull());
         QCOMPARE(w.form.skinButton("Pencil")->toolTip().isEmpty(), false);
     }
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(settings.read(DialogSection, "Lang"), QStringLiteral("German"));
         Window next(settings);
         QVERIFY(next.form.startUp({}));
-        QCOMPARE(next.form.findChild<QComboBox*>("LstLang")->currentText(), QStringLiteral("German"));
+        QCOMPARE(next.form.findChild<QComboBox*>("LstLang")->currentText(), QStringLiteral("Deutsch"));
         QCOMPARE(next.form.action("mnuOpen")->text(), QStringLiteral("Ö&ffnen..."));
     }
 

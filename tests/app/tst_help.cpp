@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "app/form_kit.h"
 #include "app/frm_about.h"
+#include "app/frm_help.h"
 #include "app/help.h"
 #include "app/ini_reader.h"
 #include "app/program_icon.h"
@@ -17,7 +18,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
@@ -26,11 +29,21 @@ using namespace pv;
 
 namespace {
 
-void touch(const QString& path) {
+void write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
+
+void touch(const QString& path) { write(path, {}); }
+
+// A stand-in for the user's browser while the object lives.
+struct OpenerInPlace {
+    explicit OpenerInPlace(UrlOpener opener) : previous(setUrlOpener(std::move(opener))) {}
+    ~OpenerInPlace() { setUrlOpener(std::move(previous)); }
+    UrlOpener previous;
+};
 
 QString languageFile(const QString& name) {
     return languagesFolder() + "/" + name + ".ini";
@@ -94,12 +107,11 @@ private slots:
                  QUrl::fromLocalFile(root.path() + "/" + expected + "/index.html"));
     }
 
-    void helpContentsOpensTheShippedManual() {
-        QList<QUrl> opened;
-        const UrlOpener previous = setUrlOpener([&opened](const QUrl& url) {
-            opened << url;
-            return true;
-        });
+    // F1 shows the manual in the program's own window, whatever browser the
+    // desktop has: no browser is asked.
+    void helpContentsShowsTheShippedManual() {
+        int asked = 0;
+        const OpenerInPlace browser([&asked](const QUrl&) { return ++asked, true; });
         test::ScriptedDialogs dialogs;
         MemorySettings settings;
         MemoryClipboard clipboard;
@@ -108,12 +120,86 @@ private slots:
             e.lang.LanguageName = QString::fromLatin1(name);
             mnuHelpContent_Click(e);
         }
-        setUrlOpener(previous);
-        QCOMPARE(opened.size(), 3);
-        QCOMPARE(opened[0], QUrl::fromLocalFile(helpFolder() + "/en/index.html"));
-        QCOMPARE(opened[1], QUrl::fromLocalFile(helpFolder() + "/de/index.html"));
-        QCOMPARE(opened[2], opened[0]);
-        for (const QUrl& url : opened) QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
+        QCOMPARE(dialogs.manualPages,
+                 QStringList({helpFolder() + "/en/index.html", helpFolder() + "/de/index.html",
+                              helpFolder() + "/en/index.html"}));
+        for (const QString& page : std::as_const(dialogs.manualPages)) QVERIFY2(QFile::exists(page), qPrintable(page));
+        QCOMPARE(asked, 0);
+    }
+
+    // The window reads the page itself; its button hands the page to the
+    // browser and closes, or, where no browser starts, stays and names the file.
+    void helpWindowHandsThePageToTheBrowser_data() {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("a browser starts") << true;
+        QTest::newRow("no browser") << false;
+    }
+    void helpWindowHandsThePageToTheBrowser() {
+        QFETCH(bool, started);
+        QTemporaryDir root;
+        const QString page = root.filePath("de/index.html");
+        write(page, "<html><body><h1>Willkommen</h1><p>Erste Schritte</p></body></html>");
+        QList<QUrl> opened;
+        const OpenerInPlace browser([&](const QUrl& url) {
+            opened << url;
+            return started;
+        });
+        FormKit kit;
+        kit.language = IniFile(languageFile("German"));
+        frmHelp help(kit);
+        help.showPage(page);
+        QVERIFY(help.isVisible());
+        QCOMPARE(help.windowTitle(), QString::fromUtf8("Pixelvane-Handbuch"));
+        QVERIFY(help.findChild<QTextBrowser*>("txtManual")->toPlainText().contains("Erste Schritte"));
+        QVERIFY(opened.isEmpty());
+
+        auto* toBrowser = help.findChild<QPushButton*>("cmdBrowser");
+        QCOMPARE(toBrowser->text(), QString::fromUtf8("Im &Browser öffnen"));
+        toBrowser->click();
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QCOMPARE(help.isVisible(), !started);
+        auto* note = help.findChild<QLabel*>("lblNote");
+        QCOMPARE(note->isVisible(), !started);
+        if (!started) {
+            QCOMPARE(note->text(), kit.language.read("frmHelp", "NoBrowser") + "\n" + QDir::toNativeSeparators(page));
+            // Shown whole in the window.
+            QVERIFY(note->height() >= note->heightForWidth(note->width()));
+            QVERIFY(help.rect().contains(note->geometry()));
+        }
+    }
+
+    // A missing manual: the window says so and where the file belongs, and
+    // offers no browser for it.
+    void helpWindowNamesAMissingManual() {
+        QTemporaryDir root;
+        const QString page = root.filePath("en/index.html");
+        FormKit kit;
+        kit.language = IniFile(languageFile("English"));
+        frmHelp help(kit);
+        help.showPage(page);
+        QVERIFY(help.isVisible());
+        const QString shown = help.findChild<QTextBrowser*>("txtManual")->toPlainText();
+        QCOMPARE(shown, kit.language.read("frmHelp", "Missing") + "\n" + QDir::toNativeSeparators(page));
+        QVERIFY(!help.findChild<QPushButton*>("cmdBrowser")->isEnabled());
+    }
+
+    // One help window: F1 again shows the page of the language now in use
+    // in the same window.
+    void oneHelpWindowFollowsTheLanguage() {
+        FormKit kit;
+        kit.language = IniFile(languageFile("English"));
+        QtDialogs dialogs(kit);
+        dialogs.showManual(helpFolder() + "/en/index.html");
+        kit.language = IniFile(languageFile("German"));
+        dialogs.showManual(helpFolder() + "/de/index.html");
+        QList<frmHelp*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* help = qobject_cast<frmHelp*>(w); help && help->isVisible()) windows << help;
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows[0]->page(), helpFolder() + "/de/index.html");
+        QCOMPARE(windows[0]->windowTitle(), QString::fromUtf8("Pixelvane-Handbuch"));
+        const QString shown = windows[0]->findChild<QTextBrowser*>("txtManual")->toPlainText();
+        QVERIFY(shown.contains(plainCaption(kit.language.read("Form1", "mnuHelpContent"))));
     }
 
     void aboutBoxTexts_data() {
@@ -210,7 +296,7 @@ private slots:
             if (key.startsWith("mnu", Qt::CaseInsensitive) || key.startsWith("nmu"))
                 if (ini.read("Form1", key) != "-") expect(plainCaption(ini.read("Form1", key)));
         for (const char* window :
-             {"Form2", "Form3", "Form4", "frmSize", "frmAni", "ViewAni", "frmSelect", "frmAbout"})
+             {"Form2", "Form3", "Form4", "frmSize", "frmAni", "ViewAni", "frmSelect", "frmAbout", "frmHelp"})
             expect(plainCaption(ini.read(window, window)));
         for (const QString& key : ini.keys("ToolTips")) {
             const QString tip = ini.read("ToolTips", key); // "Pencil (P)"
@@ -244,6 +330,48 @@ private slots:
             pictures += target.endsWith(".png");
         }
         QVERIFY(pictures >= 5);
+    }
+
+    // The first time, the manual opens beside the main window where the
+    // screen has room, so that both can be seen.
+    void theManualOpensBesideTheMainWindow() {
+        FormKit kit;
+        QWidget main;
+        main.setGeometry(0, 0, 250, 250);
+        main.show();
+        const QRect screen = main.screen()->availableGeometry();
+        QVERIFY2(screen.width() - 250 > 480 + 16, "the test wants a wider screen");
+        QtDialogs dialogs(kit, &main);
+        dialogs.showManual(helpFolder() + "/en/index.html");
+        frmHelp* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<frmHelp*>(w); h && h->isVisible()) help = h;
+        QVERIFY(help);
+        QVERIFY(!help->frameGeometry().intersects(main.frameGeometry()));
+        QVERIFY(screen.contains(help->frameGeometry()));
+        QVERIFY(help->width() >= 480);
+    }
+
+    // The manual is a window of its own: closing the main window ends the
+    // program even while the manual is open. (Last: it runs the program's
+    // event loop to its end.)
+    void anOpenManualDoesNotKeepTheProgramRunning() {
+        FormKit kit;
+        QWidget main;
+        main.show();
+        QtDialogs dialogs(kit, &main);
+        dialogs.showManual(helpFolder() + "/en/index.html");
+        bool keptRunning = false;
+        QTimer giveUp; // kept running: fail, not hang
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [&keptRunning] {
+            keptRunning = true;
+            qApp->quit();
+        });
+        giveUp.start(5000);
+        QTimer::singleShot(0, &main, &QWidget::close);
+        qApp->exec();
+        QVERIFY(!keptRunning);
     }
 };
 

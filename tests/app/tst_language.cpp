@@ -5,6 +5,7 @@
 #include "app/language_apply.h"
 #include "app/language_pack.h"
 #include "app/language_pack_qt.h"
+#include "document/recent_files.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,7 +41,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 const QStringList WindowSections = {"Form1",     "Form2",    "Form3",     "Form4",
                                     "frmAni",    "ViewAni",  "frmSelect", "MDIForm1",
-                                    "frmScroll", "frmAbout", "frmSize",  "frmFont"};
+                                    "frmScroll", "frmAbout", "frmSize",  "frmFont",
+                                    "frmHelp"};
 const QStringList ToolBarNames = {
     "Pencil", "Eraser", "Line",    "Flood",  "FilledRect", "Rect", "FilledEllipse", "Ellipse",
     "Text",   "Region", "Changer", "Picker", "Inverse",    "Gray", "Sharp",         "Blur",
@@ -392,8 +394,9 @@ class TestLanguage : public QObject {
     void listLanguagesInAFolder() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        for (const char* name : {"German.ini", "English.ini", "aardvark.ini", "notes.txt"})
+        for (const char* name : {"English.ini", "aardvark.ini", "notes.txt"})
             writeFile(dir.filePath(name), "[MSGX]\nCount=0\n");
+        writeFile(dir.filePath("German.ini"), "[Language]\nLocale=de_AT\nName=Deutsch\n");
         QVERIFY(QDir(dir.path()).mkdir("Folder.ini"));
         QImage flag(24, 16, QImage::Format_RGB32);
         flag.fill(Qt::red);
@@ -410,6 +413,11 @@ class TestLanguage : public QObject {
         QCOMPARE(list[1].flag.size(), QSize(24, 16));
         QCOMPARE(list[1].flag.pixelColor(5, 5), QColor(Qt::red));
         QVERIFY(list[2].flag.isNull());
+        // The list shows each language in its own words where its file gives them.
+        QCOMPARE(list[2].ownName, QString("Deutsch"));
+        QCOMPARE(list[2].locale, QString("de_AT"));
+        QCOMPARE(list[1].ownName, QString("English"));
+        QCOMPARE(list[1].locale, QString());
 
         QCOMPARE(selectedLanguageIndex(list, "German"), 2);
         QCOMPARE(selectedLanguageIndex(list, "german"), 0);
@@ -422,15 +430,64 @@ class TestLanguage : public QObject {
         QVERIFY(listLanguages(dir.filePath("absent")).isEmpty());
     }
 
+    // A first start speaks the system's language where a file names its
+    // locale, English otherwise.
+    void languageForTheSystem_data() {
+        QTest::addColumn<QStringList>("system"); // QLocale::uiLanguages, best first
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German desktop") << QStringList{"de-DE", "de"} << "German";
+        QTest::newRow("Austrian: by the language alone") << QStringList{"de-AT"} << "German";
+        QTest::newRow("written with an underscore") << QStringList{"de_CH"} << "German";
+        QTest::newRow("any letter case") << QStringList{"DE-de"} << "German";
+        QTest::newRow("English desktop") << QStringList{"en-US", "en"} << "English";
+        QTest::newRow("no file for French") << QStringList{"fr-FR", "fr"} << "English";
+        QTest::newRow("French, then German") << QStringList{"fr-FR", "de-DE"} << "German";
+        QTest::newRow("the whole locale first") << QStringList{"pt-BR"} << "Brazilian";
+        QTest::newRow("then the first of its language") << QStringList{"pt-AO"} << "Portuguese";
+        QTest::newRow("a file without a locale is never chosen") << QStringList{"x"} << "English";
+        QTest::newRow("C locale") << QStringList{"C"} << "English";
+        QTest::newRow("nothing known") << QStringList{} << "English";
+    }
+    void languageForTheSystem() {
+        QFETCH(QStringList, system);
+        QFETCH(QString, expected);
+        QList<LanguageEntry> languages;
+        for (const auto& [name, locale] : {std::pair{"English", "en"}, std::pair{"German", "de"},
+                                           std::pair{"Portuguese", "pt_PT"}, std::pair{"Brazilian", "pt_BR"},
+                                           std::pair{"Unnamed", ""}}) {
+            LanguageEntry entry;
+            entry.name = name;
+            entry.locale = locale;
+            languages << entry;
+        }
+        QCOMPARE(languageForSystem(languages, system), expected);
+    }
+
+    void aStoredLanguageWinsOverTheSystem() {
+        LanguageEntry german;
+        german.name = "German";
+        german.locale = "de";
+        MemorySettings settings;
+        QCOMPARE(startLanguage(settings, {german}, {"de-DE"}), QString("German"));
+        QCOMPARE(startLanguage(settings, {german}, {"en-GB"}), QString("English"));
+        QCOMPARE(startLanguage(settings, {}, {"de-DE"}), QString("English"));
+        settings.write(DialogSection, "Lang", "English");
+        QCOMPARE(startLanguage(settings, {german}, {"de-DE"}), QString("English"));
+        settings.write(DialogSection, "Lang", "Klingon"); // kept: its file may come back
+        QCOMPARE(startLanguage(settings, {german}, {"de-DE"}), QString("Klingon"));
+    }
+
     void shippedLanguages() {
         const QString folder = shippedFolder();
         const QList<LanguageEntry> list = listLanguages(folder);
-        QStringList names;
+        QStringList names, ownNames;
         for (const LanguageEntry& e : list) {
             names << e.name;
+            ownNames << e.ownName;
             QVERIFY2(!e.flag.isNull(), qPrintable(e.name));
         }
         QVERIFY2(names.contains("English") && names.contains("German"), qPrintable(folder));
+        QCOMPARE(ownNames, QStringList({"English", "Deutsch"}));
 
         const IniFile english(folder + "/English.ini");
         const IniFile german(folder + "/German.ini");

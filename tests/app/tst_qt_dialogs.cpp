@@ -92,6 +92,28 @@ class TestQtDialogs : public QObject {
         QCOMPARE(chosen->colour, red);
         QCOMPARE(chosen->font.family(), font.family());
     }
+
+    // The windows kept between uses are the main window's children, and the
+    // main window goes first when the program ends: nothing is deleted
+    // twice (the sanitizer build stops there), and without an owner nothing
+    // is left behind.
+    void keptWindowsGoWithTheirOwner_data() {
+        QTest::addColumn<bool>("owned");
+        QTest::newRow("over the main window") << true;
+        QTest::newRow("without an owner") << false;
+    }
+    void keptWindowsGoWithTheirOwner() {
+        QFETCH(bool, owned);
+        FormKit kit;
+        auto owner = std::make_unique<QWidget>();
+        QtDialogs dialogs(kit, owned ? owner.get() : nullptr);
+        QTimer::singleShot(0, [] {
+            if (QWidget* up = QApplication::activeModalWidget()) up->close();
+        });
+        QCOMPARE(dialogs.askSaveDepth(8), std::nullopt);
+        dialogs.showManual(QDir::temp().filePath("absent/index.html"));
+        owner.reset();
+    }
 };
 
 QTEST_MAIN(TestQtDialogs)

@@ -6,8 +6,13 @@
 #include "app/command_table.h"
 #include "app/app_paths.h"
 #include "app/language_pack_qt.h"
+#include "ani/ani_composer.h"
 #include "app/qt_dialogs.h"
 #include "document/recent_files.h"
+#include "files/extract_command.h"
+#include "files/open_commands.h"
+#include "files/save_commands.h"
+#include "files/xcursor_export.h"
 #include "support/main_window.h"
 #include "tools/readouts.h"
 
@@ -48,7 +53,7 @@ QStringList messageBoxButtons() {
 }
 
 int languageIndex(Form1& form, const QString& name) {
-    return form.findChild<QComboBox*>("LstLang")->findText(name);
+    return form.findChild<QComboBox*>("LstLang")->findData(name); // the file's name
 }
 
 } // namespace
@@ -115,6 +120,26 @@ class TestQtLanguage : public QObject {
         QCOMPARE(QtDialogs::nameFilters(filter, german),
                  QStringList({"Symbole (*.ico *.cur)", "Grafiken (*.bmp *.png)", "Unknown Things (*.xyz)"}));
         QCOMPARE(QtDialogs::nameFilters(filter, IniFile()).first(), QString("Icons (*.ico *.cur)"));
+    }
+
+    // Every file type the program offers is named in each shipped language;
+    // an X11 cursor, which has no extension, says why its filter shows all files.
+    void everyFileTypeIsNamedInEachLanguage() {
+        const QString filters[] = {OpenFilter, SaveAsFilter, ExtractFilter, AniFilter, XcursorFilter};
+        for (const char* language : {"English", "German"}) {
+            const IniFile ini(languagesFolder() + "/" + language + ".ini");
+            for (const QString& filter : filters) {
+                const QStringList parts = filter.split('|');
+                for (qsizetype i = 0; i < parts.size(); i += 2) {
+                    const QString type = parts[i].left(parts[i].indexOf('(')).trimmed();
+                    QVERIFY2(ini.keys("FileTypes").contains(type), qPrintable(QString(language) + ": " + type));
+                }
+            }
+        }
+        const IniFile german(languagesFolder() + "/German.ini");
+        QCOMPARE(QtDialogs::nameFilters(XcursorFilter, german),
+                 QStringList({"X11-Mauszeiger, beliebiger Name (*)"}));
+        QCOMPARE(QtDialogs::nameFilters(XcursorFilter, IniFile()), QStringList({"X11 Cursors, any name (*)"}));
     }
 
     void programTextsOfTheMainWindowFollowTheLanguage() {

@@ -40,6 +40,7 @@ public:
     int iconSizeRequests = 0;
     // How often each window that hands nothing back was shown.
     int composerShown = 0, viewerShown = 0, aboutShown = 0;
+    QStringList manualPages; // the page of each help window shown
     // The hotspot answer is written by this callback (the real dialog writes
     // the cursor file itself); set it in a test that saves cursors.
     std::function<bool(const QString&, const QString&, QPoint)> writeCursor;
@@ -91,6 +92,7 @@ public:
     void composeAnimatedCursor(Editor&) override { ++composerShown; }
     void viewAnimatedCursor(Editor&) override { ++viewerShown; }
     void showAbout() override { ++aboutShown; }
+    void showManual(const QString& page) override { manualPages << page; }
     void processEvents() override { ++processEventsCalls; }
 
 private:
