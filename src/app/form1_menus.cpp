@@ -6,6 +6,7 @@
 #include "app/artwork.h"
 #include "app/command_table.h"
 #include "app/commands.h"
+#include "tools/tool_state.h"
 
 #include <QMenuBar>
 #include <QToolButton>
@@ -81,10 +82,11 @@ void Form1::buildToolButtons() {
 void Form1::syncCommandStates() {
     const Editor& e = m_editor;
     for (const auto& [a, c] : m_commandActions) a->setEnabled(isCommandEnabled(*c, e));
+    const QString armed = toolBoxName(e.tool.armed);
     for (QToolButton* b : m_skinButtons) {
         const Command* c = commandForButton(b->objectName());
-        b->setEnabled(e.isSkinButtonEnabled(b->objectName()) && c && c->run);
-        if (b->isCheckable()) b->setChecked(b->objectName() == e.view.armedTool);
+        b->setEnabled(c && isCommandEnabled(*c, e));
+        if (b->isCheckable()) b->setChecked(b->objectName() == armed);
     }
 }
 

@@ -6,16 +6,10 @@ namespace pv {
 
 namespace {
 
-void showAvailability(Editor& e, bool redoFirst) {
-    auto undo = [&] {
-        e.view.cmdUndoVisible = e.history.canUndo();
-        e.EnableSkinButt(QStringLiteral("Undo"), e.view.cmdUndoVisible);
-    };
-    auto redo = [&] {
-        e.view.cmdRedoVisible = e.history.canRedo();
-        e.EnableSkinButt(QStringLiteral("Redo"), e.view.cmdRedoVisible);
-    };
-    if (redoFirst) { redo(); undo(); } else { undo(); redo(); }
+void showAvailability(Editor& e) {
+    e.view.cmdUndoVisible = e.history.canUndo();
+    e.view.cmdRedoVisible = e.history.canRedo();
+    e.EnableSkinButt();
 }
 
 void restore(Editor& e, const HistoryStep& step) {
@@ -56,19 +50,19 @@ void RecordStep(Editor& e) {
             for (int x = 0; x < w; ++x) fitted[std::size_t(y) * w + x] = pic.pixel(x, y);
         e.history.record(fitted, w, h);
     }
-    showAvailability(e, false);
+    showAvailability(e);
 }
 
 void UndoStep(Editor& e) {
     if (!e.history.undo()) return;
     restore(e, e.history.UndoSteps.back());
-    showAvailability(e, false);
+    showAvailability(e);
 }
 
 void RedoStep(Editor& e) {
     if (!e.history.redo()) return;
     restore(e, e.history.UndoSteps.back());
-    showAvailability(e, true);
+    showAvailability(e);
 }
 
 } // namespace pv

@@ -22,10 +22,6 @@ void startUpDocument(Editor& e) {
     e.file.SaveDepth = 8;
     e.tool.BrushWidth = 0;
     e.doc.TransparentColor = RGB(197, 197, 197);
-    for (const char* name : {"Cut", "Copy", "Delete"})
-        e.EnableSkinButt(QString::fromUtf8(name), false);
-    // A picture another program copied can be pasted from the first moment.
-    e.EnableSkinButt(QStringLiteral("Paste"), e.clipboard.hasPicture());
     LoadRecnetFiles(e);
     showBlankDocument(e, 32, 32);
     RecordStep(e);

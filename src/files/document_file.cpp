@@ -40,7 +40,6 @@ void showDocumentPicture(Editor& e, const QImage& picture) {
 void resetForNewDocument(Editor& e) {
     ClearHistory(e);
     e.view.cmdUndoVisible = false;
-    e.EnableSkinButt(QStringLiteral("Undo"), false);
     e.file.Modified = false;
     setSwitchesFalse(e);
 }
@@ -52,7 +51,7 @@ void commitLoadedDocument(Editor& e, const QImage& picture, const QString& docum
     cmdPencil_Click(e);
     RecordStep(e);
     e.view.cmdUndoVisible = undo == UndoAfterLoad::FromHistory && e.history.canUndo();
-    e.EnableSkinButt(QStringLiteral("Undo"), e.view.cmdUndoVisible);
+    e.EnableSkinButt();
     e.file.Modified = false;
     addRecentFile(e, sourcePath);
 }

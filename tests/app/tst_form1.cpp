@@ -170,12 +170,12 @@ private slots:
         QTest::keyClick(&w.form, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.editor.doc.picReal.pixel(0, 0), RGB(255, 0, 0));
         QTest::keyClick(&w.form, Qt::Key_E);
-        QVERIFY(w.editor.tool.eraseIt);
+        QVERIFY(w.editor.tool.eraseIt());
         QVERIFY(w.form.skinButton("Eraser")->isChecked());
         QTest::keyClick(&w.form, Qt::Key_P, Qt::ShiftModifier);
-        QVERIFY(w.editor.tool.pickColor);
+        QVERIFY(w.editor.tool.pickColor());
         w.form.skinButton("Line")->click();
-        QVERIFY(w.editor.tool.lineDraw);
+        QVERIFY(w.editor.tool.lineDraw());
     }
 
     void closingAsksAboutUnsavedWork() {
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(w.editor.file.lblPath, path);
         QCOMPARE(w.form.windowTitle(), QStringLiteral("a b.ico - Pixelvane"));
         QVERIFY(!w.editor.file.Modified);
-        QVERIFY(w.editor.tool.pixelDraw);
+        QVERIFY(w.editor.tool.pixelDraw());
     }
 
     void commandLinePath_data() {
