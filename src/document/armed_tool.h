@@ -75,7 +75,7 @@ struct ToolState {
     Colour PicMseColorR = RGB(255, 255, 0); // right drawing colour
     Colour buttonColour(int button) const { return button == 1 ? PicMseColor : PicMseColorR; }
 
-    // The flags by their old names, read from the armed tool.
+    // The tool flags by name, read from the armed tool.
     bool pixelDraw() const { return armed == Tool::Pencil || armed == Tool::Eraser; }
     bool eraseIt() const { return armed == Tool::Eraser; }
     bool lineDraw() const { return armed == Tool::Line; }
