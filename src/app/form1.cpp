@@ -1,7 +1,5 @@
 #include "form1.h"
 
-#include "edit/clipboard_commands.h"
-
 #include "app/artwork.h"
 #include "app/canvas_widget.h"
 #include "app/commands.h"
