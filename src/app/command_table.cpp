@@ -30,6 +30,7 @@ bool canUndo(const Editor& e) { return e.history.canUndo(); }
 bool canRedo(const Editor& e) { return e.history.canRedo(); }
 bool undoShown(const Editor& e) { return e.view.cmdUndoVisible; }
 bool redoShown(const Editor& e) { return e.view.cmdRedoVisible; }
+bool saveAsOffered(const Editor& e) { return isCommandEnabled(*commandNamed(QStringLiteral("mnuSave")), e); }
 
 // Row helpers keep the table one line a command.
 constexpr Command item(const char* menu, const char* name, const char* caption,
@@ -74,9 +75,9 @@ const Command commands[] = {
     separator("mnuFileMenu"),
     item("mnuFileMenu", "mnuExtract", "&Extract Icon from a file", "Ctrl+E", mnuExtract_Click),
     separator("mnuFileMenu"),
-    // The toolbar's Save saves, but only while Save As is offered.
+    // Save, its button as its menu item, runs only while Save As is offered.
     onBar(item("mnuFileMenu", "mnuNormalSave", "Save", "Ctrl+S",
-               [](Editor& e) { mnuNormalSave_Click(e); }),
+               [](Editor& e) { mnuNormalSave_Click(e); }, saveAsOffered),
           Bar::ToolBar, "Save", 2),
     item("mnuFileMenu", "mnuSave", "&Save As", "Ctrl+U; Ctrl+Shift+S", [](Editor& e) { mnuSave_Click(e); }),
     item("mnuFileMenu", "mnuExportXcursor", "Export as X11 Cursor...", "",

@@ -34,7 +34,9 @@ struct Command {
     int slot;              // position in its bar
     HotKey hotKey;
     void (*run)(Editor&);             // nullptr: not built yet, shown disabled
-    bool (*enabled)(const Editor&);   // nullptr: whenever it exists
+    // nullptr: whenever it exists. The menu item, the button and the key of
+    // the row are enabled, shown and run by this one rule.
+    bool (*enabled)(const Editor&);
 };
 
 struct Menu {

@@ -9,7 +9,6 @@ void runCommand(Editor& e, const Command& c) {
 }
 
 void skinButtonClicked(Editor& e, const QString& name) {
-    if (!e.isSkinButtonEnabled(name)) return;
     if (const Command* c = commandForButton(name)) runCommand(e, *c);
 }
 

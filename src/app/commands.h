@@ -11,9 +11,9 @@ namespace pv {
 // Runs a row of the command table if it may run now.
 void runCommand(Editor& e, const struct Command& c);
 
-// The element-clicked event of the toolbar and tool box: a disabled button,
-// a command that may not run now or an unknown name does nothing. Names
-// compare exactly ("Pencil", "Undo", ...).
+// The element-clicked event of the toolbar and tool box: a button whose row
+// may not run now (the rule the button shows) or an unknown name does
+// nothing. Names compare exactly ("Pencil", "Undo", ...).
 void skinButtonClicked(Editor& e, const QString& name);
 
 // Key presses on the main window. keyCode uses the Windows key codes ('A' ..

@@ -1,7 +1,5 @@
 #include "form1.h"
 
-#include "edit/clipboard_commands.h"
-
 #include "app/artwork.h"
 #include "app/canvas_widget.h"
 #include "app/commands.h"
@@ -70,10 +68,7 @@ Form1::Form1(Editor& editor, Dialogs& dialogs, FormKit& kit, QWidget* parent)
         if (auto* popup = findChild<QMenu*>(QStringLiteral("mnuPopUp"))) popup->exec(at);
     });
     // The Edit rules follow the clipboard, whichever program changed it.
-    connect(&m_editor.clipboard, &Clipboard::changed, this, [this] {
-        updateEditButtons(m_editor);
-        syncFromEditor();
-    });
+    connect(&m_editor.clipboard, &Clipboard::changed, this, &Form1::syncFromEditor);
     qApp->installEventFilter(this);
 }
 

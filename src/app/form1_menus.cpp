@@ -6,6 +6,7 @@
 #include "app/artwork.h"
 #include "app/command_table.h"
 #include "app/commands.h"
+#include "tools/tool_state.h"
 
 #include <QMenuBar>
 #include <QToolButton>
@@ -82,10 +83,12 @@ void Form1::buildToolButtons() {
 void Form1::syncCommandStates() {
     const Editor& e = m_editor;
     for (const auto& [a, c] : m_commandActions) a->setEnabled(isCommandEnabled(*c, e));
+    const QString armed = toolBoxName(e.tool.armed);
     for (qsizetype i = 0; i < m_skinButtons.size(); ++i) {
         QToolButton* b = m_skinButtons[i];
-        b->setEnabled(e.isSkinButtonEnabled(b->objectName()) && m_buttonCommands[i]->run);
-        if (b->isCheckable()) b->setChecked(b->objectName() == e.view.armedTool);
+        const Command* c = m_buttonCommands[i];
+        b->setEnabled(c && c->run && isCommandEnabled(*c, e));
+        if (b->isCheckable()) b->setChecked(b->objectName() == armed);
     }
 }
 

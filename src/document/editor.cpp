@@ -28,9 +28,4 @@ QString LanguageState::msg(int index) const {
     return MessageTable.at(index);
 }
 
-void Editor::EnableSkinButt(const QString& buttonSkinName, bool enabledState) {
-    skinButtonEnabled.insert(buttonSkinName, enabledState);
-    emit changed();
-}
-
 } // namespace pv

@@ -3,6 +3,7 @@
 // that a test can build one, run commands on it and read the result. The
 // commands themselves are free functions in the folder of their subsystem.
 
+#include "armed_tool.h"
 #include "clipboard.h"
 #include "colour.h"
 #include "dialogs.h"
@@ -10,7 +11,6 @@
 #include "settings_store.h"
 #include "surface.h"
 
-#include <QMap>
 #include <QPoint>
 #include <QObject>
 #include <QRectF>
@@ -48,25 +48,6 @@ struct DocState {
     static constexpr QPoint picRealPos{239, 89};
 };
 
-// The armed tool, its drag state and the two drawing colours.
-struct ToolFlags {
-    bool pixelDraw = false, eraseIt = false, canDraw = false;
-    bool lineDraw = false, lineOKDraw = false;
-    bool rectDraw = false, fillBoxDraw = false, rectOKDraw = false;
-    bool circleDraw = false, fillCircleDraw = false, circleOKDraw = false;
-    bool floodDraw = false, textDraw = false, pickColor = false, ChangeColor = false;
-    bool selRegion = false, okToMove = false;
-    bool regionDrag = false, moveDrag = false;
-    std::int16_t BrushWidth = 0;
-    Colour penColor = 0;
-    QPoint lastStamp;     // the image pixel of a freehand stroke's last stamp
-    double startX = 0, startY = 0;
-    double TextX = 0, TextY = 0;
-    Colour PicMseColor = RGB(255, 0, 0);    // left drawing colour
-    Colour PicMseColorR = RGB(255, 255, 0); // right drawing colour
-    Colour buttonColour(int button) const { return button == 1 ? PicMseColor : PicMseColorR; }
-};
-
 // Index of the canvas cursor: 0..4 as the cursor table, then the hand.
 inline constexpr int HandCursor = 5;
 
@@ -83,7 +64,6 @@ struct ViewState {
     bool frameBWVisible = false;
     int canvasCursor = 0;   // see HandCursor
     bool Timer1Enabled = false;
-    QString armedTool;      // tool-box name of the armed tool
     bool cmdUndoVisible = false;
     bool cmdRedoVisible = false;
     QString lblMsePos;
@@ -96,15 +76,7 @@ struct ViewState {
 // yDelLo..ydelHi, both ends included.
 struct SelectionState {
     int xDelLo = 0, xdelHi = -1, yDelLo = 0, ydelHi = -1;
-    QRect picClip;             // the same rectangle as Copy takes it, in image pixels
-    // The region drag in canvas units: the first cell's corner, and the
-    // rectangle's corner on the anchor side (Lo) and on the pointer side (Hi).
-    int anchorX = 0, anchorY = 0;
-    int XLo = 0, YLo = 0, XHi = 0, YHi = 0;
-    // Dragging a pasted picture: pointer minus the frame's corner at the
-    // press, and the pixel under the pointer at the last press or move.
-    std::int16_t grabX = 0, grabY = 0;
-    std::int16_t prevX = 0, prevY = 0;
+    QRect picClip;       // the same rectangle as Copy takes it, in image pixels
     Surface picCB;       // the pasted picture at actual size
     Surface picCBmask;   // white where picCB is transparent, black elsewhere
     Surface picCBsprite; // black where picCB is transparent, its colour elsewhere
@@ -152,7 +124,7 @@ public:
     Clipboard& clipboard;
 
     DocState doc;
-    ToolFlags tool;
+    ToolState tool;
     ViewState view;
     SelectionState sel;
     FileState file;
@@ -162,11 +134,9 @@ public:
     // The product's name, as captions and the settings store use it.
     static inline const QString AppName = QStringLiteral("Pixelvane");
 
-    // --- toolbar button states by name -----------------------------------------
-    QMap<QString, bool> skinButtonEnabled;
-    void EnableSkinButt(const QString& buttonSkinName, bool enabledState);
-    bool isSkinButtonEnabled(const QString& name) const { return skinButtonEnabled.value(name, true); }
-
+    // "The toolbar buttons may have changed": the views re-read each
+    // button's rule from the command table.
+    void EnableSkinButt() { emit changed(); }
     // "Refresh the window": views re-read the state.
     void refresh() { emit changed(); }
     // "Give the keyboard focus to the canvas".

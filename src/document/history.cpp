@@ -6,16 +6,10 @@ namespace pv {
 
 namespace {
 
-void showAvailability(Editor& e, bool redoFirst) {
-    auto undo = [&] {
-        e.view.cmdUndoVisible = e.history.canUndo();
-        e.EnableSkinButt(QStringLiteral("Undo"), e.view.cmdUndoVisible);
-    };
-    auto redo = [&] {
-        e.view.cmdRedoVisible = e.history.canRedo();
-        e.EnableSkinButt(QStringLiteral("Redo"), e.view.cmdRedoVisible);
-    };
-    if (redoFirst) { redo(); undo(); } else { undo(); redo(); }
+void showAvailability(Editor& e) {
+    e.view.cmdUndoVisible = e.history.canUndo();
+    e.view.cmdRedoVisible = e.history.canRedo();
+    e.EnableSkinButt();
 }
 
 void restore(Editor& e, const HistoryStep& step) {
@@ -63,19 +57,19 @@ void RecordStep(Editor& e) {
                            e.history.pictureOf(undo.back()) == pixels;
     e.history.record(pixels, w, h);
     if (!unchanged) e.history.RedoSteps.clear();
-    showAvailability(e, false);
+    showAvailability(e);
 }
 
 void UndoStep(Editor& e) {
     if (!e.history.undo()) return;
     restore(e, e.history.UndoSteps.back());
-    showAvailability(e, false);
+    showAvailability(e);
 }
 
 void RedoStep(Editor& e) {
     if (!e.history.redo()) return;
     restore(e, e.history.UndoSteps.back());
-    showAvailability(e, true);
+    showAvailability(e);
 }
 
 } // namespace pv

@@ -22,11 +22,6 @@ void startUpDocument(Editor& e) {
     e.file.SaveDepth = 8;
     e.tool.BrushWidth = 0;
     e.doc.TransparentColor = RGB(197, 197, 197);
-    // Set without a refresh each: the blank document's below shows them all.
-    for (const char* name : {"Cut", "Copy", "Delete"})
-        e.skinButtonEnabled.insert(QString::fromUtf8(name), false);
-    // A picture another program copied can be pasted from the first moment.
-    e.skinButtonEnabled.insert(QStringLiteral("Paste"), e.clipboard.hasPicture());
     LoadRecnetFiles(e);
     showBlankDocument(e, 32, 32);
     RecordStep(e);

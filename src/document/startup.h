@@ -11,8 +11,7 @@ namespace pv {
 void showBlankDocument(Editor& e, int width, int height);
 
 // The start-up state: 8-bit saves, a blank 32 x 32 image, the thinnest
-// brush, the recent files read, the selection buttons off, the first
-// history step recorded.
+// brush, the recent files read, the first history step recorded.
 void startUpDocument(Editor& e);
 
 } // namespace pv

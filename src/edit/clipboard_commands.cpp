@@ -24,7 +24,6 @@ void say(Editor& e, const QString& text) {
 // Transparent pixels leave with alpha 0 (keeping the transparent colour), so
 // other programs see them transparent and Paste reads them back by the alpha rule.
 void copySelectionToClipboard(Editor& e) {
-    e.EnableSkinButt(QStringLiteral("Paste"), true);
     const QImage image = e.doc.picReal.toImage();
     QImage picture =
         image.copy(e.sel.picClip.intersected(image.rect())).convertToFormat(QImage::Format_ARGB32);
@@ -131,7 +130,7 @@ void editPaste(Editor& e) {
 void editClearClipboard(Editor& e) {
     if (!clipboardHoldsPicture(e)) return;
     e.clipboard.clear();
-    e.EnableSkinButt(QStringLiteral("Paste"), false);
+    e.EnableSkinButt();
 }
 
 bool canCancelSelect(const Editor& e) {
@@ -139,15 +138,10 @@ bool canCancelSelect(const Editor& e) {
 }
 
 void editCancelSelect(Editor& e) {
-    if (pictureFloats(e)) {
-        discardFloatingPicture(e);
-        updateEditButtons(e);
-        return;
-    }
+    if (pictureFloats(e)) return discardFloatingPicture(e);
     if (!selectionExists(e)) return;
     e.view.shRect.visible = false;
     e.view.picMove.visible = false;
-    updateEditButtons(e);
     e.refresh();
 }
 
@@ -180,16 +174,6 @@ void PasteFromClipboard(Editor& e) {
     const Incoming incoming = clipboardPicture(e);
     if (incoming.refused) return;
     floatPastedPicture(e, incoming.picture);
-}
-
-void updateEditButtons(Editor& e) {
-    const bool selected = selectionExists(e);
-    e.EnableSkinButt(QStringLiteral("Undo"), e.history.canUndo());
-    e.EnableSkinButt(QStringLiteral("Redo"), e.history.canRedo());
-    e.EnableSkinButt(QStringLiteral("Cut"), selected);
-    e.EnableSkinButt(QStringLiteral("Copy"), selected);
-    e.EnableSkinButt(QStringLiteral("Paste"), clipboardHoldsPicture(e));
-    e.EnableSkinButt(QStringLiteral("Delete"), selected);
 }
 
 } // namespace pv

@@ -39,8 +39,4 @@ void MnuEditOpts_Click(Editor& e, int index);
 // changes nothing.
 void PasteFromClipboard(Editor& e);
 
-// The toolbar buttons Undo, Redo, Cut, Copy, Paste and Delete from the rules:
-// when the Edit menu opens and whenever the selection or the clipboard changes.
-void updateEditButtons(Editor& e);
-
 } // namespace pv

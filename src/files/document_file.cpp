@@ -86,9 +86,7 @@ void showDocumentPicture(Editor& e, const QImage& picture) {
 void resetForNewDocument(Editor& e) {
     ClearHistory(e);
     e.view.cmdUndoVisible = false;
-    e.EnableSkinButt(QStringLiteral("Undo"), false);
     e.view.cmdRedoVisible = false;
-    e.EnableSkinButt(QStringLiteral("Redo"), false);
     e.file.Modified = false;
     setSwitchesFalse(e);
 }

@@ -63,7 +63,7 @@ void floatPastedPicture(Editor& e, const std::optional<QImage>& picture) {
     }
     e.view.picContainer.keepDrawing();
     e.file.Modified = true;
-    e.tool.okToMove = true;
+    e.tool.armed = Tool::Pasted;
     e.view.shRect.visible = false;
     e.view.picMove.visible = false;
     if (picture) {
@@ -125,8 +125,8 @@ void drawPastedPreview(Editor& e, int x0, int y0) {
 }
 
 void pastedPress(Editor& e, int, double x, double y) {
-    SelectionState& s = e.sel;
-    e.tool.moveDrag = true;
+    PictureDrag& s = e.tool.picture;
+    s.active = true;
     const QPoint p = pixelUnderPointer(e, x, y);
     s.prevX = std::int16_t(p.x());
     s.prevY = std::int16_t(p.y());
@@ -135,7 +135,7 @@ void pastedPress(Editor& e, int, double x, double y) {
 }
 
 void pastedMove(Editor& e, int, double x, double y) {
-    SelectionState& s = e.sel;
+    PictureDrag& s = e.tool.picture;
     const QPoint p = pixelUnderPointer(e, x, y);
     // Within one pixel nothing changes: no redraw at all.
     if (p.x() != s.prevX || p.y() != s.prevY) {
@@ -155,7 +155,7 @@ void pastedDrop(Editor& e, int, double, double) {
 }
 
 void handCursorTest(Editor& e, double x, double y) {
-    if (!e.tool.okToMove) return;
+    if (!e.tool.okToMove()) return;
     const Overlay& r = e.view.shRect;
     // The frame's far edges as single-precision sums.
     const float right = float(r.left) + float(r.width), bottom = float(r.top) + float(r.height);

@@ -15,25 +15,44 @@ namespace pv {
 
 void stampBrush(Editor& e, int px, int py) {
     const int bw = e.tool.BrushWidth;
+    const Colour c = e.tool.freehand.penColor;
     for (int i = -bw; i <= bw; ++i)
         for (int j = -bw; j <= bw; ++j) {
-            e.doc.picReal.setPixel(px + j, py + i, e.tool.penColor);
-            paintCellInside(e, px + j, py + i, e.tool.penColor);
+            e.doc.picReal.setPixel(px + j, py + i, c);
+            paintCellInside(e, px + j, py + i, c);
         }
 }
 
 namespace {
 
-Colour freehandColour(const Editor& e, int button) {
-    return e.tool.eraseIt ? e.doc.TransparentColor : e.tool.buttonColour(button);
+// Every tool handles the press, the move and the release with these.
+using PointerEvent = void (*)(Editor& e, int button, double x, double y);
+struct PointerHandlers {
+    PointerEvent press, move, release;
+};
+
+void nothing(Editor&, int, double, double) {}
+
+// The press that began a shape, text or fill: the shapes draw from it.
+void beginAt(Editor& e, int, double x, double y) {
+    e.tool.startX = x;
+    e.tool.startY = y;
 }
 
-void freehandPress(Editor& e, int button, QPoint p) {
-    e.tool.canDraw = true;
+// --- pencil and eraser ---
+
+Colour freehandColour(const Editor& e, int button) {
+    return e.tool.eraseIt() ? e.doc.TransparentColor : e.tool.buttonColour(button);
+}
+
+void freehandPress(Editor& e, int button, double x, double y) {
+    FreehandDrag& d = e.tool.freehand;
+    const QPoint p = pixelUnderPointer(e, x, y);
+    d.active = true;
     e.file.Modified = true;
-    e.tool.penColor = freehandColour(e, button);
+    d.penColor = freehandColour(e, button);
     stampBrush(e, p.x(), p.y());
-    e.tool.lastStamp = p;
+    d.lastStamp = p;
 }
 
 // Stamps from the last stamp (already drawn) to `to`, one stamp a pixel
@@ -53,18 +72,71 @@ void stampLine(Editor& e, QPoint from, QPoint to) {
     }
 }
 
-void freehandMove(Editor& e, int button, QPoint p) {
+void strokeTo(Editor& e, int button, QPoint p) {
+    FreehandDrag& d = e.tool.freehand;
     e.file.Modified = true;
-    e.tool.penColor = freehandColour(e, button);
-    stampLine(e, e.tool.lastStamp, p);
-    e.tool.lastStamp = p;
+    d.penColor = freehandColour(e, button);
+    stampLine(e, d.lastStamp, p);
+    d.lastStamp = p;
 }
 
-void freehandRelease(Editor& e) {
-    e.tool.canDraw = false;
+void freehandRelease(Editor& e, int, double, double) {
+    e.tool.freehand.active = false;
     MyPaint(e);
     RecordStep(e);
 }
+
+// --- line, rectangle, ellipse ---
+
+// A line whose drag still runs is previewed whichever drawing tool is armed
+// meanwhile; true when it was.
+bool lineMove(Editor& e, int button, double x, double y) {
+    if (!e.tool.line.active) return false;
+    linePreview(e, button, x, y);
+    return true;
+}
+
+void drawingMove(Editor& e, int button, double x, double y) {
+    lineMove(e, button, x, y);
+}
+
+void freehandMove(Editor& e, int button, double x, double y) {
+    if (!lineMove(e, button, x, y) && e.tool.freehand.active) strokeTo(e, button, pixelUnderPointer(e, x, y));
+}
+
+void linePress(Editor& e, int button, double x, double y) {
+    e.tool.line.active = true;
+    beginAt(e, button, x, y);
+}
+
+void rectPress(Editor& e, int button, double x, double y) {
+    e.tool.rect.active = true;
+    beginAt(e, button, x, y);
+}
+
+void rectMove(Editor& e, int button, double x, double y) {
+    if (!lineMove(e, button, x, y) && e.tool.rect.active) rectPreview(e, button, x, y);
+}
+
+void rectRelease(Editor& e, int button, double x, double y) {
+    finishRect(e, button, x, y);
+    e.refresh();
+}
+
+void ellipsePress(Editor& e, int button, double x, double y) {
+    e.tool.ellipse.active = true;
+    beginAt(e, button, x, y);
+}
+
+void ellipseMove(Editor& e, int button, double x, double y) {
+    if (!lineMove(e, button, x, y) && e.tool.ellipse.active) ellipsePreview(e, button, x, y);
+}
+
+void ellipseRelease(Editor& e, int button, double, double) {
+    if (finishEllipse(e, button)) e.refresh();
+}
+
+// --- picker, changer, fill, text ---
 
 // The picker reads the magnified canvas; on a grid line it takes the cell
 // to the right of it, below it, or both at a crossing: one screen pixel on,
@@ -90,7 +162,7 @@ void changerPress(Editor& e, int button, double x, double y) {
             if (e.doc.picReal.pixel(px, py) == target) e.doc.picReal.setPixel(px, py, replacement);
 }
 
-void changerRelease(Editor& e) {
+void changerRelease(Editor& e, int, double, double) {
     RecordStep(e);
     e.dialogs.processEvents();
     e.doc.picReal.keepDrawing();
@@ -98,7 +170,8 @@ void changerRelease(Editor& e) {
     e.refresh();
 }
 
-void fill(Editor& e, int button, QPoint p) {
+void fillPress(Editor& e, int button, double x, double y) {
+    const QPoint p = pixelUnderPointer(e, x, y);
     e.file.Modified = true;
     e.doc.picReal.fillStyle = FillStyle::Solid;
     e.doc.picReal.fillColor = e.tool.buttonColour(button);
@@ -108,6 +181,42 @@ void fill(Editor& e, int button, QPoint p) {
     RecordStep(e);
     MyPaint(e);
     e.refresh();
+    beginAt(e, button, x, y);
+}
+
+void textToolPress(Editor& e, int button, double x, double y) {
+    textPress(e, button, pixelUnderPointer(e, x, y));
+    beginAt(e, button, x, y);
+}
+
+// --- a floating pasted picture: dragged from a press, else the region tool's moves ---
+
+void pictureMove(Editor& e, int button, double x, double y) {
+    (e.tool.picture.active ? pastedMove : regionMove)(e, button, x, y);
+}
+
+void pictureRelease(Editor& e, int button, double x, double y) {
+    (e.tool.picture.active ? pastedDrop : regionRelease)(e, button, x, y);
+}
+
+PointerHandlers handlersOf(Tool tool) {
+    switch (tool) {
+    case Tool::Pencil:
+    case Tool::Eraser: return {freehandPress, freehandMove, freehandRelease};
+    case Tool::Line: return {linePress, drawingMove, finishLine};
+    case Tool::Flood: return {fillPress, nothing, nothing};
+    case Tool::Rect:
+    case Tool::FilledRect: return {rectPress, rectMove, rectRelease};
+    case Tool::Ellipse:
+    case Tool::FilledEllipse: return {ellipsePress, ellipseMove, ellipseRelease};
+    case Tool::Text: return {textToolPress, drawingMove, nothing};
+    case Tool::Picker: return {pickColour, nothing, nothing};
+    case Tool::Changer: return {changerPress, drawingMove, changerRelease};
+    case Tool::Region: return {regionPress, regionMove, regionRelease};
+    case Tool::Pasted: return {pastedPress, pictureMove, pictureRelease};
+    case Tool::None: break;
+    }
+    return {beginAt, drawingMove, nothing};
 }
 
 } // namespace
@@ -116,72 +225,25 @@ void picContainer_MouseDown(Editor& e, int button, int, double x, double y) {
     const int border = (2 * e.tool.BrushWidth + 1) * e.doc.CellWidth;
     e.view.Shape1.borderWidth = border;
     e.view.Line2.borderWidth = border;
-    const QPoint p = pixelUnderPointer(e, x, y);
-
-    if (e.tool.okToMove) return pastedPress(e, button, x, y);
-    if (e.tool.ChangeColor) return changerPress(e, button, x, y);
-    if (e.tool.selRegion) return regionPress(e, button, x, y);
-    if (e.tool.pickColor) return pickColour(e, button, x, y);
-
-    if (e.tool.textDraw) textPress(e, button, p);
-    if (e.tool.floodDraw) fill(e, button, p);
-    if (e.tool.lineDraw) {
-        e.tool.lineOKDraw = true;
-    } else if (e.tool.rectDraw || e.tool.fillBoxDraw) {
-        e.tool.rectOKDraw = true;
-    } else if (e.tool.circleDraw || e.tool.fillCircleDraw) {
-        e.tool.circleOKDraw = true;
-    } else if (e.tool.pixelDraw) {
-        return freehandPress(e, button, p);
-    }
-    e.tool.startX = x;
-    e.tool.startY = y;
+    handlersOf(e.tool.armed).press(e, button, x, y);
 }
 
 void picContainer_MouseMove(Editor& e, int button, int, double x, double y) {
     showPointerReadouts(e, x, y);
     handCursorTest(e, x, y);
-
-    if (e.tool.moveDrag) {
-        pastedMove(e, button, x, y);
-    } else if (e.tool.selRegion) {
-        regionMove(e, button, x, y);
-    } else if (!e.tool.pickColor && !e.tool.floodDraw) {
-        if (e.tool.lineOKDraw)
-            linePreview(e, button, x, y);
-        else if ((e.tool.rectDraw || e.tool.fillBoxDraw) && e.tool.rectOKDraw)
-            rectPreview(e, button, x, y);
-        else if ((e.tool.circleDraw || e.tool.fillCircleDraw) && e.tool.circleOKDraw)
-            ellipsePreview(e, button, x, y);
-        else if (e.tool.pixelDraw && e.tool.canDraw)
-            freehandMove(e, button, pixelUnderPointer(e, x, y));
-    }
+    handlersOf(e.tool.armed).move(e, button, x, y);
     e.refresh();
 }
 
+// Also a release whose press was elsewhere: a stroke is closed all the same.
 void picContainer_MouseUp(Editor& e, int button, int, double x, double y) {
-    if (e.tool.pickColor || e.tool.floodDraw) return;
-    if (e.tool.moveDrag) return pastedDrop(e, button, x, y);
-    if (e.tool.selRegion) return regionRelease(e, button, x, y);
-    if (e.tool.lineDraw) return finishLine(e, button, x, y);
-
-    if (e.tool.ChangeColor) changerRelease(e);
-    if (e.tool.rectDraw || e.tool.fillBoxDraw) {
-        finishRect(e, button, x, y);
-    } else if (e.tool.circleDraw || e.tool.fillCircleDraw) {
-        if (!finishEllipse(e, button)) return;
-    } else {
-        // Also a release whose press was elsewhere: the stroke is closed all the same.
-        if (e.tool.pixelDraw) freehandRelease(e);
-        return;
-    }
-    e.refresh();
+    handlersOf(e.tool.armed).release(e, button, x, y);
 }
 
 void Form1_MouseMove(Editor& e) {
     e.view.lblRGB.clear();
     e.view.lblMsePos.clear();
-    e.EnableSkinButt(QStringLiteral("Paste"), e.clipboard.hasPicture());
+    e.EnableSkinButt(); // Paste follows the clipboard
 }
 
 } // namespace pv

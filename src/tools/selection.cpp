@@ -17,7 +17,7 @@ void say(Editor& e, int index) {
 // Both corners as the pointer lies from the anchor; on the anchor's own row
 // or column (exactly) they stay as they were.
 void placeCorners(Editor& e, double x, double y) {
-    SelectionState& s = e.sel;
+    RegionDrag& s = e.tool.region;
     const int cw = e.doc.CellWidth, ch = e.doc.CellHeight;
     const QPoint p = pixelUnderPointer(e, x, y);
     const bool left = x < s.anchorX, right = x > s.anchorX;
@@ -32,7 +32,7 @@ void placeCorners(Editor& e, double x, double y) {
 
 // The move keeps the corners one unit inside the canvas's far edges.
 void clampCorners(Editor& e) {
-    SelectionState& s = e.sel;
+    RegionDrag& s = e.tool.region;
     const int w = int(e.view.picContainer.scaleWidth()), h = int(e.view.picContainer.scaleHeight());
     auto clamp = [](int& v, int last) {
         if (v < 0) v = 0;
@@ -45,7 +45,7 @@ void clampCorners(Editor& e) {
 }
 
 void placeFrame(Editor& e) {
-    const SelectionState& s = e.sel;
+    const RegionDrag& s = e.tool.region;
     Overlay& r = e.view.shRect;
     r.width = std::abs(s.XHi - s.XLo);
     r.height = std::abs(s.YHi - s.YLo);
@@ -71,8 +71,8 @@ void copyCanvasToPicMove(Editor& e, const QRect& units) {
 } // namespace
 
 void regionPress(Editor& e, int, double x, double y) {
-    SelectionState& s = e.sel;
-    e.tool.regionDrag = true;
+    RegionDrag& s = e.tool.region;
+    s.active = true;
     const QPoint p = pixelUnderPointer(e, x, y);
     s.anchorX = e.doc.CellWidth * p.x();
     s.anchorY = e.doc.CellHeight * p.y();
@@ -85,13 +85,14 @@ void regionPress(Editor& e, int, double x, double y) {
 void regionMove(Editor& e, int, double x, double y) {
     placeCorners(e, x, y);
     clampCorners(e);
-    if (e.tool.regionDrag) placeFrame(e);
+    if (e.tool.region.active) placeFrame(e);
 }
 
 void regionRelease(Editor& e, int, double, double) {
-    SelectionState& s = e.sel;
+    RegionDrag& s = e.tool.region;
+    SelectionState& sel = e.sel;
     Overlay& r = e.view.shRect;
-    if (e.tool.regionDrag) {
+    if (s.active) {
         e.doc.picReal.keepDrawing();
         e.view.picContainer.keepDrawing();
         e.dialogs.processEvents();
@@ -100,7 +101,7 @@ void regionRelease(Editor& e, int, double, double) {
         // The move stopped one unit short of the far edges; the last cell is whole again.
         if (s.XHi > e.doc.IconWidth * cw - cw) s.XHi = int(e.doc.IconWidth * cw);
         if (s.YHi > e.doc.IconHeight * ch - ch) s.YHi = int(e.doc.IconHeight * ch);
-        s.picClip = QRect(toInt16(r.left / cw), toInt16(r.top / ch),
+        sel.picClip = QRect(toInt16(r.left / cw), toInt16(r.top / ch),
                           toInt16(std::abs(s.XHi / cw - s.XLo / cw)),
                           toInt16(std::abs(s.YHi / ch - s.YLo / ch)));
         if (r.width < 2 || r.height < 2) {
@@ -115,24 +116,22 @@ void regionRelease(Editor& e, int, double, double) {
         m.height = r.height;
         copyCanvasToPicMove(e, units);
         m.visible = true;
-        s.xDelLo = toInt16(r.left / cw);
-        s.xdelHi = toInt16((r.left + r.width) / cw) - 1;
-        s.yDelLo = toInt16(r.top / ch);
-        s.ydelHi = toInt16((r.top + r.height) / ch) - 1;
+        sel.xDelLo = toInt16(r.left / cw);
+        sel.xdelHi = toInt16((r.left + r.width) / cw) - 1;
+        sel.yDelLo = toInt16(r.top / ch);
+        sel.ydelHi = toInt16((r.top + r.height) / ch) - 1;
     }
-    e.tool.regionDrag = false;
+    s.active = false;
     // The crawling frame lies just outside picMove.
     r.left -= 1;
     r.top -= 1;
     r.width += 2;
     r.height += 2;
-    const bool selected = selectionExists(e);
-    for (const char* name : {"Cut", "Copy", "Delete"}) e.EnableSkinButt(QString::fromLatin1(name), selected);
-    e.refresh();
+    e.refresh(); // Cut, Copy and Delete follow selectionExists
 }
 
 bool selectionExists(const Editor& e) {
-    return e.view.shRect.visible && !e.tool.regionDrag && !e.tool.okToMove;
+    return e.view.shRect.visible && !e.tool.region.active && !e.tool.okToMove();
 }
 
 bool picMoveHit(const Editor& e, double x, double y) {

@@ -57,7 +57,7 @@ void ellipsePreview(Editor& e, int button, double x, double y) {
 void finishLine(Editor& e, int button, double x, double y) {
     e.file.Modified = true;
     const Colour c = e.tool.buttonColour(button);
-    if (e.tool.lineOKDraw) {
+    if (e.tool.line.active) {
         const QPoint s = startPixel(e), p = pixelUnderPointer(e, x, y);
         const int bw = e.tool.BrushWidth;
         for (int i = -bw; i <= bw; ++i)
@@ -71,7 +71,7 @@ void finishLine(Editor& e, int button, double x, double y) {
     e.doc.picReal.keepDrawing();
     MyPaint(e);
     e.refresh();
-    e.tool.lineOKDraw = false;
+    e.tool.line.active = false;
     e.view.Line2.visible = false;
 }
 
@@ -79,7 +79,7 @@ void finishRect(Editor& e, int button, double x, double y) {
     e.file.Modified = true;
     const Colour c = e.tool.buttonColour(button);
     const QPoint s = startPixel(e), p = pixelUnderPointer(e, x, y);
-    if (e.tool.rectDraw) {
+    if (e.tool.armed == Tool::Rect) {
         e.view.Shape1.solid = false;
         e.dialogs.processEvents();
         const int bw = e.tool.BrushWidth;
@@ -87,12 +87,12 @@ void finishRect(Editor& e, int button, double x, double y) {
             for (int j = -bw; j <= bw; ++j)
                 e.doc.picReal.box(s.x() + j, s.y() + i, p.x() + j, p.y() + i, c);
         e.view.Shape1.visible = false;
-        e.tool.rectOKDraw = false;
+        e.tool.rect.active = false;
     }
-    if (e.tool.fillBoxDraw) {
+    if (e.tool.armed == Tool::FilledRect) {
         e.doc.picReal.fillBox(s.x(), s.y(), p.x(), p.y(), c); // one box whatever the brush
         e.view.Shape1.visible = false;
-        e.tool.rectOKDraw = false;
+        e.tool.rect.active = false;
     }
     commitShape(e);
 }
@@ -110,18 +110,18 @@ bool finishEllipse(Editor& e, int button) {
         e.doc.picReal.ellipse(s.x(), s.y(), w / 2.0, c, double(aspectTop) / aspectBottom);
         ++drawn;
     };
-    if (e.tool.circleDraw) {
+    if (e.tool.armed == Tool::Ellipse) {
         e.view.Shape1.solid = false;
         e.dialogs.processEvents();
         const int bw = e.tool.BrushWidth;
         for (int i = -bw; i <= bw; ++i)
             for (int j = -bw; j <= bw; ++j)
                 draw(h + i, w + j);
-    } else if (e.tool.fillCircleDraw) {
+    } else if (e.tool.armed == Tool::FilledEllipse) {
         draw(h, w);
     }
     e.view.Shape1.visible = false;
-    e.tool.circleOKDraw = false;
+    e.tool.ellipse.active = false;
     if (drawn == 0) {
         e.refresh(); // the hidden preview must disappear
         return false;

@@ -13,6 +13,7 @@ namespace {
 enum class Preview { None, Rect, FilledRect, Oval, FilledOval };
 
 struct ToolSetup {
+    Tool tool;
     const char* name; // tool-box name
     bool brushBox;    // frameBW shown
     Preview preview;
@@ -20,13 +21,35 @@ struct ToolSetup {
     bool focusCanvas = true; // all but the picker
 };
 
-// Steps shared by every tool button but the region tool; `setFlags` runs
-// between clearing the switches and setting up the preview.
-template <class SetFlags> void armTool(Editor& e, const ToolSetup& t, SetFlags setFlags) {
+// The region tool arms by steps of its own and takes only its name and cursor from here.
+constexpr ToolSetup setups[] = {
+    {Tool::Pencil, "Pencil", true, Preview::None, CursorTarget},
+    {Tool::Eraser, "Eraser", true, Preview::None, CursorRing},
+    {Tool::Line, "Line", true, Preview::None, CursorTarget},
+    {Tool::Flood, "Flood", false, Preview::None, CursorTarget},
+    {Tool::Rect, "Rect", true, Preview::Rect, CursorCross},
+    {Tool::FilledRect, "FilledRect", false, Preview::FilledRect, CursorCross},
+    {Tool::Ellipse, "Ellipse", true, Preview::Oval, CursorCross},
+    {Tool::FilledEllipse, "FilledEllipse", false, Preview::FilledOval, CursorCross},
+    {Tool::Text, "Text", false, Preview::None, CursorIBeam},
+    {Tool::Picker, "Picker", false, Preview::None, CursorTarget, false},
+    {Tool::Changer, "Changer", false, Preview::None, CursorTarget},
+    {Tool::Region, "Region", false, Preview::None, CursorCross},
+};
+
+const ToolSetup* setupOf(Tool tool) {
+    for (const ToolSetup& t : setups)
+        if (t.tool == tool) return &t;
+    return nullptr;
+}
+
+// The steps of every tool button but the region tool.
+void armTool(Editor& e, Tool tool) {
+    const ToolSetup& t = *setupOf(tool);
     dropFloatingPicture(e);
     e.view.frameBWVisible = t.brushBox;
     setSwitchesFalse(e);
-    setFlags();
+    e.tool.armed = t.tool;
     if (t.preview != Preview::None) {
         const bool solid = t.preview == Preview::FilledRect || t.preview == Preview::FilledOval;
         e.view.Shape1.oval = t.preview == Preview::Oval || t.preview == Preview::FilledOval;
@@ -35,7 +58,6 @@ template <class SetFlags> void armTool(Editor& e, const ToolSetup& t, SetFlags s
     }
     if (t.focusCanvas) e.focusCanvas();
     e.view.canvasCursor = t.cursor;
-    e.view.armedTool = QString::fromLatin1(t.name);
     // The keyboard focus then goes back to the main window, whose key preview
     // sees every key anyway; the view only needs to re-read the state.
     e.refresh();
@@ -46,22 +68,23 @@ template <class SetFlags> void armTool(Editor& e, const ToolSetup& t, SetFlags s
 void setSwitchesFalse(Editor& e) {
     // A pasted picture never dropped leaves the canvas as it found it, unless
     // a full redraw has already taken it away with the canvas's stored copy.
-    if (e.tool.okToMove && e.view.picContainer.hasPicture()) e.view.picContainer.clearDrawing();
-    e.tool.pixelDraw = e.tool.eraseIt = false;
-    e.tool.lineDraw = e.tool.rectDraw = e.tool.fillBoxDraw = false;
-    e.tool.circleDraw = e.tool.fillCircleDraw = false;
-    e.tool.floodDraw = e.tool.textDraw = e.tool.pickColor = e.tool.ChangeColor = false;
-    e.tool.selRegion = e.tool.okToMove = false;
+    if (e.tool.okToMove() && e.view.picContainer.hasPicture()) e.view.picContainer.clearDrawing();
+    e.tool.armed = Tool::None;
+    e.tool.region.active = e.tool.picture.active = false;
     e.view.Timer1Enabled = false;
     e.view.shRect.visible = false;
-    e.tool.regionDrag = e.tool.moveDrag = false;
     e.view.picMove.visible = false;
     e.view.picMovePicture.clearPicture();
     e.refresh();
 }
 
+QString toolBoxName(Tool tool) {
+    const ToolSetup* t = setupOf(tool == Tool::Pasted ? Tool::Region : tool);
+    return t ? QString::fromLatin1(t->name) : QString();
+}
+
 bool pictureFloats(const Editor& e) {
-    return e.tool.okToMove && e.sel.picCBmask.width() > 0;
+    return e.tool.okToMove() && e.sel.picCBmask.width() > 0;
 }
 
 void dropFloatingPicture(Editor& e) {
@@ -79,76 +102,34 @@ void dropFloatingPicture(Editor& e) {
     MyPaint(e);
     e.refresh();
     cmdRegion_Click(e);
-    e.tool.moveDrag = false;
 }
 
 void discardFloatingPicture(Editor& e) {
-    if (!e.tool.okToMove) return;
+    if (!e.tool.okToMove()) return;
     setSwitchesFalse(e); // the canvas as it was before the picture was laid
     cmdRegion_Click(e);
 }
 
-void cmdPencil_Click(Editor& e) {
-    armTool(e, {"Pencil", true, Preview::None, CursorTarget}, [&] { e.tool.pixelDraw = true; });
-}
-
-void cmdErase_Click(Editor& e) {
-    armTool(e, {"Eraser", true, Preview::None, CursorRing}, [&] {
-        e.tool.pixelDraw = true;
-        e.tool.eraseIt = true;
-    });
-}
-
-void cmdLine_Click(Editor& e) {
-    armTool(e, {"Line", true, Preview::None, CursorTarget}, [&] { e.tool.lineDraw = true; });
-}
-
-void cmdFlood_Click(Editor& e) {
-    armTool(e, {"Flood", false, Preview::None, CursorTarget}, [&] { e.tool.floodDraw = true; });
-}
-
-void cmdRect_Click(Editor& e) {
-    armTool(e, {"Rect", true, Preview::Rect, CursorCross}, [&] { e.tool.rectDraw = true; });
-}
-
-void cmdFillBox_Click(Editor& e) {
-    armTool(e, {"FilledRect", false, Preview::FilledRect, CursorCross},
-            [&] { e.tool.fillBoxDraw = true; });
-}
-
-void cmdCircleDraw_Click(Editor& e) {
-    armTool(e, {"Ellipse", true, Preview::Oval, CursorCross}, [&] { e.tool.circleDraw = true; });
-}
-
-void cmdFillCircleDraw_Click(Editor& e) {
-    armTool(e, {"FilledEllipse", false, Preview::FilledOval, CursorCross},
-            [&] { e.tool.fillCircleDraw = true; });
-}
-
-void cmdText_Click(Editor& e) {
-    armTool(e, {"Text", false, Preview::None, CursorIBeam}, [&] { e.tool.textDraw = true; });
-}
-
-void cmdPicker_Click(Editor& e) {
-    armTool(e, {"Picker", false, Preview::None, CursorTarget, false}, [&] { e.tool.pickColor = true; });
-}
-
-void cmdChanger_Click(Editor& e) {
-    armTool(e, {"Changer", false, Preview::None, CursorTarget}, [&] { e.tool.ChangeColor = true; });
-}
+void cmdPencil_Click(Editor& e) { armTool(e, Tool::Pencil); }
+void cmdErase_Click(Editor& e) { armTool(e, Tool::Eraser); }
+void cmdLine_Click(Editor& e) { armTool(e, Tool::Line); }
+void cmdFlood_Click(Editor& e) { armTool(e, Tool::Flood); }
+void cmdRect_Click(Editor& e) { armTool(e, Tool::Rect); }
+void cmdFillBox_Click(Editor& e) { armTool(e, Tool::FilledRect); }
+void cmdCircleDraw_Click(Editor& e) { armTool(e, Tool::Ellipse); }
+void cmdFillCircleDraw_Click(Editor& e) { armTool(e, Tool::FilledEllipse); }
+void cmdText_Click(Editor& e) { armTool(e, Tool::Text); }
+void cmdPicker_Click(Editor& e) { armTool(e, Tool::Picker); }
+void cmdChanger_Click(Editor& e) { armTool(e, Tool::Changer); }
 
 void cmdRegion_Click(Editor& e) {
     dropFloatingPicture(e);
-    // Nothing is selected until a region is dragged; the brush box keeps its state.
-    e.EnableSkinButt(QStringLiteral("Cut"), false);
-    e.EnableSkinButt(QStringLiteral("Copy"), false);
-    e.EnableSkinButt(QStringLiteral("Delete"), false);
+    // Nothing is selected until a region is dragged, so Cut, Copy and Delete
+    // are off; the brush box keeps its state.
     setSwitchesFalse(e);
-    e.view.canvasCursor = CursorCross;
-    e.tool.selRegion = true;
+    e.view.canvasCursor = setupOf(Tool::Region)->cursor;
+    e.tool.armed = Tool::Region;
     e.view.Timer1Enabled = true;
-    e.tool.moveDrag = false;
-    e.view.armedTool = QStringLiteral("Region");
     e.refresh();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Arming the canvas tools: one set of flags per tool, the brush box, the
-// preview shape's form and the canvas cursor. The toolbar, the hot keys and
-// start-up all arm tools through these Click handlers.
+// Arming the canvas tools: the armed tool, the brush box, the preview
+// shape's form and the canvas cursor. The toolbar, the hot keys and start-up
+// all arm tools through these Click handlers.
 
 #include "document/editor.h"
 
@@ -17,10 +17,15 @@ enum CanvasCursor {
     CursorHand = 5
 };
 
-// Clears every tool flag, stops the crawl, hides the selection frame and the
-// floating selection, and takes a pasted picture not yet dropped off the
-// canvas. The drag flags of a stroke or shape in progress stay.
+// Disarms the tool (Tool::None until one is armed), ends a region or
+// picture drag, stops the crawl, hides the selection frame and the floating
+// selection, and takes a pasted picture not yet dropped off the canvas. A
+// stroke or shape in progress keeps its drag.
 void setSwitchesFalse(Editor& e);
+
+// The tool-box name of the button shown pressed for `tool` ("Pencil"); a
+// floating picture is the region tool's. Empty for Tool::None.
+QString toolBoxName(Tool tool);
 
 // Whether a pasted picture floats over the canvas, not yet dropped.
 bool pictureFloats(const Editor& e);

@@ -122,20 +122,21 @@ void TestCommands::toolbar() {
 void TestCommands::keysAndButtonsRunTheirRows() {
     EditorFixture f;
     HotKeys(f.editor, 'R', 1);
-    QCOMPARE(f.editor.view.armedTool, QString("FilledRect"));
+    QCOMPARE(toolBoxName(f.editor.tool.armed), QString("FilledRect"));
     skinButtonClicked(f.editor, "Line");
-    QCOMPARE(f.editor.view.armedTool, QString("Line"));
+    QCOMPARE(toolBoxName(f.editor.tool.armed), QString("Line"));
 }
 
+// Paste is off while the clipboard holds no picture.
 void TestCommands::disabledButtonIgnoresClicks() {
-    EditorFixture f;
-    f.editor.view.armedTool = QStringLiteral("Start");
-    f.editor.EnableSkinButt("Pencil", false);
-    skinButtonClicked(f.editor, "Pencil");
-    QCOMPARE(f.editor.view.armedTool, QString("Start"));
-    f.editor.EnableSkinButt("Pencil", true);
-    skinButtonClicked(f.editor, "Pencil");
-    QCOMPARE(f.editor.view.armedTool, QString("Pencil"));
+    EditorFixture f(cmdPencil_Click);
+    skinButtonClicked(f.editor, "Paste");
+    QCOMPARE(f.editor.tool.armed, Tool::Pencil);
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    f.clipboard.setPicture(picture);
+    skinButtonClicked(f.editor, "Paste");
+    QCOMPARE(f.editor.tool.armed, Tool::Pasted);
 }
 
 void TestCommands::undoRedoButtonsFollowHistory() {
@@ -147,7 +148,6 @@ void TestCommands::undoRedoButtonsFollowHistory() {
     const auto drawn = e.doc.picReal.pixels();
 
     e.view.cmdUndoVisible = false; // as after an extracted icon: hidden whatever the counts
-    e.EnableSkinButt("Undo", true);
     skinButtonClicked(e, "Undo");
     QCOMPARE(e.doc.picReal.pixels(), drawn);
 
@@ -278,7 +278,7 @@ void TestCommands::keysEndAFloatingPicture() {
 
     HotKeys(e, key, 0);
 
-    QVERIFY(!e.tool.okToMove && e.tool.selRegion);
+    QVERIFY(!e.tool.okToMove() && e.tool.selRegion());
     QCOMPARE(e.doc.picReal.pixel(3, 2), red);
     QCOMPARE(e.doc.picReal.pixel(0, 0), dropped ? red : blank);
     QCOMPARE(e.history.UndoSteps.size(), steps + (dropped ? 2 : 1));

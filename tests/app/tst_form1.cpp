@@ -1,17 +1,22 @@
 // The main window's wiring: start-up state, language switching, menus and
 // shortcuts, the canvas mapping, closing, and the start-up rules.
 
+#include "app/command_table.h"
 #include "app/form1.h"
 #include "app/program_icon.h"
 #include "app/startup_rules.h"
 #include "document/canvas.h"
 #include "document/history.h"
+#include "edit/clipboard_commands.h"
 #include "tools/readouts.h"
 #include "document/recent_files.h"
 #include "formats/ico_codec.h"
 #include "support/main_window.h"
 #include "formats/whole_file.h"
 #include "support/scripted_dialogs.h"
+#include "tools/pointer.h"
+#include "tools/tool_state.h"
+#include "tools/undo_commands.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -207,12 +212,90 @@ private slots:
         QTest::keyClick(&w.form, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.editor.doc.picReal.pixel(0, 0), RGB(255, 0, 0));
         QTest::keyClick(&w.form, Qt::Key_E);
-        QVERIFY(w.editor.tool.eraseIt);
+        QVERIFY(w.editor.tool.eraseIt());
         QVERIFY(w.form.skinButton("Eraser")->isChecked());
         QTest::keyClick(&w.form, Qt::Key_P, Qt::ShiftModifier);
-        QVERIFY(w.editor.tool.pickColor);
+        QVERIFY(w.editor.tool.pickColor());
         w.form.skinButton("Line")->click();
-        QVERIFY(w.editor.tool.lineDraw);
+        QVERIFY(w.editor.tool.lineDraw());
+    }
+
+    // Each toolbar and tool box button shows its row's rule, state by state;
+    // the six that have rules as listed, the Undo button apart from Edit > Undo.
+    void buttonsShowTheirRows_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("buttonsOn");   // of Undo, Redo, Cut, Copy, Paste, Delete
+        QTest::addColumn<QStringList>("editItemsOn"); // Edit items 0, 1, 3, 4, 5, 7 by number
+        const QStringList none;
+        QTest::newRow("start-up") << 0 << none << none;
+        QTest::newRow("a stroke") << 1 << QStringList{"Undo"} << QStringList{"0"};
+        QTest::newRow("undone") << 2 << QStringList{"Redo"} << QStringList{"1"};
+        QTest::newRow("a picture on the clipboard") << 3 << QStringList{"Paste"} << QStringList{"5"};
+        QTest::newRow("a region selected") << 4 << QStringList{"Cut", "Copy", "Delete"}
+                                           << QStringList{"3", "4", "7"};
+        QTest::newRow("a region being dragged") << 5 << none << none;
+        QTest::newRow("a pasted picture floating") << 6 << QStringList{"Paste"} << QStringList{"5"};
+        QTest::newRow("a selection, then the pencil") << 7 << none << none;
+        QTest::newRow("Undo hidden, as after an extracted icon") << 8 << none << QStringList{"0"};
+    }
+
+    void buttonsShowTheirRows() {
+        QFETCH(int, state);
+        QFETCH(QStringList, buttonsOn);
+        QFETCH(QStringList, editItemsOn);
+        MemorySettings settings;
+        Window w(settings);
+        QVERIFY(w.form.startUp({}));
+        Editor& e = w.editor;
+        QImage picture(2, 2, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        auto stroke = [&] {
+            picContainer_MouseDown(e, 1, 0, 5, 5);
+            picContainer_MouseUp(e, 1, 0, 5, 5);
+        };
+        auto selectRegion = [&] {
+            cmdRegion_Click(e);
+            picContainer_MouseDown(e, 1, 0, 15, 15);
+            picContainer_MouseMove(e, 1, 0, 55, 45);
+            picContainer_MouseUp(e, 1, 0, 55, 45);
+        };
+        switch (state) {
+        case 1: stroke(); break;
+        case 2: stroke(); editUndo(e); break;
+        case 3: w.clipboard.setPicture(picture); break;
+        case 4: selectRegion(); break;
+        case 5:
+            cmdRegion_Click(e);
+            picContainer_MouseDown(e, 1, 0, 15, 15);
+            picContainer_MouseMove(e, 1, 0, 55, 45);
+            break;
+        case 6:
+            w.clipboard.setPicture(picture);
+            editPaste(e);
+            break;
+        case 7: selectRegion(); cmdPencil_Click(e); break;
+        case 8:
+            stroke();
+            e.view.cmdUndoVisible = false;
+            e.refresh();
+            break;
+        default: break;
+        }
+        const QStringList ruled{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete"};
+        int buttons = 0;
+        for (const Command& c : commandTable()) {
+            if (!c.button) continue;
+            ++buttons;
+            const QString name = QString::fromLatin1(c.button);
+            const bool on = !ruled.contains(name) || buttonsOn.contains(name);
+            QCOMPARE(w.form.skinButton(name)->isEnabled(), isCommandEnabled(c, e));
+            QVERIFY2(w.form.skinButton(name)->isEnabled() == on, c.button);
+        }
+        QCOMPARE(buttons, 30);
+        for (const char* item : {"0", "1", "3", "4", "5", "7"})
+            QVERIFY2(w.form.action(QStringLiteral("MnuEditOpts_") + item)->isEnabled() ==
+                         editItemsOn.contains(QLatin1String(item)),
+                     item);
     }
 
     void closingAsksAboutUnsavedWork() {
@@ -246,7 +329,7 @@ private slots:
         QCOMPARE(w.editor.file.lblPath, path);
         QCOMPARE(w.form.windowTitle(), QStringLiteral("a b.ico - Pixelvane"));
         QVERIFY(!w.editor.file.Modified);
-        QVERIFY(w.editor.tool.pixelDraw);
+        QVERIFY(w.editor.tool.pixelDraw());
     }
 
     void commandLinePath_data() {

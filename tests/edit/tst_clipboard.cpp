@@ -63,8 +63,8 @@ struct Snapshot {
     explicit Snapshot(const Editor& e)
         : image(e.doc.picReal.pixels()), canvas(e.view.picContainer.pixels()),
           pasted(e.sel.picCB.pixels()), undo(e.history.UndoSteps.size()),
-          redo(e.history.RedoSteps.size()), modified(e.file.Modified), okToMove(e.tool.okToMove),
-          selRegion(e.tool.selRegion), pixelDraw(e.tool.pixelDraw), frame(e.view.shRect.visible),
+          redo(e.history.RedoSteps.size()), modified(e.file.Modified), okToMove(e.tool.okToMove()),
+          selRegion(e.tool.selRegion()), pixelDraw(e.tool.pixelDraw()), frame(e.view.shRect.visible),
           picMove(e.view.picMove.visible), clipboard(e.clipboard.picture()) {}
 
     bool operator==(const Snapshot& o) const {
@@ -143,9 +143,8 @@ void TestClipboard::cutThenUndo() {
         }
     QCOMPARE(cellColour(e, 4, 4), Transparent);
     QVERIFY(e.file.Modified);
-    QVERIFY(e.tool.selRegion && !selectionExists(e));
-    QVERIFY(e.isSkinButtonEnabled("Paste"));
-    for (const char* b : {"Cut", "Copy", "Delete"}) QVERIFY(!e.isSkinButtonEnabled(b));
+    QVERIFY(e.tool.selRegion() && !selectionExists(e));
+    QVERIFY(clipboardHoldsPicture(e)); // Paste on, Cut, Copy and Delete off
 
     UndoStep(e);
     QVERIFY(e.doc.picReal.pixels() == image);
@@ -253,11 +252,9 @@ void TestClipboard::nothingToPaste() {
 
     f.clipboard.setPicture(filled(1, 1, Red));
     QVERIFY(clipboardHoldsPicture(e));
-    updateEditButtons(e);
-    QVERIFY(e.isSkinButtonEnabled("Paste"));
     editClearClipboard(e);
     QVERIFY(!f.clipboard.hasPicture());
-    QVERIFY(!e.isSkinButtonEnabled("Paste"));
+    QVERIFY(!clipboardHoldsPicture(e));
 }
 
 void TestClipboard::cancelSelect() {
@@ -267,8 +264,8 @@ void TestClipboard::cancelSelect() {
     select(e, {35, 35}, {72, 58});
     editCancelSelect(e);
     QVERIFY(!e.view.shRect.visible && !e.view.picMove.visible);
-    QVERIFY(e.tool.selRegion && e.view.Timer1Enabled); // the tool stays armed
-    for (const char* b : {"Cut", "Copy", "Delete"}) QVERIFY(!e.isSkinButtonEnabled(b));
+    QVERIFY(e.tool.selRegion() && e.view.Timer1Enabled); // the tool stays armed
+    QVERIFY(!selectionExists(e)); // Cut, Copy and Delete off
     select(e, {35, 35}, {72, 58}); // and selects again
     QVERIFY(selectionExists(e));
 }
@@ -297,7 +294,7 @@ void TestClipboard::pasteFloatsAtTopLeft() {
     editPaste(e);
 
     QCOMPARE(f.dialogs.imports.size(), std::size_t(1));
-    QVERIFY(e.tool.okToMove && e.tool.selRegion && e.file.Modified);
+    QVERIFY(e.tool.okToMove() && e.tool.selRegion() && e.file.Modified);
     const Overlay& m = e.view.picMove;
     QVERIFY(!m.visible);
     QCOMPARE(QRectF(m.left, m.top, m.width, m.height), QRectF(QPointF(4, 4), picMove));
@@ -333,7 +330,7 @@ void TestClipboard::pasteDropUndo() {
             QCOMPARE(e.doc.picReal.pixel(x, y), red ? Red : image[std::size_t(y * 32 + x)]);
         }
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
-    QVERIFY(e.tool.selRegion && !e.tool.okToMove);
+    QVERIFY(e.tool.selRegion() && !e.tool.okToMove());
     UndoStep(e);
     QVERIFY(e.doc.picReal.pixels() == image);
 }
@@ -406,7 +403,7 @@ void TestClipboard::largerThanImage() {
         QCOMPARE(e.sel.picCB.width(), 3);
         return;
     }
-    QVERIFY(e.tool.okToMove && e.file.Modified);
+    QVERIFY(e.tool.okToMove() && e.file.Modified);
     QCOMPARE(QSize(e.sel.picCB.width(), e.sel.picCB.height()), pasted);
     QCOMPARE(e.sel.picCB.pixel(0, 0), Green);
     QCOMPARE(QSizeF(e.view.picMove.width, e.view.picMove.height), QSizeF(pasted * 10));
@@ -462,10 +459,10 @@ void TestClipboard::pasteReusesPreviousPicture() {
     editCancelSelect(e); // discards the floating picture, keeps its set
     f.clipboard.clear();
     editPaste(e); // the rule: no picture on the clipboard
-    QVERIFY(!e.tool.okToMove);
+    QVERIFY(!e.tool.okToMove());
 
     PasteFromClipboard(e); // the pop-up's Paste floats the previous picture again
-    QVERIFY(e.tool.okToMove);
+    QVERIFY(e.tool.okToMove());
     QCOMPARE(cellColour(e, 1, 1), Blue);
     picContainer_MouseDown(e, 1, 0, 5, 5);
     picContainer_MouseUp(e, 1, 0, 5, 5);
@@ -518,8 +515,8 @@ void TestClipboard::floatingPictureDroppedBefore() {
 
     QVERIFY(e.history.UndoSteps.size() > steps);
     QVERIFY(e.history.UndoSteps[steps].picture() == stamped);
-    QCOMPARE(e.tool.okToMove, command == Command(editPaste)); // the new paste floats
-    QVERIFY(!e.tool.moveDrag);
+    QCOMPARE(e.tool.okToMove(), command == Command(editPaste)); // the new paste floats
+    QVERIFY(!e.tool.picture.active);
 }
 
 void TestClipboard::cancelSelectDiscardsFloatingPicture() {
@@ -534,7 +531,7 @@ void TestClipboard::cancelSelectDiscardsFloatingPicture() {
 
     MnuEditOpts_Click(e, 9);
 
-    QVERIFY(!e.tool.okToMove && !e.view.shRect.visible && e.tool.selRegion);
+    QVERIFY(!e.tool.okToMove() && !e.view.shRect.visible && e.tool.selRegion());
     QVERIFY(e.doc.picReal.pixels() == image);
     QVERIFY(e.view.picContainer.pixels() == canvas);
     QCOMPARE(e.history.UndoSteps.size(), steps);

@@ -265,7 +265,7 @@ void TestFilters::floatingPictureIsDroppedFirst() {
 
     cmdInverse_Click(e);
 
-    QVERIFY(!e.tool.okToMove);
+    QVERIFY(!e.tool.okToMove());
     QCOMPARE(e.history.UndoSteps.size(), steps + 2); // the drop, then the filter
     QCOMPARE(e.doc.picReal.pixel(1, 1), RGB(255, 255, 55));
     QCOMPARE(e.doc.picReal.pixel(2, 2), RGB(155, 155, 155)); // the whole image
@@ -308,7 +308,7 @@ void TestFilters::workArea() {
     Editor& e = f.editor;
     select(e, selected.x0, selected.y0, selected.x1, selected.y1);
     e.view.shRect.visible = frameShown;
-    e.tool.okToMove = pasteFloats;
+    if (pasteFloats) e.tool.armed = Tool::Pasted;
     e.sel.picCB = Surface(3, 2, 0);
     QCOMPARE(filterArea(e), expected);
 }

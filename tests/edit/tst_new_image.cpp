@@ -59,8 +59,8 @@ void TestNewImage::blankImageOfTheSameSize() {
     QCOMPARE(e.file.caption, QStringLiteral("Untitled - Pixelvane"));
     QCOMPARE(e.file.txtTitle, QStringLiteral("Untitled"));
     QVERIFY(!e.view.shRect.visible);
-    QVERIFY(!e.tool.selRegion);
-    QVERIFY(e.tool.pixelDraw); // the pencil armed
+    QVERIFY(!e.tool.selRegion());
+    QVERIFY(e.tool.pixelDraw()); // the pencil armed
 }
 
 void TestNewImage::cancelledAtThePromptChangesNothing() {

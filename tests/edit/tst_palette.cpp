@@ -125,8 +125,8 @@ void TestPalette::moreColors() {
     QCOMPARE(f.editor.tool.PicMseColor, left);
     QCOMPARE(f.editor.tool.PicMseColorR, right);
     // The eraser stays armed and still erases with the new colours.
-    QVERIFY(f.editor.tool.eraseIt);
-    QCOMPARE(f.editor.view.armedTool, QStringLiteral("Eraser"));
+    QVERIFY(f.editor.tool.eraseIt());
+    QCOMPARE(toolBoxName(f.editor.tool.armed), QStringLiteral("Eraser"));
     f.editor.doc.picReal.setPixel(3, 4, RGB(9, 9, 9));
     picContainer_MouseDown(f.editor, button, 0, 35, 45);
     picContainer_MouseUp(f.editor, button, 0, 35, 45);

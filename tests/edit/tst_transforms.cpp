@@ -136,7 +136,7 @@ void TestTransforms::selectionDroppedFirst() {
 
     QVERIFY(!e.view.shRect.visible);
     QVERIFY(!e.view.picMove.visible);
-    QVERIFY(e.tool.selRegion); // the region tool stays armed
+    QVERIFY(e.tool.selRegion()); // the region tool stays armed
     // The whole image flipped, not the selected block.
     QCOMPARE(e.doc.picReal.pixel(0, 0), RGB(31, 0, 7));
     QCOMPARE(e.doc.picReal.pixel(31, 31), RGB(0, 31, 7));

@@ -145,7 +145,7 @@ void TestOpen::opensAtItsSize() {
         QCOMPARE(f.e.file.caption, documentName + " - Pixelvane");
     }
     QCOMPARE(f.e.doc.lblD, QStringLiteral(" m2 =%1 ; m3 = %2").arg(w).arg(h));
-    QVERIFY(f.e.tool.pixelDraw);
+    QVERIFY(f.e.tool.pixelDraw());
     QVERIFY(!f.e.file.Modified);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1)); // the history starts afresh
     QCOMPARE(f.e.file.RecentFileList.at(0), file);               // the file as opened
@@ -268,8 +268,7 @@ void TestOpen::openCommand() {
     QCOMPARE(f.d.fileRequests.at(0).filter, openFilter(f.e));
     QVERIFY(f.d.fileRequests.at(0).mustExist);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1));
-    QVERIFY(!f.e.view.cmdUndoVisible);
-    QVERIFY(!f.e.isSkinButtonEnabled("Undo"));
+    QVERIFY(!f.e.view.cmdUndoVisible); // the Undo button's rule
     QVERIFY(!f.e.file.Modified);
     QCOMPARE(int(f.e.doc.IconWidth), 16);
     QCOMPARE(f.s.read(DialogSection, OpenDirKey), f.dir.path() + '/');

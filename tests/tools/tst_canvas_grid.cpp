@@ -123,7 +123,7 @@ void TestCanvasGrid::strokePaintsWhatTheRedrawShows() {
     Editor& e = f.editor;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            e.tool.penColor = pixelColour(x, y);
+            e.tool.freehand.penColor = pixelColour(x, y);
             stampBrush(e, x, y);
         }
     const std::vector<Colour> painted = e.view.picContainer.pixels();
@@ -135,7 +135,7 @@ void TestCanvasGrid::strokePaintsWhatTheRedrawShows() {
                     QFAIL(qPrintable(QStringLiteral("canvas pixel %1, %2 differs from the redraw").arg(x).arg(y)));
     }
     // Stamps beyond the image leave the canvas alone, the far grid line too.
-    e.tool.penColor = RGB(250, 1, 1);
+    e.tool.freehand.penColor = RGB(250, 1, 1);
     for (int k = -2; k <= std::max(width, height) + 1; ++k) {
         stampBrush(e, width, k);
         stampBrush(e, k, height);

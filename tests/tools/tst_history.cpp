@@ -89,10 +89,8 @@ void TestHistory::availability() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     auto check = [&](bool undo, bool redo) {
-        QCOMPARE(e.view.cmdUndoVisible, undo);
-        QCOMPARE(e.isSkinButtonEnabled("Undo"), undo);
+        QCOMPARE(e.view.cmdUndoVisible, undo); // the rules of the Undo and Redo buttons
         QCOMPARE(e.view.cmdRedoVisible, redo);
-        QCOMPARE(e.isSkinButtonEnabled("Redo"), redo);
     };
     check(false, false);
     dab(e, 0, 0, RGB(1, 2, 3));

@@ -130,17 +130,17 @@ void TestSelection::region() {
     const std::vector<Colour> before = e.view.picContainer.pixels();
 
     picContainer_MouseDown(e, 1, 0, from.x(), from.y());
-    QVERIFY(e.tool.regionDrag);
+    QVERIFY(e.tool.region.active);
     QVERIFY(!selectionExists(e));
     picContainer_MouseMove(e, 1, 0, to.x(), to.y());
-    QCOMPARE(QRect(QPoint(e.sel.XLo, e.sel.YLo), QPoint(e.sel.XHi, e.sel.YHi)), corners);
+    QCOMPARE(QRect(QPoint(e.tool.region.XLo, e.tool.region.YLo), QPoint(e.tool.region.XHi, e.tool.region.YHi)), corners);
     QVERIFY(e.view.shRect.visible);
     QCOMPARE(QRectF(e.view.shRect.left, e.view.shRect.top, e.view.shRect.width, e.view.shRect.height),
              QRectF(frame));
     QVERIFY(!selectionExists(e)); // not while the drag lasts
     picContainer_MouseUp(e, 1, 0, to.x(), to.y());
 
-    QVERIFY(!e.tool.regionDrag);
+    QVERIFY(!e.tool.region.active);
     QVERIFY(selectionExists(e));
     QCOMPARE(QRect(QPoint(e.sel.xDelLo, e.sel.yDelLo), QPoint(e.sel.xdelHi, e.sel.ydelHi)), pixels);
     QCOMPARE(e.sel.picClip, clip);
@@ -151,7 +151,6 @@ void TestSelection::region() {
     const Overlay& r = e.view.shRect;
     QCOMPARE(QRectF(r.left, r.top, r.width, r.height), QRectF(frame.adjusted(-1, -1, 1, 1)));
     QVERIFY(e.view.Timer1Enabled);
-    for (const char* b : {"Cut", "Copy", "Delete"}) QVERIFY(e.isSkinButtonEnabled(b));
     QCOMPARE(f.dialogs.messages.size(), std::size_t(0));
 
     // picMove shows the canvas under it, grid lines included, pixel for pixel.
@@ -200,8 +199,7 @@ void TestSelection::tooSmall() {
     QVERIFY(f.dialogs.messages[0].buttons == Dialogs::Buttons::Ok);
     QVERIFY(!selectionExists(e));
     QVERIFY(!e.view.shRect.visible && !e.view.picMove.visible);
-    QVERIFY(e.tool.selRegion && !e.tool.regionDrag && e.view.Timer1Enabled);
-    for (const char* b : {"Cut", "Copy", "Delete"}) QVERIFY(!e.isSkinButtonEnabled(b));
+    QVERIFY(e.tool.selRegion() && !e.tool.region.active && e.view.Timer1Enabled);
     QCOMPARE(e.history.UndoSteps.size(), steps);
 }
 
@@ -290,7 +288,7 @@ void TestSelection::pastedDrag() {
 
     floatPastedPicture(e, picture);
     picContainer_MouseDown(e, 1, 0, 5, 5);
-    QVERIFY(e.tool.moveDrag);
+    QVERIFY(e.tool.picture.active);
     for (const QPointF& p : moves) picContainer_MouseMove(e, 1, 0, p.x(), p.y());
     if (!moves.isEmpty() && dropPixel.x() > -50 && dropPixel.y() < 50) {
         // The preview sits where the drop will stamp.
@@ -311,7 +309,7 @@ void TestSelection::pastedDrag() {
         }
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
     QCOMPARE(cellColour(e, 31, 31), e.doc.picReal.pixel(31, 31)); // the canvas redrawn
-    QVERIFY(e.tool.selRegion && !e.tool.okToMove && !e.tool.moveDrag);
+    QVERIFY(e.tool.selRegion() && !e.tool.okToMove() && !e.tool.picture.active);
     QCOMPARE(e.sel.picCB.width(), 0);
     QVERIFY(!e.view.shRect.visible);
 
@@ -367,7 +365,7 @@ void TestSelection::toolChangeDropsPicture() {
     picContainer_MouseMove(e, 1, 0, 45, 45); // shows at pixel (4, 4)
 
     cmdPencil_Click(e);
-    QVERIFY(!e.tool.okToMove && !e.tool.moveDrag && !e.view.shRect.visible && e.tool.pixelDraw);
+    QVERIFY(!e.tool.okToMove() && !e.tool.picture.active && !e.view.shRect.visible && e.tool.pixelDraw());
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {

@@ -83,7 +83,7 @@ void TestShapes::previews() {
     picContainer_MouseMove(e, 1, 0, 50, 50);
     QCOMPARE(e.view.Line2.x2, 50.0);
     QVERIFY(!e.view.Shape1.visible);
-    e.tool.lineOKDraw = false;
+    e.tool.line.active = false;
 
     picContainer_MouseDown(e, 1, 0, 100, 100);
     picContainer_MouseMove(e, 1, 0, 40, 130); // left and down of the press
@@ -108,7 +108,7 @@ void TestShapes::lineBand() {
     const auto pixels = drawnPixels(e);
     QCOMPARE(pixels.size(), 11 * 3);
     QCOMPARE(bounds(pixels), QRect(QPoint(1, 2), QPoint(11, 4)));
-    QVERIFY(!e.tool.lineOKDraw && !e.view.Line2.visible);
+    QVERIFY(!e.tool.line.active && !e.view.Line2.visible);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
     QCOMPARE(e.view.picContainer.pixel(15, 25), Red); // canvas redrawn
 }
@@ -160,7 +160,7 @@ void TestShapes::rectangleEitherWay() {
     QCOMPARE(down.editor.doc.picReal.pixel(4, 5), Red);
     QCOMPARE(down.editor.doc.picReal.pixel(12, 9), Red);
     QCOMPARE(down.editor.doc.picReal.pixel(8, 7) == Red, tool == 1);
-    QVERIFY(!down.editor.view.Shape1.visible && !down.editor.tool.rectOKDraw);
+    QVERIFY(!down.editor.view.Shape1.visible && !down.editor.tool.rect.active);
     QCOMPARE(down.editor.history.UndoSteps.size(), std::size_t(2));
 }
 
@@ -213,7 +213,7 @@ void TestShapes::ellipse() {
     QCOMPARE(pixels.size(), count);
     for (const QPoint& p : pixels)
         QCOMPARE(e.doc.picReal.pixel(p.x(), p.y()), Yellow);
-    QVERIFY(!e.view.Shape1.visible && !e.tool.circleOKDraw);
+    QVERIFY(!e.view.Shape1.visible && !e.tool.ellipse.active);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
     const QPoint left = pixels.front(); // canvas redrawn
     QCOMPARE(e.view.picContainer.pixel(left.x() * 10 + 5, left.y() * 10 + 5), Yellow);
@@ -250,7 +250,7 @@ void TestShapes::ellipseWithoutAnyCopy() {
     picContainer_MouseUp(e, 1, 0, 0, 0);
     QVERIFY(drawnPixels(e).isEmpty());
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
-    QVERIFY(!e.view.Shape1.visible && !e.tool.circleOKDraw);
+    QVERIFY(!e.view.Shape1.visible && !e.tool.ellipse.active);
     QVERIFY(!e.view.cmdUndoVisible);
 }
 

@@ -4,6 +4,7 @@
 #include "document/canvas.h"
 #include "support/editor_fixture.h"
 #include "tools/pointer.h"
+#include "tools/selection.h"
 #include "tools/tool_state.h"
 
 #include <QSignalSpy>
@@ -29,33 +30,25 @@ int changedPixels(const Editor& e, Colour background = Transparent) {
 struct ToolRow {
     void (*click)(Editor&);
     const char* name;
-    bool ToolFlags::*flag;
-    bool eraser, brushBox, hasPreview, oval, solid;
+    Tool tool;
+    bool brushBox, hasPreview, oval, solid;
     int cursor;
     bool focusesCanvas;
 };
 
 const ToolRow toolRows[] = {
-    {cmdPencil_Click, "Pencil", &ToolFlags::pixelDraw, false, true, false, false, false, 0, true},
-    {cmdErase_Click, "Eraser", &ToolFlags::pixelDraw, true, true, false, false, false, 1, true},
-    {cmdLine_Click, "Line", &ToolFlags::lineDraw, false, true, false, false, false, 0, true},
-    {cmdFlood_Click, "Flood", &ToolFlags::floodDraw, false, false, false, false, false, 0, true},
-    {cmdRect_Click, "Rect", &ToolFlags::rectDraw, false, true, true, false, false, 2, true},
-    {cmdFillBox_Click, "FilledRect", &ToolFlags::fillBoxDraw, false, false, true, false, true, 2,
-     true},
-    {cmdCircleDraw_Click, "Ellipse", &ToolFlags::circleDraw, false, true, true, true, false, 2, true},
-    {cmdFillCircleDraw_Click, "FilledEllipse", &ToolFlags::fillCircleDraw, false, false, true, true,
-     true, 2, true},
-    {cmdText_Click, "Text", &ToolFlags::textDraw, false, false, false, false, false, 4, true},
-    {cmdPicker_Click, "Picker", &ToolFlags::pickColor, false, false, false, false, false, 0, false},
-    {cmdChanger_Click, "Changer", &ToolFlags::ChangeColor, false, false, false, false, false, 0, true},
+    {cmdPencil_Click, "Pencil", Tool::Pencil, true, false, false, false, 0, true},
+    {cmdErase_Click, "Eraser", Tool::Eraser, true, false, false, false, 1, true},
+    {cmdLine_Click, "Line", Tool::Line, true, false, false, false, 0, true},
+    {cmdFlood_Click, "Flood", Tool::Flood, false, false, false, false, 0, true},
+    {cmdRect_Click, "Rect", Tool::Rect, true, true, false, false, 2, true},
+    {cmdFillBox_Click, "FilledRect", Tool::FilledRect, false, true, false, true, 2, true},
+    {cmdCircleDraw_Click, "Ellipse", Tool::Ellipse, true, true, true, false, 2, true},
+    {cmdFillCircleDraw_Click, "FilledEllipse", Tool::FilledEllipse, false, true, true, true, 2, true},
+    {cmdText_Click, "Text", Tool::Text, false, false, false, false, 4, true},
+    {cmdPicker_Click, "Picker", Tool::Picker, false, false, false, false, 0, false},
+    {cmdChanger_Click, "Changer", Tool::Changer, false, false, false, false, 0, true},
 };
-
-bool ToolFlags::*const toolFlags[] = {
-    &ToolFlags::pixelDraw,   &ToolFlags::eraseIt,    &ToolFlags::lineDraw,       &ToolFlags::rectDraw,
-    &ToolFlags::fillBoxDraw, &ToolFlags::circleDraw, &ToolFlags::fillCircleDraw, &ToolFlags::floodDraw,
-    &ToolFlags::textDraw,    &ToolFlags::pickColor,  &ToolFlags::ChangeColor,    &ToolFlags::selRegion,
-    &ToolFlags::okToMove};
 
 void press(Editor& e, int button, double x, double y) {
     picContainer_MouseDown(e, button, 0, x, y);
@@ -119,12 +112,11 @@ void TestTools::toolButtons() {
     const ToolRow& t = toolRows[row];
     EditorFixture f;
     Editor& e = f.editor;
-    // Everything set beforehand: only the tool's own flags may survive.
-    for (auto flag : toolFlags)
-        e.tool.*flag = true;
-    e.tool.canDraw = e.tool.lineOKDraw = e.tool.rectOKDraw = e.tool.circleOKDraw = true;
+    // A floating picture armed beforehand, the state with the most flags.
+    e.tool.armed = Tool::Pasted;
+    e.tool.freehand.active = e.tool.line.active = e.tool.rect.active = e.tool.ellipse.active = true;
     e.view.Timer1Enabled = e.view.shRect.visible = e.view.picMove.visible = true;
-    e.tool.regionDrag = e.tool.moveDrag = true;
+    e.tool.region.active = e.tool.picture.active = true;
     e.view.frameBWVisible = !t.brushBox;
     e.view.Shape1.oval = !t.oval;
     e.view.Shape1.solid = !t.solid;
@@ -133,17 +125,14 @@ void TestTools::toolButtons() {
 
     t.click(e);
 
-    for (auto flag : toolFlags) {
-        const bool expected = flag == t.flag || (flag == &ToolFlags::eraseIt && t.eraser);
-        QCOMPARE(e.tool.*flag, expected);
-    }
+    QCOMPARE(e.tool.armed, t.tool);
     // Drags in progress are not the tool button's business.
-    QVERIFY(e.tool.canDraw && e.tool.lineOKDraw && e.tool.rectOKDraw && e.tool.circleOKDraw);
+    QVERIFY(e.tool.freehand.active && e.tool.line.active && e.tool.rect.active && e.tool.ellipse.active);
     QVERIFY(!e.view.Timer1Enabled && !e.view.shRect.visible && !e.view.picMove.visible);
-    QVERIFY(!e.tool.regionDrag && !e.tool.moveDrag);
+    QVERIFY(!e.tool.region.active && !e.tool.picture.active);
     QCOMPARE(e.view.frameBWVisible, t.brushBox);
     QCOMPARE(e.view.canvasCursor, t.cursor);
-    QCOMPARE(e.view.armedTool, QString::fromLatin1(t.name));
+    QCOMPARE(toolBoxName(e.tool.armed), QString::fromLatin1(t.name));
     QCOMPARE(focus.count(), t.focusesCanvas ? 1 : 0);
     if (t.hasPreview) {
         QCOMPARE(e.view.Shape1.oval, t.oval);
@@ -159,8 +148,8 @@ void TestTools::toolButtons() {
 void TestTools::eraserThenPencil() {
     EditorFixture f(cmdErase_Click);
     cmdPencil_Click(f.editor);
-    QVERIFY(f.editor.tool.pixelDraw);
-    QVERIFY(!f.editor.tool.eraseIt);
+    QVERIFY(f.editor.tool.pixelDraw());
+    QVERIFY(!f.editor.tool.eraseIt());
     QVERIFY(f.editor.view.frameBWVisible);
 }
 
@@ -175,15 +164,15 @@ void TestTools::regionTool() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     e.view.frameBWVisible = brushBoxBefore;
-    e.tool.okToMove = e.tool.moveDrag = true;
+    e.tool.armed = Tool::Pasted;
+    e.tool.picture.active = true;
     cmdRegion_Click(e);
     QCOMPARE(e.view.frameBWVisible, brushBoxBefore);
-    QVERIFY(e.tool.selRegion && e.view.Timer1Enabled);
-    QVERIFY(!e.tool.pixelDraw && !e.tool.okToMove && !e.tool.moveDrag);
+    QVERIFY(e.tool.selRegion() && e.view.Timer1Enabled);
+    QVERIFY(!e.tool.pixelDraw() && !e.tool.okToMove() && !e.tool.picture.active);
     QCOMPARE(e.view.canvasCursor, int(CursorCross));
-    QCOMPARE(e.view.armedTool, QStringLiteral("Region"));
-    for (const char* b : {"Cut", "Copy", "Delete"})
-        QVERIFY(!e.isSkinButtonEnabled(b));
+    QCOMPARE(toolBoxName(e.tool.armed), QStringLiteral("Region"));
+    QVERIFY(!selectionExists(e)); // Cut, Copy and Delete off
 }
 
 void TestTools::brushList_data() {
@@ -248,7 +237,7 @@ void TestTools::pencilPressAndReadout() {
     press(e, 1, x, 5);
     QCOMPARE(e.doc.picReal.pixel(pixel, 0), Red);
     QCOMPARE(changedPixels(e), 1);
-    QVERIFY(e.tool.canDraw && e.file.Modified);
+    QVERIFY(e.tool.freehand.active && e.file.Modified);
     move(e, 1, x, 5);
     QCOMPARE(e.view.lblMsePos, position);
 }
@@ -411,7 +400,7 @@ void TestTools::strokePaintsCellInsidesAndRecordsOnce() {
     QCOMPARE(changedPixels(e), 12);                      // 3 x 4 pixels
 
     release(e, 1, centre(6), centre(5));
-    QVERIFY(!e.tool.canDraw);
+    QVERIFY(!e.tool.freehand.active);
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
     QCOMPARE(e.history.UndoSteps.back().picture(), e.doc.picReal.pixels());
     // The full redraw shows what the cell painting showed.
@@ -487,7 +476,7 @@ void TestTools::picker() {
     release(e, button, x + 30, y);
     QCOMPARE(e.tool.PicMseColor, left);
     QCOMPARE(e.tool.PicMseColorR, right);
-    QVERIFY(e.tool.pickColor);
+    QVERIFY(e.tool.pickColor());
     QCOMPARE(e.doc.picReal.pixels(), image);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
 }
@@ -592,13 +581,10 @@ void TestTools::windowBackgroundMove() {
     Editor& e = f.editor;
     move(e, 0, 15, 15);
     QVERIFY(!e.view.lblRGB.isEmpty() && !e.view.lblMsePos.isEmpty());
-    f.clipboard.setPicture(QImage(2, 2, QImage::Format_RGB32));
+    QSignalSpy changed(&e, &Editor::changed);
     Form1_MouseMove(e);
     QVERIFY(e.view.lblRGB.isEmpty() && e.view.lblMsePos.isEmpty());
-    QVERIFY(e.isSkinButtonEnabled("Paste"));
-    f.clipboard.clear();
-    Form1_MouseMove(e);
-    QVERIFY(!e.isSkinButtonEnabled("Paste"));
+    QVERIFY(!changed.isEmpty()); // the window re-reads the readouts and Paste's rule
 }
 
 QTEST_GUILESS_MAIN(TestTools)
