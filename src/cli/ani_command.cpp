@@ -27,7 +27,7 @@ std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context
         return usageError(QStringLiteral("--ani"),
                           QStringLiteral("needs a target file (see --help)"));
     const QString& target = call.operands.first();
-    if (const FileFormat* named = formatOfName(target); !named || named->format != Format::AnimatedCursor)
+    if (!isNamedAs(target, Format::AnimatedCursor))
         return usageError(target, QStringLiteral("the target must end in .ani"));
     return writeAniCommand(target, call.operands.mid(1),
                            call.value("--interval").value_or(QStringLiteral("10")),
@@ -54,8 +54,7 @@ std::optional<CliFailure> writeAniCommand(const QString& target, const QStringLi
 }
 
 bool isAniSource(const QString& path) {
-    if (const FileFormat* named = formatOfName(path); named && named->format == Format::AnimatedCursor)
-        return true;
+    if (isNamedAs(path, Format::AnimatedCursor)) return true;
     QFile file;
     return openOutsideFile(path, file, QStringLiteral("a picture")) == FileFault::None &&
            looksLikeAni(file.read(12));

@@ -45,15 +45,15 @@ struct Options {
 // The writers of the editor's one-image road; the others only --convert's
 // family road has.
 bool oneImageWrites(FileWriter writer) {
-    return writer == FileWriter::Icon || writer == FileWriter::Cursor || writer == FileWriter::Bitmap;
+    return writer == FileWriter::Icon || writer == FileWriter::Cursor ||
+           writer == FileWriter::Bitmap;
 }
 
 // The targets' rows: every format written, or those the one-image road writes.
 QList<const FileFormat*> targetFormats(bool oneImage) {
     QList<const FileFormat*> formats;
     for (const FileFormat& f : fileFormats())
-        if (f.writer != FileWriter::None && (!oneImage || oneImageWrites(f.writer)))
-            formats << &f;
+        if (f.writer != FileWriter::None && (!oneImage || oneImageWrites(f.writer))) formats << &f;
     return formats;
 }
 

@@ -24,17 +24,18 @@ enum OpenGroup : unsigned { NoGroup = 0, IconsGroup = 1, ImagesGroup = 2, Pictur
 
 struct FileFormat {
     Format format;
-    const char* name;                      // "icon", as the command line's help names it
-    QStringList extensions;                // lower case; a written file gets the first
-    bool (*sniff)(const QByteArray& head); // the first bytes (16 are enough) are of this format
-    PictureReader reader;
+    const char* name = "";  // "icon", as the command line's help names it
+    QStringList extensions; // lower case; a written file gets the first
+    // The first bytes (16 are enough) are of this format.
+    bool (*sniff)(const QByteArray& head) = nullptr;
+    PictureReader reader = PictureReader::Qt;
     // Content no reader knows, under this format's name, goes to its reader,
     // which says best why it cannot be read.
-    bool readsUnknownContent;
-    unsigned openGroups;    // of OpenGroup; none: Open does not offer it
-    int saveAsIndex;        // its place in the Save As filter (from 1); 0: not offered
-    const char* saveAsName; // that filter's name ("Icons")
-    FileWriter writer;
+    bool readsUnknownContent = false;
+    unsigned openGroups = NoGroup;    // of OpenGroup; none: Open does not offer it
+    int saveAsIndex = 0;              // its place in the Save As filter (from 1); 0: none
+    const char* saveAsName = nullptr; // that filter's name ("Icons")
+    FileWriter writer = FileWriter::None;
 };
 
 // Every row, in the order the filters list them.
@@ -44,6 +45,8 @@ const QList<FileFormat>& fileFormats();
 // name (after its last dot; "a.ico", ".ico"); none when no row has it.
 const FileFormat* formatOfExtension(const QString& extension);
 const FileFormat* formatOfName(const QString& path);
+// The name's extension is one of `format`'s.
+bool isNamedAs(const QString& path, Format format);
 // The row whose sniff knows these first bytes; none when no row does.
 const FileFormat* formatOfContent(const QByteArray& head);
 // An icon or cursor directory (ICONDIR: reserved 0, type 1 or 2).
