@@ -65,11 +65,6 @@ QStringList targetTypes(bool oneImage, const QString& lead = {}) {
     return types;
 }
 
-FileWriter writerOf(const QString& path) {
-    const FileFormat* format = formatOfName(path);
-    return format ? format->writer : FileWriter::None;
-}
-
 // "a, b or c"; `last` joins the last two.
 QString listed(const QStringList& words, const QString& last = QStringLiteral(" or ")) {
     if (words.size() < 2) return words.join(QString());
@@ -262,7 +257,7 @@ std::optional<Failure> readSource(const Options& o, QImage& picture) {
 
 std::optional<Failure> writeTarget(const Options& o, const QImage& picture) {
     const QString& path = o.files.at(1);
-    const FileWriter writer = writerOf(path);
+    const FileWriter writer = writerOfName(path);
     QString error;
     if (writer == FileWriter::Bitmap) {
         if (!writeBitmapFile(path, picture, &error))
@@ -292,7 +287,7 @@ std::optional<Failure> writeTarget(const Options& o, const QImage& picture) {
 bool oneImageRoad(const Options& o, const QStringList& sources, const QString& target) {
     if (o.mode == QLatin1String("--extract") || o.size || o.area || o.aspect) return true;
     if (sources.size() != 1 || !o.sizes.isEmpty() || o.pngFrom || o.depth == 32) return false;
-    if (writerOf(target) == FileWriter::Png) return false;
+    if (writerOfName(target) == FileWriter::Png) return false;
     return keepsOneImageRoad(sources.front());
 }
 

@@ -188,8 +188,7 @@ std::optional<CliFailure> convertFamily(const QStringList& sourcePaths, const QS
     }
     if (!o.sizes.isEmpty()) images = madeSizes(images, o.sizes);
 
-    const FileFormat* format = formatOfName(target);
-    const FileWriter writer = format ? format->writer : FileWriter::None;
+    const FileWriter writer = writerOfName(target);
     if (writer == FileWriter::Png || writer == FileWriter::Bitmap)
         return writePicture(target, images, writer == FileWriter::Bitmap, o.transparent);
 

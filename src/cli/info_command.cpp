@@ -8,7 +8,6 @@
 #include "formats/outside_file.h"
 #include "formats/xcursor_codec.h"
 
-
 namespace pv {
 namespace {
 

@@ -147,6 +147,11 @@ bool isNamedAs(const QString& path, Format format) {
     return named && named->format == format;
 }
 
+FileWriter writerOfName(const QString& path) {
+    const FileFormat* named = formatOfName(path);
+    return named ? named->writer : FileWriter::None;
+}
+
 const FileFormat* formatOfContent(const QByteArray& head) {
     for (const FileFormat& f : table())
         if (f.sniff(head)) return &f;

@@ -47,6 +47,8 @@ const FileFormat* formatOfExtension(const QString& extension);
 const FileFormat* formatOfName(const QString& path);
 // The name's extension is one of `format`'s.
 bool isNamedAs(const QString& path, Format format);
+// The writer of the format the name asks for; none for a name of no format.
+FileWriter writerOfName(const QString& path);
 // The row whose sniff knows these first bytes; none when no row does.
 const FileFormat* formatOfContent(const QByteArray& head);
 // An icon or cursor directory (ICONDIR: reserved 0, type 1 or 2).
