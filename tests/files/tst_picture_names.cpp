@@ -36,10 +36,10 @@ void TestPictureNames::pictureNames_data() {
     QTest::newRow("picture name then more") << "a.ico.txt" << false << "";
     QTest::newRow("dot at the end") << "a." << false << "";
     QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("dotted folder, plain file") << "/tmp/a.png/readme" << false << "";
     // The last three characters alone used to decide these.
     QTest::newRow("no dot") << "xpng" << false << "";
     QTest::newRow("named like an extension") << "/tmp/ico" << false << "";
-    QTest::newRow("dotted folder, plain file") << "/tmp/a.png/readme" << false << "";
     QTest::newRow("peg") << "a.peg" << false << "";
     QTest::newRow("mpeg") << "clip.mpeg" << false << "";
     QTest::newRow("longer extension") << "a.xico" << false << "";
