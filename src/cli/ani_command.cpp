@@ -2,6 +2,7 @@
 
 #include "formats/ani_reader.h"
 #include "formats/ani_writer.h"
+#include "formats/file_formats.h"
 #include "formats/ico_reader.h"
 #include "formats/outside_file.h"
 
@@ -26,7 +27,7 @@ std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context
         return usageError(QStringLiteral("--ani"),
                           QStringLiteral("needs a target file (see --help)"));
     const QString& target = call.operands.first();
-    if (QFileInfo(target).suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive))
+    if (!isNamedAs(target, Format::AnimatedCursor))
         return usageError(target, QStringLiteral("the target must end in .ani"));
     return writeAniCommand(target, call.operands.mid(1),
                            call.value("--interval").value_or(QStringLiteral("10")),
@@ -53,8 +54,7 @@ std::optional<CliFailure> writeAniCommand(const QString& target, const QStringLi
 }
 
 bool isAniSource(const QString& path) {
-    if (QFileInfo(path).suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive) == 0)
-        return true;
+    if (isNamedAs(path, Format::AnimatedCursor)) return true;
     QFile file;
     return openOutsideFile(path, file, QStringLiteral("a picture")) == FileFault::None &&
            looksLikeAni(file.read(12));

@@ -7,6 +7,7 @@
 #include "document/colour.h"
 #include "document/surface.h"
 #include "formats/bmp_writer.h"
+#include "formats/file_formats.h"
 #include "formats/ico_codec.h"
 #include "formats/picture_loader.h"
 #include "formats/shell_icon.h"
@@ -41,8 +42,40 @@ struct Options {
     QString into, as; // batch: a file per source in a folder
 };
 
-const QStringList TargetTypes = {QStringLiteral("ico"), QStringLiteral("cur"),
-                                 QStringLiteral("bmp"), QStringLiteral("png")};
+// The writers of the editor's one-image road; the others only --convert's
+// family road has.
+bool oneImageWrites(FileWriter writer) {
+    return writer == FileWriter::Icon || writer == FileWriter::Cursor ||
+           writer == FileWriter::Bitmap;
+}
+
+// The targets' rows: every format written, or those the one-image road writes.
+QList<const FileFormat*> targetFormats(bool oneImage) {
+    QList<const FileFormat*> formats;
+    for (const FileFormat& f : fileFormats())
+        if (f.writer != FileWriter::None && (!oneImage || oneImageWrites(f.writer))) formats << &f;
+    return formats;
+}
+
+// The first extension of each target, after `lead` ("." or nothing).
+QStringList targetTypes(bool oneImage, const QString& lead = {}) {
+    QStringList types;
+    for (const FileFormat* f : targetFormats(oneImage))
+        types << lead + f->extensions.first();
+    return types;
+}
+
+// "a, b or c"; `last` joins the last two.
+QString listed(const QStringList& words, const QString& last = QStringLiteral(" or ")) {
+    if (words.size() < 2) return words.join(QString());
+    return words.mid(0, words.size() - 1).join(QStringLiteral(", ")) + last + words.back();
+}
+
+// The target's row for the command line: a format it writes, else none.
+const FileFormat* targetFormat(const QString& type) {
+    const FileFormat* format = formatOfExtension(type);
+    return format && format->writer != FileWriter::None ? format : nullptr;
+}
 
 // "a,b[,c]" of integers within [low, high].
 std::optional<QList<int>> numbers(const QString& text, int count, int low, int high) {
@@ -124,10 +157,10 @@ std::optional<Failure> readOptions(const Invocation& call, Options& o) {
     }
     o.into = call.value("--into").value_or(QString());
     o.as = call.value("--as").value_or(QString()).toLower();
-    if (!o.as.isEmpty() && !TargetTypes.contains(o.as))
+    if (!o.as.isEmpty() && !targetTypes(false).contains(o.as))
         return usageError(QStringLiteral("--as"),
-                          QStringLiteral("must be ico, cur, bmp or png, not \"%1\"")
-                              .arg(*call.value("--as")));
+                          QStringLiteral("must be %1, not \"%2\"")
+                              .arg(listed(targetTypes(false)), *call.value("--as")));
     if (!o.into.isEmpty() != !o.as.isEmpty())
         return usageError(o.into.isEmpty() ? QStringLiteral("--as") : QStringLiteral("--into"),
                           QStringLiteral("goes with --%1").arg(o.into.isEmpty() ? "into" : "as"));
@@ -143,19 +176,21 @@ std::optional<Failure> readOptions(const Invocation& call, Options& o) {
             return usageError(o.mode,
                               QStringLiteral("needs a source file and a target file (see --help)"));
         type = QFileInfo(o.files.back()).suffix().toLower();
-        const bool png = o.mode == QLatin1String("--convert") && type == QLatin1String("png");
-        if (!png && type != QLatin1String("ico") && type != QLatin1String("cur") &&
-            type != QLatin1String("bmp"))
+        const FileFormat* target = targetFormat(type);
+        const bool convert = o.mode == QLatin1String("--convert");
+        if (!target || (!convert && !oneImageWrites(target->writer)))
             return usageError(o.files.back(),
-                              QStringLiteral("the target must end in .ico, .cur or .bmp"));
+                              QStringLiteral("the target must end in %1")
+                                  .arg(listed(targetTypes(true, QStringLiteral(".")))));
     }
-    if (o.hotspot && type != QLatin1String("cur"))
+    const FileWriter writer = targetFormat(type)->writer; // both roads above checked it
+    if (o.hotspot && writer != FileWriter::Cursor)
         return usageError(QStringLiteral("--hotspot"),
                           QStringLiteral("applies to .cur targets only"));
-    if (o.depth && *o.depth != 24 && type == QLatin1String("bmp"))
+    if (o.depth && *o.depth != 24 && writer == FileWriter::Bitmap)
         return usageError(QStringLiteral("--depth"),
                           QStringLiteral("bitmaps are written at 24 bits"));
-    if (o.depth && type == QLatin1String("png"))
+    if (o.depth && writer == FileWriter::Png)
         return usageError(QStringLiteral("--depth"),
                           QStringLiteral("a PNG is written at 32 bits with alpha"));
     return std::nullopt;
@@ -222,16 +257,16 @@ std::optional<Failure> readSource(const Options& o, QImage& picture) {
 
 std::optional<Failure> writeTarget(const Options& o, const QImage& picture) {
     const QString& path = o.files.at(1);
-    const QString type = QFileInfo(path).suffix().toLower();
+    const FileWriter writer = writerOfName(path);
     QString error;
-    if (type == QLatin1String("bmp")) {
+    if (writer == FileWriter::Bitmap) {
         if (!writeBitmapFile(path, picture, &error))
             return Failure{path, QStringLiteral("cannot write: ") + error};
         return std::nullopt;
     }
     QByteArray bytes = encodeIcon(picture, o.transparent, o.depth.value_or(8));
     if (bytes.isEmpty()) return Failure{path, QStringLiteral("the picture cannot be encoded")};
-    if (type == QLatin1String("cur")) {
+    if (writer == FileWriter::Cursor) {
         const QPoint spot = o.hotspot.value_or(QPoint(0, 0));
         if (spot.x() >= picture.width() || spot.y() >= picture.height())
             return Failure{path,
@@ -252,7 +287,7 @@ std::optional<Failure> writeTarget(const Options& o, const QImage& picture) {
 bool oneImageRoad(const Options& o, const QStringList& sources, const QString& target) {
     if (o.mode == QLatin1String("--extract") || o.size || o.area || o.aspect) return true;
     if (sources.size() != 1 || !o.sizes.isEmpty() || o.pngFrom || o.depth == 32) return false;
-    if (QFileInfo(target).suffix().toLower() == QLatin1String("png")) return false;
+    if (writerOfName(target) == FileWriter::Png) return false;
     return keepsOneImageRoad(sources.front());
 }
 
@@ -284,6 +319,20 @@ std::optional<Failure> convertInto(const Options& o, CommandContext& context) {
 }
 
 } // namespace
+
+QByteArray convertHelp() {
+    QStringList names;
+    for (const FileFormat* f : targetFormats(false))
+        names << QString::fromLatin1(f->name);
+    return (QStringLiteral("writes SOURCE as an ") + listed(names) + QStringLiteral(" (") +
+            listed(targetTypes(false, QStringLiteral(".")), QStringLiteral(", ")) +
+            QLatin1Char(')'))
+        .toUtf8();
+}
+
+QByteArray asHelp() {
+    return (QStringLiteral("what --into writes: ") + listed(targetTypes(false))).toUtf8();
+}
 
 std::optional<CliFailure> runConversion(const Invocation& call, CommandContext& context) {
     Options o;

@@ -16,6 +16,10 @@
 
 namespace pv {
 
+// The help lines of --convert and --as, naming the formats they write.
+QByteArray convertHelp();
+QByteArray asHelp();
+
 // --convert and --extract.
 std::optional<CliFailure> runConversion(const Invocation& call, CommandContext& context);
 

@@ -5,6 +5,7 @@
 #include "formats/alpha_rule.h"
 #include "formats/area_resample.h"
 #include "formats/bmp_writer.h"
+#include "formats/file_formats.h"
 #include "formats/icon_family_reader.h"
 #include "formats/icon_family_writer.h"
 #include "formats/outside_file.h"
@@ -31,10 +32,6 @@ struct Source {
     IconImage image;
     bool fromIcon = false;
 };
-
-bool startsLikeIcon(const QByteArray& b) {
-    return b.size() >= 6 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0;
-}
 
 // The first bytes, or all of a file that is not too large (read(n) would
 // set aside n bytes whatever the file holds).
@@ -85,7 +82,7 @@ std::optional<Failure> readSources(const QStringList& paths, const FamilyOptions
         if (checkOutsideFile(path, QStringLiteral("a picture"), &refused) != FileFault::None)
             return Failure{path, refused};
         const QByteArray start = head(path, 16);
-        if (startsLikeIcon(start)) {
+        if (looksLikeIconFile(start)) {
             if (QFileInfo(path).size() > MaxIconBytes)
                 return Failure{path, QStringLiteral("the file is too large to be an icon or cursor")};
             const QByteArray bytes = head(path, MaxIconBytes);
@@ -164,7 +161,7 @@ std::optional<Failure> writePicture(const QString& path, const QList<Source>& im
 
 bool keepsOneImageRoad(const QString& source) {
     const QByteArray start = head(source, 16);
-    if (startsLikeIcon(start)) return false;
+    if (looksLikeIconFile(start)) return false;
     if (!looksLikePng(start)) return true;
     const QSize size = pngHeaderSize(head(source, 64));
     if (size.width() > ClassicSide || size.height() > ClassicSide) return true;
@@ -191,12 +188,12 @@ std::optional<CliFailure> convertFamily(const QStringList& sourcePaths, const QS
     }
     if (!o.sizes.isEmpty()) images = madeSizes(images, o.sizes);
 
-    const QString type = QFileInfo(target).suffix().toLower();
-    if (type == QLatin1String("png") || type == QLatin1String("bmp"))
-        return writePicture(target, images, type == QLatin1String("bmp"), o.transparent);
+    const FileWriter writer = writerOfName(target);
+    if (writer == FileWriter::Png || writer == FileWriter::Bitmap)
+        return writePicture(target, images, writer == FileWriter::Bitmap, o.transparent);
 
     IconFamily family;
-    family.isCursor = type == QLatin1String("cur");
+    family.isCursor = writer == FileWriter::Cursor;
     // The editor's classic image stays at 8 bits; anything more keeps its alpha.
     const bool classic = images.size() == 1 &&
                          images[0].image.pixels.width() <= ClassicSide &&

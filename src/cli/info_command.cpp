@@ -3,11 +3,10 @@
 #include "cli/outside_text.h"
 #include "cli/xcursor_command.h"
 #include "formats/ani_reader.h"
+#include "formats/file_formats.h"
 #include "formats/icon_info.h"
 #include "formats/outside_file.h"
 #include "formats/xcursor_codec.h"
-
-#include <QtEndian>
 
 namespace pv {
 namespace {
@@ -26,13 +25,6 @@ QString imageLine(const QString& label, int index, const IconImageInfo& image) {
     else
         line += QStringLiteral(", icon");
     return line;
-}
-
-// ICONDIR: reserved 0, then type 1 (icon) or 2 (cursor).
-bool startsLikeIcon(const QByteArray& b) {
-    if (b.size() < 6) return false;
-    const auto type = qFromLittleEndian<quint16>(b.constData() + 2);
-    return qFromLittleEndian<quint16>(b.constData()) == 0 && (type == 1 || type == 2);
 }
 
 template <class T> QString joined(const QList<T>& values) {
@@ -96,7 +88,7 @@ std::optional<CliFailure> printInfo(const QString& path, QTextStream& out) {
     std::optional<CliFailure> failure;
     if (looksLikeAni(bytes))
         failure = printAni(shown, bytes, out);
-    else if (startsLikeIcon(bytes))
+    else if (looksLikeIconFile(bytes))
         failure = printIcon(shown, bytes, out);
     else if (looksLikeXcursor(bytes))
         failure = printXcursorInfo(shown, bytes, out);

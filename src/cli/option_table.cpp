@@ -15,6 +15,10 @@ using R = OptionRow;
 
 std::optional<CliFailure> runHelp(const Invocation& call, CommandContext& context);
 
+// Named from the format table, before the rows that point into them.
+const QByteArray ConvertHelp = convertHelp();
+const QByteArray AsHelp = asHelp();
+
 const OptionRow Table[] = {
     {.kind = R::Start,
      .name = "",
@@ -38,7 +42,7 @@ const OptionRow Table[] = {
     {.kind = R::Command,
      .name = "--convert",
      .value = "SOURCE... TARGET [OPTIONS]",
-     .help = "writes SOURCE as an icon, cursor, bitmap or PNG (.ico, .cur, .bmp, .png)",
+     .help = ConvertHelp.constData(),
      .group = G::Convert,
      .run = runConversion,
      .details = "SOURCE is read as the editor's Open reads it: icons, cursors, bitmaps, PNG, "
@@ -77,7 +81,7 @@ const OptionRow Table[] = {
      .name = "--as",
      .value = "TYPE",
      .appliesTo = "--convert",
-     .help = "what --into writes: ico, cur, bmp or png",
+     .help = AsHelp.constData(),
      .group = G::Convert},
     {.kind = R::Option,
      .name = "--hotspot",

@@ -7,6 +7,7 @@
 #include "files/document_file.h"
 #include "files/extract_command.h"
 #include "files/save_commands.h"
+#include "formats/file_formats.h"
 #include "formats/read_icon_size.h"
 #include "formats/picture_loader.h"
 #include "tools/tool_state.h"
@@ -21,11 +22,9 @@ constexpr int LargestDirect = 64;
 enum class Kind { Icon, Bitmap, Other };
 
 Kind kindOf(const QByteArray& head) {
-    if (head.size() >= 6 && head.at(0) == 0 && head.at(1) == 0 && head.at(3) == 0 &&
-        (head.at(2) == 1 || head.at(2) == 2))
-        return Kind::Icon;
-    if (head.startsWith("BM")) return Kind::Bitmap;
-    return Kind::Other;
+    if (looksLikeIconFile(head)) return Kind::Icon;
+    const FileFormat* format = formatOfContent(head);
+    return format && format->format == Format::Bitmap ? Kind::Bitmap : Kind::Other;
 }
 
 
@@ -52,9 +51,9 @@ bool importTarget(const QByteArray& head, Kind kind, QSize& target, QString& err
 } // namespace
 
 QString openFilter(const Editor& e) {
-    const QString all = QStringLiteral("*.ico;*.cur;*.ani;*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf");
+    const QString all = openPatterns();
     return e.lang.msg(AllSupportedMessage) + QStringLiteral(" (") + all + QStringLiteral(")|") + all +
-           QLatin1Char('|') + QString::fromLatin1(OpenFilter);
+           QLatin1Char('|') + openFilterGroups();
 }
 
 void shiftStoredOpenIndex(SettingsStore& settings) {
@@ -66,8 +65,8 @@ void shiftStoredOpenIndex(SettingsStore& settings) {
 }
 
 bool isPictureName(const QString& path) {
-    static const QStringList names{"ico", "cur", "ani", "bmp", "jpg", "peg", "gif", "wmf", "png"};
-    return names.contains(path.right(3).toLower());
+    const FileFormat* format = formatOfName(path);
+    return format && format->openGroups != NoGroup;
 }
 
 bool openFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit) {

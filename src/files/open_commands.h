@@ -12,9 +12,6 @@
 
 namespace pv {
 
-inline constexpr char OpenFilter[] =
-    "Icons (*.ico;*.cur;*.ani)|*.ico;*.cur;*.ani|Images (*.bmp)|*.bmp|"
-    "Pictures (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf)|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf";
 inline constexpr char OpenDirKey[] = "cdOpenDirSetting";
 inline constexpr char OpenIndexKey[] = "cdOpenIndexSetting";
 // Set once the stored index counts "All supported" as the first filter.
@@ -23,7 +20,7 @@ inline constexpr char OpenFiltersKey[] = "cdOpenFiltersSetting";
 inline constexpr int AllSupportedMessage = 42;
 
 // The Open dialog's filters: "All supported" (every kind Open reads) first,
-// then OpenFilter.
+// then the format table's groups (openFilterGroups).
 QString openFilter(const Editor& e);
 // An index stored before "All supported" led the list is moved one on, once,
 // so it names the same filter as before.
@@ -54,8 +51,8 @@ void tellNotOpened(Editor& e, const QStringList& others);
 // The item `index` (0..5) of the Recent Files menu, after the save question.
 void mnuRecentFiles_Click(Editor& e, int index);
 
-// "ico", "cur", "ani", "bmp", "jpg", "peg" (.jpeg), "gif", "wmf", "png" on the
-// last three characters, without regard to case.
+// The file name ends in an extension of a format Open reads (".ico",
+// ".JPEG", ...), whatever its case.
 bool isPictureName(const QString& path);
 
 // Start-up: the blank document, then the first file named on the command

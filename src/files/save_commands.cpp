@@ -3,6 +3,7 @@
 #include "document/canvas.h"
 #include "document/recent_files.h"
 #include "formats/bmp_writer.h"
+#include "formats/file_formats.h"
 #include "formats/ico_codec.h"
 #include "formats/whole_file.h"
 #include "files/document_file.h"
@@ -93,6 +94,7 @@ bool writeScratchIcon(Editor& e, const QImage& source, int depth) {
     return writeIcon(e, e.file.tempIconPath, source, depth);
 }
 
+// Numbered as the format table places them in Save As.
 enum class Kind { Icon = 1, Bitmap = 2, Cursor = 3, Unknown = 0 };
 
 // The kind a file name asks for by its extension.
@@ -100,11 +102,8 @@ Kind kindOfName(const QString& path) {
     const QString name = N4P(path).isEmpty() ? path : N4P(path);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0) return Kind::Unknown;
-    const QString ext = name.mid(dot + 1).toLower();
-    if (ext == QLatin1String("ico")) return Kind::Icon;
-    if (ext == QLatin1String("bmp")) return Kind::Bitmap;
-    if (ext == QLatin1String("cur")) return Kind::Cursor;
-    return Kind::Unknown;
+    const FileFormat* format = formatOfExtension(name.mid(dot + 1));
+    return format ? Kind(format->saveAsIndex) : Kind::Unknown;
 }
 
 bool hasExtension(const QString& path) {
@@ -114,7 +113,7 @@ bool hasExtension(const QString& path) {
 
 // ".ico", ".bmp" or ".cur" for the Save As filter at `index` (1-based).
 QString saveAsExtension(int index) {
-    return index == 2 ? QStringLiteral(".bmp") : index == 3 ? QStringLiteral(".cur") : QStringLiteral(".ico");
+    return QLatin1Char('.') + saveAsFormat(index).extensions.first();
 }
 
 // The hotspot a cursor file holds, as written.
@@ -195,7 +194,7 @@ bool writeDocumentScratchIcon(Editor& e, int depth) {
 
 bool mnuSave_Click(Editor& e) {
     Dialogs::FileRequest request;
-    request.filter = QString::fromLatin1(SaveAsFilter);
+    request.filter = saveAsFilter();
     applyRememberedFolder(e.settings, SaveAsDirKey, SaveAsIndexKey, request);
     // A document with a file of its own is offered under its name and kind;
     // one without, under the name it came by, ending as the filter does.
@@ -214,7 +213,7 @@ bool mnuSave_Click(Editor& e) {
     if (!hasExtension(path)) path += saveAsExtension(choice->filterIndex);
     Kind kind = kindOfName(path);
     if (kind == Kind::Unknown)
-        kind = choice->filterIndex == 2 ? Kind::Bitmap : choice->filterIndex == 3 ? Kind::Cursor : Kind::Icon;
+        kind = Kind(saveAsFormat(choice->filterIndex).saveAsIndex);
 
     switch (kind) {
     case Kind::Bitmap:

@@ -17,8 +17,6 @@ inline constexpr int ErrInvalidArgument = 5;
 inline constexpr int ErrPathFileAccess = 75;
 inline constexpr int ErrInvalidPicture = 481;
 
-inline constexpr char SaveAsFilter[] =
-    "Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp|Cursors (*.cur)|*.cur";
 inline constexpr char SaveAsDirKey[] = "cdSaveAsDirSetting";
 inline constexpr char SaveAsIndexKey[] = "cdSaveAsIndexSetting";
 

@@ -2,6 +2,7 @@
 
 #include "formats/ani_reader.h"
 #include "formats/bitmap_info_header.h"
+#include "formats/file_formats.h"
 #include "formats/ico_reader.h"
 #include "formats/metafile.h"
 #include "formats/outside_file.h"
@@ -40,13 +41,6 @@ QString tooLarge(QSize size) {
 bool fits(QSize size) {
     return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
            qint64(size.width()) * size.height() <= MaxPicturePixels;
-}
-
-// ICONDIR: reserved 0, then type 1 (icon) or 2 (cursor).
-bool looksLikeIcon(const QByteArray& head) {
-    if (head.size() < 6) return false;
-    const auto type = qFromLittleEndian<quint16>(head.constData() + 2);
-    return qFromLittleEndian<quint16>(head.constData()) == 0 && (type == 1 || type == 2);
 }
 
 // Qt's bitmap reader does not tell the size before reading, so it comes from
@@ -170,23 +164,32 @@ std::optional<LoadedPicture> decodeWithQt(QIODevice& device, const QString& name
     return LoadedPicture{image, {}};
 }
 
+// The reader of our own for a format; none for those Qt reads.
+std::optional<LoadedPicture> readOwn(PictureReader reader, QIODevice& device, const QString& name,
+                                     Colour transparent) {
+    switch (reader) {
+    case PictureReader::Icon: return loadIcon(device, transparent);
+    case PictureReader::AnimatedCursor: return loadAniFirstFrame(device, transparent);
+    case PictureReader::Metafile: return loadMetafileFrom(device, transparent);
+    case PictureReader::Png: return loadPng(device, name, transparent);
+    case PictureReader::Qt: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 LoadedPicture loadPictureFrom(QIODevice& device, const QString& name, Colour transparent) {
-    const QByteArray head = device.peek(64);
-    const QString extension = QFileInfo(name).suffix().toLower();
     // Our own decoder reads every icon: Qt's refuses some that we write.
-    if (looksLikeIcon(head)) return loadIcon(device, transparent);
-    if (looksLikeAni(head)) return loadAniFirstFrame(device, transparent);
-    if (looksLikeMetafile(head)) return loadMetafileFrom(device, transparent);
-    if (looksLikePng(head)) return loadPng(device, name, transparent);
+    if (const FileFormat* format = formatOfContent(device.peek(64)))
+        if (auto own = readOwn(format->reader, device, name, transparent)) return *own;
 
     std::optional<LoadedPicture> picture = decodeWithQt(device, name);
     if (!picture) {
         // Unknown content: let the name pick the reader that explains best.
-        if (extension == "ico" || extension == "cur") return loadIcon(device, transparent);
-        if (extension == "ani") return loadAniFirstFrame(device, transparent);
-        if (extension == "wmf") return loadMetafileFrom(device, transparent);
+        const FileFormat* named = formatOfName(name);
+        if (named && named->readsUnknownContent)
+            if (auto own = readOwn(named->reader, device, name, transparent)) return *own;
         return failure(notAPicture(name));
     }
     if (picture->ok()) picture->image = flattenOnto(picture->image, transparent);

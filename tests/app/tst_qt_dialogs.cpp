@@ -6,6 +6,7 @@
 #include "app/form_kit.h"
 #include "app/qt_dialogs.h"
 #include "files/save_commands.h"
+#include "formats/file_formats.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -37,7 +38,7 @@ class TestQtDialogs : public QObject {
         FormKit kit;
         QtDialogs dialogs(kit);
         Dialogs::FileRequest request;
-        request.filter = QString::fromLatin1(SaveAsFilter);
+        request.filter = saveAsFilter();
         request.filterIndex = filterIndex;
         request.folder = dir.path();
         // Types the name once the dialog is up, and presses Save.

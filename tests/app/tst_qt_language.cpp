@@ -3,6 +3,7 @@
 // writes itself (the Recent Files placeholder, the position readout, the
 // brush-width frame's caption).
 
+#include "formats/file_formats.h"
 #include "app/command_table.h"
 #include "app/app_paths.h"
 #include "app/language_pack_qt.h"
@@ -125,7 +126,7 @@ class TestQtLanguage : public QObject {
     // Every file type the program offers is named in each shipped language;
     // an X11 cursor, which has no extension, says why its filter shows all files.
     void everyFileTypeIsNamedInEachLanguage() {
-        const QString filters[] = {OpenFilter, SaveAsFilter, ExtractFilter, AniFilter, XcursorFilter};
+        const QString filters[] = {openFilterGroups(), saveAsFilter(), ExtractFilter, AniFilter, XcursorFilter};
         for (const char* language : {"English", "German"}) {
             const IniFile ini(languagesFolder() + "/" + language + ".ini");
             for (const QString& filter : filters) {

@@ -73,6 +73,7 @@ class TestConvertFamily : public QObject {
     void intoAFolder();
     void misuse_data();
     void misuse();
+    void helpNamesTheTargets();
     void infoListsEveryImage();
 
   private:
@@ -202,6 +203,14 @@ void TestConvertFamily::misuse_data() {
                             << "--sizes: must be sizes from 1 to 256";
     QTest::newRow("--png-from 257") << QStringList{"@/s16.png", "@/y.ico", "--png-from", "257"}
                                     << "--png-from: must be from 0 to 256";
+    QTest::newRow("a target of no written type")
+        << QStringList{"@/s16.png", "@/y.jpg"} << "@/y.jpg: the target must end in .ico, .cur or .bmp";
+    QTest::newRow("a target without an extension")
+        << QStringList{"@/s16.png", "@/ico"} << "@/ico: the target must end in .ico, .cur or .bmp";
+    QTest::newRow("a hotspot for a PNG") << QStringList{"@/s16.png", "@/y.png", "--hotspot", "1,1"}
+                                         << "--hotspot: applies to .cur targets only";
+    QTest::newRow("8 bits for a bitmap") << QStringList{"@/s16.png", "@/y.bmp", "--depth", "8"}
+                                         << "--depth: bitmaps are written at 24 bits";
     QTest::newRow("a depth for a PNG") << QStringList{"@/s16.png", "@/y.png", "--depth", "8"}
                                        << "--depth: a PNG is written at 32 bits with alpha";
     QTest::newRow("hotspot past the largest image")
@@ -223,6 +232,13 @@ void TestConvertFamily::misuse() {
     QVERIFY2(r.err.startsWith("pixelvane: " + err), qPrintable(r.err));
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY(r.code != 0);
+}
+
+void TestConvertFamily::helpNamesTheTargets() {
+    const QString help = convert({"--help"}).out;
+    QVERIFY(help.contains(
+        "writes SOURCE as an icon, cursor, bitmap or PNG (.ico, .cur, .bmp, .png)\n"));
+    QVERIFY(help.contains("what --into writes: ico, cur, bmp or png\n"));
 }
 
 void TestConvertFamily::infoListsEveryImage() {

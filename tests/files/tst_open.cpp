@@ -286,7 +286,10 @@ void TestOpen::allSupportedComesFirst() {
     for (int i = 3; i < parts.size(); i += 2)
         for (const QString& pattern : parts.at(i).split(';'))
             QVERIFY2(all.contains(pattern), qPrintable(pattern));
-    QCOMPARE(parts.mid(2).join('|'), QString::fromLatin1(OpenFilter));
+    QCOMPARE(parts.mid(2).join('|'),
+             QStringLiteral("Icons (*.ico;*.cur;*.ani)|*.ico;*.cur;*.ani|Images (*.bmp)|*.bmp|"
+                            "Pictures (*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf)|"
+                            "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.wmf"));
 }
 
 void TestOpen::storedOpenIndexIsShiftedOnce_data() {

@@ -121,7 +121,8 @@ void TestSave::saveAsIconAtEachDepth() {
     QCOMPARE(f.e.file.RecentFileList.at(1), QStringLiteral("older"));
     QCOMPARE(f.s.read(DialogSection, SaveAsDirKey), f.dir.path() + '/');
     QCOMPARE(f.s.read(DialogSection, SaveAsIndexKey), QStringLiteral("1"));
-    QCOMPARE(f.d.fileRequests.at(0).filter, QString::fromLatin1(SaveAsFilter));
+    QCOMPARE(f.d.fileRequests.at(0).filter,
+             QStringLiteral("Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp|Cursors (*.cur)|*.cur"));
     QCOMPARE(f.d.fileRequests.at(0).fileName, QString()); // untitled: no name offered
     QVERIFY(f.d.messages.empty());
 }
