@@ -3,9 +3,9 @@
 #include "document/surface.h"
 
 #include "formats/ico_codec.h"
-#include "formats/whole_file.h"
 #include "formats/ico_reader.h"
 #include "formats/outside_file.h"
+#include "formats/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,7 +112,8 @@ bool HotspotWriter::writeChosen(const QString& target, QString* error) {
 
 bool HotspotWriter::keepTarget(const QString& target) {
     if (!m_kept.isEmpty()) return m_kept == target;
-    const OutsideFile old = readOutsideFile(target, MaxKeptTargetBytes, QStringLiteral("a cursor file"));
+    const OutsideFile old =
+        readOutsideFile(target, MaxKeptTargetBytes, QStringLiteral("a cursor file"));
     if (!old.ok() && old.fault != FileFault::Missing) return false;
     // A link to nothing: a write would make the file it names, which
     // removing the link would not undo.

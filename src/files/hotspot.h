@@ -53,7 +53,7 @@ class HotspotWriter {
     int m_height = 0;
     QPoint m_hotspot;
     QByteArray m_cursor;
-    QString m_kept;         // the target noted by keepTarget
+    QString m_kept;          // the target noted by keepTarget
     bool m_keptFile = false; // it was a file, holding m_before
     QByteArray m_before;
 };

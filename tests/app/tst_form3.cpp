@@ -315,11 +315,14 @@ void TestForm3::cancelLeavesTheTarget_data() {
     QTest::addColumn<bool>("closeBox");
     const QByteArray old = encodeCursor(iconBytes(24, 16), 9, 9);
     const QByteArray huge(17 << 20, 'z'); // too large to keep: a click waits for OK
-    for (const auto& [name, before] : {std::pair{"no file", QByteArray()}, {"old cursor", old}, {"huge file", huge}})
-        for (const auto& [how, preselect, click] :
-             {std::tuple{"preselected", true, false}, {"clicked", false, true}, {"preselected, clicked", true, true}})
+    for (const auto& [name, before] :
+         {std::pair{"no file", QByteArray()}, {"old cursor", old}, {"huge file", huge}})
+        for (const auto& [how, preselect, click] : {std::tuple{"preselected", true, false},
+                                                    {"clicked", false, true},
+                                                    {"preselected, clicked", true, true}})
             for (bool closeBox : {false, true})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(name, how, closeBox ? "close box" : "Cancel")))
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2, %3").arg(name, how, closeBox ? "close box" : "Cancel")))
                     << before << preselect << click << closeBox;
 }
 
@@ -343,8 +346,10 @@ void TestForm3::cancelLeavesTheTarget() {
     QCOMPARE(readAll(target), before);
     if (click) {
         dialog.setHotspotAt({1, 1});
-        if (before.size() < (16 << 20)) QCOMPARE(u16(readAll(target), 10), 1);
-        else QCOMPARE(readAll(target).size(), before.size());
+        if (before.size() < (16 << 20))
+            QCOMPARE(u16(readAll(target), 10), 1);
+        else
+            QCOMPARE(readAll(target).size(), before.size());
     }
     if (closeBox)
         dialog.close();
@@ -375,7 +380,8 @@ void TestForm3::preselectedHotspot() {
         if (!dialog) return;
         seen = true;
         writtenWhileOpen = QFile::exists(target);
-        corner = dialog->findChild<QWidget*>("picIco")->grab().toImage().pixel(QPoint(3, 4) * hotspotScale({16, 16}));
+        corner = dialog->findChild<QWidget*>("picIco")->grab().toImage().pixel(
+            QPoint(3, 4) * hotspotScale({16, 16}));
         padHotspot = dialog->findChild<QWidget*>("picTestArea")->cursor().hotSpot();
         QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     });
