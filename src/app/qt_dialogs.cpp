@@ -21,7 +21,11 @@
 namespace pv {
 
 QtDialogs::QtDialogs(const FormKit& kit, QWidget* owner) : m_kit(kit), m_owner(owner) {}
-QtDialogs::~QtDialogs() = default;
+QtDialogs::~QtDialogs() {
+    delete m_form2;
+    delete m_frmSize;
+    delete m_form4;
+}
 
 Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Buttons buttons,
                                    Icon icon) {
@@ -113,12 +117,12 @@ std::optional<Dialogs::FontChoice> QtDialogs::chooseFont(const FontChoice& initi
 }
 
 std::optional<int> QtDialogs::askSaveDepth(int initialDepth) {
-    if (!m_form2) m_form2 = std::make_unique<Form2>(m_kit, m_owner);
+    if (!m_form2) m_form2 = new Form2(m_kit, m_owner);
     return m_form2->ask(initialDepth);
 }
 
 std::optional<QSize> QtDialogs::askIconSize() {
-    if (!m_frmSize) m_frmSize = std::make_unique<frmSize>(m_kit, *this, m_owner);
+    if (!m_frmSize) m_frmSize = new frmSize(m_kit, *this, m_owner);
     return m_frmSize->ask();
 }
 
@@ -129,7 +133,7 @@ bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetP
 
 std::optional<Dialogs::PlacedText> QtDialogs::placeText(Colour colour) {
     // Kept between uses: it shows the last text and font again.
-    if (!m_form4) m_form4 = std::make_unique<Form4>(m_kit, *this, m_owner);
+    if (!m_form4) m_form4 = new Form4(m_kit, *this, m_owner);
     return m_form4->ask(colour);
 }
 

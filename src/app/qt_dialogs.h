@@ -5,7 +5,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <memory>
 
 namespace pv {
 
@@ -48,10 +47,11 @@ private:
     std::optional<FileChoice> fileDialog(const FileRequest& request, bool save);
     const FormKit& m_kit;
     QPointer<QWidget> m_owner;
-    // Kept between uses: they remember the user's last choice.
-    std::unique_ptr<Form2> m_form2;
-    std::unique_ptr<frmSize> m_frmSize;
-    std::unique_ptr<Form4> m_form4;
+    // Kept between uses: they remember the user's last choice. They are the
+    // owner's children, so an owner that goes first takes them with it.
+    QPointer<Form2> m_form2;
+    QPointer<frmSize> m_frmSize;
+    QPointer<Form4> m_form4;
 };
 
 } // namespace pv
