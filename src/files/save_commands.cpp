@@ -206,8 +206,8 @@ bool mnuSave_Click(Editor& e) {
     } else if (!e.file.proposedName.isEmpty()) {
         request.fileName = withExtension(e.file.proposedName, saveAsExtension(request.filterIndex));
     }
-    const auto choice =
-        chooseFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
+    // The document's own kind wins over the remembered filter.
+    const auto choice = askFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
     if (!choice) return false;
     // The name decides the format; the filter only gives a bare name its extension.
     QString path = choice->path;

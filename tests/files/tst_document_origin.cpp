@@ -188,9 +188,12 @@ void TestDocumentOrigin::saveWritesBackWhatWasOpened() {
     QVERIFY(!f.e.file.Modified);
 }
 
-// Save As starts at the document's depth and hotspot.
+// Save As starts at the document's kind, depth and hotspot, whatever filter
+// the last Save As left remembered.
 void TestDocumentOrigin::saveAsStartsFromTheFile() {
     Fixture f;
+    f.e.settings.write(DialogSection, SaveAsDirKey, f.dir.path() + "/");
+    f.e.settings.write(DialogSection, SaveAsIndexKey, "1");
     QVERIFY(writeBytes(f.path("p.cur"), cursorBytes(4, {6, 2})));
     QVERIFY(OPEN_FILE(f.e, f.path("p.cur")));
     f.d.files.push_back(std::nullopt);
