@@ -204,6 +204,8 @@ bool mnuSave_Click(Editor& e) {
         if (const Kind kind = kindOfName(e.file.lblPath); kind != Kind::Unknown)
             request.filterIndex = int(kind);
     } else if (!e.file.proposedName.isEmpty()) {
+        // A cursor (an animated cursor's frame) is offered as a cursor.
+        if (kindOfName(e.file.proposedName) == Kind::Cursor) request.filterIndex = int(Kind::Cursor);
         request.fileName = withExtension(e.file.proposedName, saveAsExtension(request.filterIndex));
     }
     // The document's own kind wins over the remembered filter.

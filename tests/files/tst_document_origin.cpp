@@ -10,6 +10,7 @@
 #include "files/hotspot.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
+#include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
 #include "formats/icon_info.h"
 #include "support/bytes.h"
@@ -80,6 +81,7 @@ class TestDocumentOrigin : public QObject {
     void saveWritesBackWhatWasOpened_data();
     void saveWritesBackWhatWasOpened();
     void saveAsStartsFromTheFile();
+    void animatedCursorFrameSavesAsACursor();
     void typedExtensionDecidesTheKind_data();
     void typedExtensionDecidesTheKind();
     void everyLoadStartsTheHistoryAfresh_data();
@@ -212,6 +214,27 @@ void TestDocumentOrigin::saveAsStartsFromTheFile() {
     f.d.files.push_back(Choice{f.path("g.ico"), 1});
     QVERIFY(mnuSave_Click(f.e));
     QCOMPARE(f.d.initialDepths.back(), 4);
+}
+
+// The first frame of an animated cursor is offered as a cursor at its hotspot.
+void TestDocumentOrigin::animatedCursorFrameSavesAsACursor() {
+    Fixture f;
+    f.e.settings.write(DialogSection, SaveAsDirKey, f.dir.path() + "/");
+    f.e.settings.write(DialogSection, SaveAsIndexKey, "1");
+    QVERIFY(writeBytes(f.path("w.ani"), encodeAni({cursorBytes(24, {6, 2}), cursorBytes(1, {1, 1})}, 6)));
+    QVERIFY(OPEN_FILE(f.e, f.path("w.ani")));
+    f.d.files.push_back(std::nullopt);
+    QVERIFY(!mnuNormalSave_Click(f.e));
+    QCOMPARE(f.d.fileRequests.back().fileName, QStringLiteral("w.cur"));
+    QCOMPARE(f.d.fileRequests.back().filterIndex, 3);
+
+    f.d.files.push_back(Choice{f.path("w.cur"), 3});
+    f.d.answers.push_back(Dialogs::Answer::Yes);
+    f.d.hotspots.push_back(QPoint(6, 2));
+    QVERIFY(mnuNormalSave_Click(f.e));
+    QCOMPARE(f.d.initialHotspots.back(), std::optional<QPoint>(QPoint(6, 2)));
+    QVERIFY(f.info("w.cur").isCursor);
+    QCOMPARE(f.info("w.cur").hotspot, QPoint(6, 2));
 }
 
 void TestDocumentOrigin::typedExtensionDecidesTheKind_data() {
