@@ -163,18 +163,49 @@ bool Form3::load(QString* error) {
     return true;
 }
 
-void Form3::setHotspotAt(QPoint p) {
+bool Form3::choose(QPoint p) {
     QString error;
-    if (!m_writer.writeCursor(m_target, p.x(), p.y(), &error)) {
-        m_dialogs.message(commandErrorText(ErrPathFileAccess, error), Editor::AppName,
-                          Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
-        return;
+    if (!m_writer.choose(p.x(), p.y(), &error)) {
+        sayFailure(error);
+        return false;
     }
     const QPoint spot = m_writer.hotspot();
     m_pad->setCursor(QCursor(QPixmap::fromImage(m_writer.pointerPicture()), spot.x(), spot.y()));
     m_icon->chosen = spot;
     m_icon->update();
     m_hotspotSet = true;
+    m_unwritten = true;
+    return true;
+}
+
+bool Form3::writeChosen() {
+    QString error;
+    if (!m_writer.writeChosen(m_target, &error)) {
+        sayFailure(error);
+        return false;
+    }
+    m_unwritten = false;
+    return true;
+}
+
+void Form3::setHotspotAt(QPoint p) {
+    // A target whose old contents cannot be kept for Cancel waits for OK.
+    if (choose(p) && m_writer.keepTarget(m_target)) writeChosen();
+}
+
+void Form3::preselect(QPoint p) {
+    choose(p);
+}
+
+void Form3::reject() {
+    QString error;
+    if (!m_writer.restoreTarget(&error)) sayFailure(error);
+    QDialog::reject();
+}
+
+void Form3::sayFailure(const QString& reason) {
+    m_dialogs.message(commandErrorText(ErrPathFileAccess, reason), Editor::AppName,
+                      Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }
 
 QImage Form3::testPad() const {
@@ -195,6 +226,7 @@ void Form3::mouseMoveEvent(QMouseEvent* event) {
 
 void Form3::okClicked() {
     if (m_hotspotSet) {
+        if (m_unwritten && !writeChosen()) return;
         accept();
         return;
     }
@@ -214,7 +246,7 @@ bool runForm3(QWidget* parent, const QString& tempIcon, const QString& target,
                         Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         return false;
     }
-    if (initial) dialog.setHotspotAt(*initial);
+    if (initial) dialog.preselect(*initial);
     return dialog.exec() == QDialog::Accepted;
 }
 

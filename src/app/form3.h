@@ -2,6 +2,7 @@
 // "Set Cursor Hotspots": the user clicks the pixel of the scratch icon that is
 // to be the cursor's hotspot; each click writes the cursor file at once and
 // makes it the pointer of a test pad where the user can draw to try it.
+// Cancel puts back what the target held before the window opened.
 
 #include "files/hotspot.h"
 
@@ -40,8 +41,12 @@ class Form3 : public QDialog {
     bool hotspotSet() const { return m_hotspotSet; }
     // A button released over the icon at image pixel `p`: writes the cursor.
     void setHotspotAt(QPoint p);
+    // Shows `p` as chosen, for OK to write; writes nothing yet.
+    void preselect(QPoint p);
     // The test pad's drawing.
     QImage testPad() const;
+
+    void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -51,6 +56,9 @@ class Form3 : public QDialog {
     void layOut(QSize view);
     void okClicked();
     void say(const QString& text);
+    bool choose(QPoint p);
+    bool writeChosen();
+    void sayFailure(const QString& reason);
 
     QString m_tempIcon;
     QString m_target;
@@ -58,6 +66,7 @@ class Form3 : public QDialog {
     Dialogs& m_dialogs;
     HotspotWriter m_writer;
     bool m_hotspotSet = false;
+    bool m_unwritten = false; // the chosen hotspot is not in the target yet
     class IconView* m_icon = nullptr;
     class TestPad* m_pad = nullptr;
     QLineEdit* m_x = nullptr;
@@ -65,9 +74,9 @@ class Form3 : public QDialog {
 };
 
 // Shows the dialog modally; true when closed with OK after a hotspot was
-// written, false when cancelled (Cancel or the close box) or when the scratch
-// icon cannot be read (the reason is shown first).
-// With `initial`, that hotspot is chosen and written as the window opens.
+// written, false when cancelled (Cancel or the close box: the target is as it
+// was) or when the scratch icon cannot be read (the reason is shown first).
+// With `initial`, that hotspot is chosen as the window opens, and OK writes it.
 bool runForm3(QWidget* parent, const QString& tempIcon, const QString& target,
               const FormKit& kit, Dialogs& dialogs, std::optional<QPoint> initial = std::nullopt);
 

@@ -54,7 +54,7 @@ public:
     // starts at `initialDepth`, or where it was left when that is 0.
     virtual std::optional<int> askSaveDepth(int initialDepth) = 0;
     // The hotspot dialog over the scratch icon; true unless cancelled. With
-    // an initial hotspot, that one is already chosen (and written).
+    // an initial hotspot, that one is already chosen (OK writes it).
     virtual bool setCursorHotspot(const QString& tempIcon, const QString& targetPath,
                                   std::optional<QPoint> initial) = 0;
     // What the text dialog hands back on OK: one line of text, its font and

@@ -62,6 +62,12 @@ std::optional<Dialogs::FileChoice> chooseFile(Dialogs& dialogs, SettingsStore& s
                                               Dialogs::FileRequest request, const QString& dirKey,
                                               const QString& indexKey, bool save) {
     applyRememberedFolder(s, dirKey, indexKey, request);
+    return askFile(dialogs, s, request, dirKey, indexKey, save);
+}
+
+std::optional<Dialogs::FileChoice> askFile(Dialogs& dialogs, SettingsStore& s,
+                                           const Dialogs::FileRequest& request, const QString& dirKey,
+                                           const QString& indexKey, bool save) {
     auto choice = save ? dialogs.saveFile(request) : dialogs.openFile(request);
     if (choice) storeRememberedFolder(s, dirKey, indexKey, *choice);
     return choice;

@@ -29,6 +29,11 @@ void applyRememberedFolder(const SettingsStore& s, const QString& dirKey, const 
 std::optional<Dialogs::FileChoice> chooseFile(Dialogs& dialogs, SettingsStore& s,
                                               Dialogs::FileRequest request, const QString& dirKey,
                                               const QString& indexKey, bool save);
+// The same dialog for a request the caller has already put the remembered
+// folder and index into (and may have changed since).
+std::optional<Dialogs::FileChoice> askFile(Dialogs& dialogs, SettingsStore& s,
+                                           const Dialogs::FileRequest& request, const QString& dirKey,
+                                           const QString& indexKey, bool save);
 // Everything up to and including the last "/"; empty when there is none.
 QString folderPart(const QString& path);
 

@@ -4,6 +4,7 @@
 #include "document/history.h"
 #include "document/recent_files.h"
 #include "files/paths.h"
+#include "formats/ani_reader.h"
 #include "formats/icon_info.h"
 #include "tools/tool_state.h"
 
@@ -41,7 +42,20 @@ DocumentOrigin originOfFile(const QString& path) {
     // not one of those, whatever its header says.
     constexpr qint64 Largest = 1 << 20;
     if (!file.open(QIODevice::ReadOnly) || file.size() > Largest) return origin;
-    const QList<IconImageInfo> images = describeIcon(file.read(Largest));
+    const QByteArray bytes = file.read(Largest);
+    if (looksLikeAni(bytes)) {
+        // The first frame of an animated cursor is a cursor: the first Save
+        // offers one, at the frame's hotspot.
+        const AniFile ani = parseAni(bytes);
+        const QList<IconImageInfo> frame =
+            ani.ok() && !ani.frames.isEmpty() ? describeIcon(ani.frames.front()) : QList<IconImageInfo>();
+        if (frame.size() == 1 && frame.front().isCursor) {
+            origin.hotspot = frame.front().hotspot;
+            origin.proposedName = withExtension(N4P(path), QStringLiteral(".cur"));
+        }
+        return origin;
+    }
+    const QList<IconImageInfo> images = describeIcon(bytes);
     if (images.size() != 1) return origin;
     const IconImageInfo& image = images.front();
     if (image.png || !QList<int>{1, 4, 8, 24}.contains(image.depth)) return origin;

@@ -10,7 +10,7 @@ namespace {
 constexpr int ExtractedSize = 32;
 }
 
-bool extractFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit) {
+bool EXTRACT_FILE(Editor& e, const QString& path) {
     QString error;
     QImage icon = extractFileIcon(path, e.doc.TransparentColor, &error);
     if (icon.isNull() && !error.isEmpty()) {
@@ -27,15 +27,10 @@ bool extractFileWith(Editor& e, const QString& path, const std::function<void()>
         picture = icon.convertToFormat(QImage::Format_RGB32);
     }
 
-    if (beforeCommit) beforeCommit();
     // Never saved yet: the first Save asks where, offering "<stem>.ico". The
     // source file goes into the recent files.
     commitLoadedDocument(e, picture, DocumentOrigin{{}, 0, std::nullopt, proposedNameFor(path)}, path);
     return true;
-}
-
-bool EXTRACT_FILE(Editor& e, const QString& path) {
-    return extractFileWith(e, path, {});
 }
 
 void mnuExtract_Click(Editor& e) {

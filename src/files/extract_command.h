@@ -3,8 +3,6 @@
 
 #include "document/editor.h"
 
-#include <functional>
-
 namespace pv {
 
 inline constexpr char ExtractFilter[] = "All Files (*.*)|*.*";
@@ -18,7 +16,6 @@ inline constexpr int ExtractTitleMessage = 43;
 // for which no icon is found gives an empty 32 x 32 image. True when the
 // document was replaced.
 bool EXTRACT_FILE(Editor& e, const QString& path);
-bool extractFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit);
 
 // Extract Icon: asks to save changes, then the file dialog; the undo history
 // is reset only once the icon has been taken.

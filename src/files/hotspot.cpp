@@ -3,8 +3,9 @@
 #include "document/surface.h"
 
 #include "formats/ico_codec.h"
-#include "formats/whole_file.h"
 #include "formats/ico_reader.h"
+#include "formats/outside_file.h"
+#include "formats/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,9 @@ namespace pv {
 namespace {
 // A one-image icon of at most 256 x 256 at 32 bits is far below this.
 constexpr qint64 MaxScratchBytes = 1 << 20;
+// A cursor file the user replaces is far below this; a larger file is not
+// held in memory, and is then written only once the user confirms.
+constexpr qint64 MaxKeptTargetBytes = 16 << 20;
 // The decoder shows a masked pixel in the colour it is given. Over two
 // colours, a pixel that shows each of them is clear; any colour of the
 // picture's own, magenta too, shows the same over both.
@@ -71,7 +75,7 @@ bool HotspotWriter::load(const QString& tempIcon, QString* error) {
     return true;
 }
 
-bool HotspotWriter::writeCursor(const QString& target, int x, int y, QString* error) {
+bool HotspotWriter::choose(int x, int y, QString* error) {
     if (!isLoaded()) {
         if (error) *error = QStringLiteral("no icon has been read");
         return false;
@@ -84,17 +88,54 @@ bool HotspotWriter::writeCursor(const QString& target, int x, int y, QString* er
         if (error) *error = QStringLiteral("the icon cannot be made into a cursor");
         return false;
     }
+    // The pointer is what the file will hold, read by the same reader that
+    // opens cursors.
+    const DecodedIcon made = decodeWithClearMask(cursor);
+    m_cursor = cursor;
+    m_pointer = made.ok() ? made.image : m_picture;
+    m_hotspot = made.ok() ? made.hotspot : spot;
+    return true;
+}
+
+bool HotspotWriter::writeChosen(const QString& target, QString* error) {
+    if (m_cursor.isEmpty()) {
+        if (error) *error = QStringLiteral("no hotspot has been chosen");
+        return false;
+    }
     QString reason;
-    if (!writeWholeFile(target, cursor, &reason)) {
+    if (!writeWholeFile(target, m_cursor, &reason)) {
         if (error) *error = QStringLiteral("cannot write %1: %2").arg(target, reason);
         return false;
     }
-    // The pointer is what the file now holds, read back by the same reader
-    // that opens cursors.
-    const DecodedIcon written = decodeWithClearMask(cursor);
-    m_pointer = written.ok() ? written.image : m_picture;
-    m_hotspot = written.ok() ? written.hotspot : spot;
     return true;
+}
+
+bool HotspotWriter::keepTarget(const QString& target) {
+    if (!m_kept.isEmpty()) return m_kept == target;
+    const OutsideFile old =
+        readOutsideFile(target, MaxKeptTargetBytes, QStringLiteral("a cursor file"));
+    if (!old.ok() && old.fault != FileFault::Missing) return false;
+    // A link to nothing: a write would make the file it names, which
+    // removing the link would not undo.
+    if (!old.ok() && QFileInfo(target).isSymLink()) return false;
+    m_kept = target;
+    m_keptFile = old.ok();
+    m_before = old.bytes;
+    return true;
+}
+
+bool HotspotWriter::restoreTarget(QString* error) {
+    if (m_kept.isEmpty()) return true;
+    if (m_keptFile) {
+        QString reason;
+        if (writeWholeFile(m_kept, m_before, &reason)) return true;
+        if (error) *error = QStringLiteral("cannot write %1 back: %2").arg(m_kept, reason);
+        return false;
+    }
+    QFile file(m_kept);
+    if (!file.exists() || file.remove()) return true;
+    if (error) *error = QStringLiteral("cannot remove %1: %2").arg(m_kept, file.errorString());
+    return false;
 }
 
 } // namespace pv

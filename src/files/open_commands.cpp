@@ -69,7 +69,7 @@ bool isPictureName(const QString& path) {
     return format && format->openGroups != NoGroup;
 }
 
-bool openFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit) {
+bool OPEN_FILE(Editor& e, const QString& path) {
     const LoadedPicture loaded = loadPicture(path, e.doc.TransparentColor);
     if (!loaded.ok()) {
         showLoadError(e, path, loaded.error);
@@ -100,7 +100,6 @@ bool openFileWith(Editor& e, const QString& path, const std::function<void()>& b
     // Pictures up to 64 x 64 take their own size: for icons and bitmaps that
     // is the size their header gives, and other pictures have no such header.
 
-    if (beforeCommit) beforeCommit();
     DocumentOrigin origin = originOfFile(path);
     if (imported) origin = DocumentOrigin{{}, 0, std::nullopt, proposedNameFor(path)};
     commitLoadedDocument(e, picture, origin, path);
@@ -111,10 +110,6 @@ bool openFileWith(Editor& e, const QString& path, const std::function<void()>& b
         MyPaint(e);
     }
     return true;
-}
-
-bool OPEN_FILE(Editor& e, const QString& path) {
-    return openFileWith(e, path, {});
 }
 
 void mnuOpen_Click(Editor& e) {

@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace pv {
@@ -59,9 +58,5 @@ bool isPictureName(const QString& path);
 // line if any (loadGivenFile), the pencil armed, nothing modified; the
 // others are named in one message.
 void startUpDocument(Editor& e, const QStringList& paths);
-
-// The load of OPEN_FILE; `beforeCommit` runs once the picture is ready and
-// before the document changes (the Open command resets the history there).
-bool openFileWith(Editor& e, const QString& path, const std::function<void()>& beforeCommit);
 
 } // namespace pv

@@ -203,10 +203,12 @@ bool mnuSave_Click(Editor& e) {
         if (const Kind kind = kindOfName(e.file.lblPath); kind != Kind::Unknown)
             request.filterIndex = int(kind);
     } else if (!e.file.proposedName.isEmpty()) {
+        // A cursor (an animated cursor's frame) is offered as a cursor.
+        if (kindOfName(e.file.proposedName) == Kind::Cursor) request.filterIndex = int(Kind::Cursor);
         request.fileName = withExtension(e.file.proposedName, saveAsExtension(request.filterIndex));
     }
-    const auto choice =
-        chooseFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
+    // The document's own kind wins over the remembered filter.
+    const auto choice = askFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
     if (!choice) return false;
     // The name decides the format; the filter only gives a bare name its extension.
     QString path = choice->path;

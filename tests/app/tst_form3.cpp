@@ -1,5 +1,6 @@
 // The hotspot writer on bytes made by the icon encoder, the wiring of the
-// hotspot dialog (clicks write the cursor, OK needs a hotspot, the test pad),
+// hotspot dialog (clicks write the cursor, OK needs a hotspot, the test pad,
+// Cancel puts the target back),
 // and the bit-depth dialog that goes before it.
 
 #include "app/form2.h"
@@ -10,6 +11,8 @@
 #include "support/bytes.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,7 +61,10 @@ class TestForm3 : public QObject {
     void clickMapsToItsPixel_data();
     void clickMapsToItsPixel();
     void dialogWiring();
-    void cancelAndCloseBox();
+    void cancelLeavesTheTarget_data();
+    void cancelLeavesTheTarget();
+    void preselectedHotspot();
+    void unreadableScratchIcon();
     void depthDialog_data();
     void depthDialog();
 };
@@ -302,29 +308,113 @@ void TestForm3::dialogWiring() {
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
 }
 
-void TestForm3::cancelAndCloseBox() {
+void TestForm3::cancelLeavesTheTarget_data() {
+    QTest::addColumn<QByteArray>("before"); // null: no file
+    QTest::addColumn<bool>("preselect");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("closeBox");
+    const QByteArray old = encodeCursor(iconBytes(24, 16), 9, 9);
+    const QByteArray huge(17 << 20, 'z'); // too large to keep: a click waits for OK
+    for (const auto& [name, before] :
+         {std::pair{"no file", QByteArray()}, {"old cursor", old}, {"huge file", huge}})
+        for (const auto& [how, preselect, click] : {std::tuple{"preselected", true, false},
+                                                    {"clicked", false, true},
+                                                    {"preselected, clicked", true, true}})
+            for (bool closeBox : {false, true})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2, %3").arg(name, how, closeBox ? "close box" : "Cancel")))
+                    << before << preselect << click << closeBox;
+}
+
+// A click writes the cursor at once; Cancel and the close box put back what
+// the target held before the window opened, or no file.
+void TestForm3::cancelLeavesTheTarget() {
+    QFETCH(QByteArray, before);
+    QFETCH(bool, preselect);
+    QFETCH(bool, click);
+    QFETCH(bool, closeBox);
     QTemporaryDir dir;
-    const QString temp = dir.filePath("temp.ico");
+    const QString temp = dir.filePath("temp.ico"), target = dir.filePath("c.cur");
     QVERIFY(writeBytes(temp, iconBytes(1)));
+    if (!before.isNull()) QVERIFY(writeBytes(target, before));
     test::ScriptedDialogs dialogs;
     FormKit kit;
-    for (bool closeBox : {false, true}) {
-        Form3 dialog(temp, dir.filePath("c.cur"), kit, dialogs);
-        QVERIFY(dialog.load());
-        dialog.show();
+    Form3 dialog(temp, target, kit, dialogs);
+    QVERIFY(dialog.load());
+    dialog.show();
+    if (preselect) dialog.preselect({2, 3});
+    QCOMPARE(readAll(target), before);
+    if (click) {
         dialog.setHotspotAt({1, 1});
-        if (closeBox)
-            dialog.close();
+        if (before.size() < (16 << 20))
+            QCOMPARE(u16(readAll(target), 10), 1);
         else
-            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(QFile::exists(dir.filePath("c.cur"))); // the last click's file stays
+            QCOMPARE(readAll(target).size(), before.size());
     }
-    // A scratch icon that cannot be read: the reason is shown, nothing written.
+    if (closeBox)
+        dialog.close();
+    else
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(QFile::exists(target), !before.isNull());
+    QVERIFY(readAll(target) == before);
+    QCOMPARE(shownTexts(dialogs), QStringList());
+}
+
+// The document's hotspot is chosen as the window opens and nothing is written
+// until OK, which writes it without a click; a target that cannot be written
+// says why and keeps the window open.
+void TestForm3::preselectedHotspot() {
+    QTemporaryDir dir;
+    const QString temp = dir.filePath("temp.ico"), target = dir.filePath("c.cur");
+    QVERIFY(writeBytes(temp, iconBytes(24, 16)));
+    QVERIFY(QDir(dir.path()).mkdir("folder.cur"));
+    test::ScriptedDialogs dialogs;
+    FormKit kit;
+    // Read while the window is open, which the last step closes whatever was found.
+    bool seen = false, writtenWhileOpen = true;
+    QRgb corner = 0;
+    QPoint padHotspot;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Form3*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen = true;
+        writtenWhileOpen = QFile::exists(target);
+        corner = dialog->findChild<QWidget*>("picIco")->grab().toImage().pixel(
+            QPoint(3, 4) * hotspotScale({16, 16}));
+        padHotspot = dialog->findChild<QWidget*>("picTestArea")->cursor().hotSpot();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    });
+    QVERIFY(runForm3(nullptr, temp, target, kit, dialogs, QPoint(3, 4)));
+    QVERIFY(seen);
+    QVERIFY(!writtenWhileOpen);
+    QCOMPARE(corner, qRgb(0, 0, 0)); // the chosen pixel is outlined
+    QCOMPARE(padHotspot, QPoint(3, 4));
+    const QByteArray cur = readAll(target);
+    QCOMPARE(qsizetype(cur.size()), qsizetype(22 + u32(iconBytes(24, 16), 14)));
+    QCOMPARE(QPoint(u16(cur, 10), u16(cur, 12)), QPoint(3, 4));
+    QCOMPARE(shownTexts(dialogs), QStringList());
+
+    Form3 dialog(temp, dir.filePath("folder.cur"), kit, dialogs);
+    QVERIFY(dialog.load());
+    dialog.show();
+    dialog.preselect({1, 1});
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialogs.messages.size(), std::size_t(1));
+    QVERIFY(dialogs.messages.front().text.startsWith("Error # 75 - "));
+}
+
+void TestForm3::unreadableScratchIcon() {
+    // The reason is shown, nothing written.
+    QTemporaryDir dir;
+    test::ScriptedDialogs dialogs;
+    FormKit kit;
     QVERIFY(!runForm3(nullptr, dir.filePath("none.ico"), dir.filePath("d.cur"), kit, dialogs));
     const QStringList shown = shownTexts(dialogs);
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.at(0).startsWith("Error # 75 - "));
+    QVERIFY(!QFile::exists(dir.filePath("d.cur")));
 }
 
 void TestForm3::depthDialog_data() {

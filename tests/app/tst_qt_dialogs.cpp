@@ -9,12 +9,14 @@
 #include "formats/file_formats.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 using namespace pv;
 
@@ -56,6 +58,31 @@ class TestQtDialogs : public QObject {
         QVERIFY(choice);
         QCOMPARE(QFileInfo(choice->path).fileName(), saved);
         QCOMPARE(choice->filterIndex, filterIndex);
+    }
+
+    // The windows kept between uses belong to the main window: when it closes
+    // first, as it does when the program ends, they go with it, and the seam
+    // neither uses nor deletes them again.
+    void keptWindowsAreMadeAgainAfterTheirOwner() {
+        FormKit kit;
+        auto owner = std::make_unique<QWidget>();
+        QtDialogs dialogs(kit);
+        dialogs.setOwner(owner.get());
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        closer.start(10);
+        auto askAll = [&] {
+            QCOMPARE(dialogs.askSaveDepth(4), std::nullopt);
+            QCOMPARE(dialogs.askIconSize(), std::nullopt);
+            QVERIFY(!dialogs.placeText(RGB(1, 2, 3)));
+        };
+        askAll();
+        const QList<QDialog*> kept = owner->findChildren<QDialog*>();
+        QCOMPARE(kept.size(), 3);
+        owner.reset();
+        askAll();
     }
 
     void fontWindow_data() {

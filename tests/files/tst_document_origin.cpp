@@ -10,6 +10,7 @@
 #include "files/hotspot.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
+#include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
 #include "formats/icon_info.h"
 #include "support/bytes.h"
@@ -79,6 +80,7 @@ class TestDocumentOrigin : public QObject {
     void noFileOfItsOwnAsks();
     void saveWritesBackWhatWasOpened_data();
     void saveWritesBackWhatWasOpened();
+    void saveAsStartsFromTheFile_data();
     void saveAsStartsFromTheFile();
     void typedExtensionDecidesTheKind_data();
     void typedExtensionDecidesTheKind();
@@ -188,14 +190,29 @@ void TestDocumentOrigin::saveWritesBackWhatWasOpened() {
     QVERIFY(!f.e.file.Modified);
 }
 
-// Save As starts at the document's depth and hotspot.
+void TestDocumentOrigin::saveAsStartsFromTheFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("cursor") << "p.cur" << cursorBytes(4, {6, 2}) << "p.cur";
+    QTest::newRow("animated cursor: its first frame")
+        << "w.ani" << encodeAni({cursorBytes(24, {6, 2}), cursorBytes(1, {1, 1})}, 6) << "w.cur";
+}
+
+// Save As starts at the document's kind, depth and hotspot, whatever filter
+// the last Save As left remembered.
 void TestDocumentOrigin::saveAsStartsFromTheFile() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, offered);
     Fixture f;
-    QVERIFY(writeBytes(f.path("p.cur"), cursorBytes(4, {6, 2})));
-    QVERIFY(OPEN_FILE(f.e, f.path("p.cur")));
+    f.e.settings.write(DialogSection, SaveAsDirKey, f.dir.path() + "/");
+    f.e.settings.write(DialogSection, SaveAsIndexKey, "1");
+    QVERIFY(writeBytes(f.path(name), bytes));
+    QVERIFY(OPEN_FILE(f.e, f.path(name)));
     f.d.files.push_back(std::nullopt);
     QVERIFY(!mnuSave_Click(f.e));
-    QCOMPARE(f.d.fileRequests.back().fileName, QStringLiteral("p.cur"));
+    QCOMPARE(f.d.fileRequests.back().fileName, offered);
     QCOMPARE(f.d.fileRequests.back().filterIndex, 3);
 
     f.d.files.push_back(Choice{f.path("q.cur"), 3});
@@ -203,6 +220,7 @@ void TestDocumentOrigin::saveAsStartsFromTheFile() {
     f.d.hotspots.push_back(QPoint(6, 2));
     QVERIFY(mnuSave_Click(f.e));
     QCOMPARE(f.d.initialHotspots.back(), std::optional<QPoint>(QPoint(6, 2)));
+    QCOMPARE(f.info("q.cur").hotspot, QPoint(6, 2));
 
     QVERIFY(writeBytes(f.path("f.ico"), encodeIcon(picture(16, 16), T, 4)));
     QVERIFY(OPEN_FILE(f.e, f.path("f.ico")));

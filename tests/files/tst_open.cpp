@@ -110,7 +110,7 @@ void TestOpen::opensAtItsSize_data() {
     // or cursor file of its own (Save asks, offering the name in brackets).
     QTest::newRow("16x16 icon") << "x.ico" << 16 << 16 << 20 << "x.ico";
     QTest::newRow("cursor") << "x.cur" << 48 << 48 << 7 << "x.cur";
-    QTest::newRow("animated cursor: its first frame") << "w.ani" << 24 << 24 << 13 << "(w.ico)";
+    QTest::newRow("animated cursor: its first frame") << "w.ani" << 24 << 24 << 13 << "(w.cur)";
     QTest::newRow("bitmap 40x30") << "b.bmp" << 40 << 30 << 8 << "(b.ico)";
     QTest::newRow("png 24x12") << "g.png" << 24 << 12 << 13 << "(g.ico)";
     QTest::newRow("jpeg: the extension is replaced") << "p.jpeg" << 20 << 20 << 16 << "(p.ico)";
