@@ -226,8 +226,8 @@ void Form1::syncFromEditor() {
     }
     if (e.view.Timer1Enabled != Timer1.isActive()) e.view.Timer1Enabled ? Timer1.start() : Timer1.stop();
     if (e.file.RecentFileList != m_shownRecent) rebuildRecentFiles();
-    if (e.doc.picReal.pixels() != m_shownPreview) {
-        m_shownPreview = e.doc.picReal.pixels();
+    if (e.doc.picReal.image() != m_shownPreview) {
+        m_shownPreview = e.doc.picReal.image();
         picReal->update();
     }
     picContainer->updateChanged();

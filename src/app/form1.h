@@ -6,6 +6,7 @@
 #include "app/language_pack.h"
 #include "document/editor.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -104,7 +105,7 @@ private:
     // readouts and the pixels, never what a command may do, so the command
     // rules wait for the press, release or key that follows.
     bool m_inPointerMove = false;
-    std::vector<Colour> m_shownPreview;
+    QImage m_shownPreview;
     std::array<Colour, 3> m_shownSwatches{NoColour, NoColour, NoColour};
     QList<QAction*> m_recentActions;
     QStringList m_shownRecent{QStringLiteral("\n")}; // what the Recent Files items show now

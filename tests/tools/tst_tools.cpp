@@ -22,8 +22,8 @@ double centre(int pixel) {
 }
 
 int changedPixels(const Editor& e, Colour background = Transparent) {
-    return int(std::count_if(e.doc.picReal.pixels().begin(), e.doc.picReal.pixels().end(),
-                             [&](Colour c) { return c != background; }));
+    const std::vector<Colour> pixels = e.doc.picReal.pixels();
+    return int(std::count_if(pixels.begin(), pixels.end(), [&](Colour c) { return c != background; }));
 }
 
 struct ToolRow {
@@ -521,11 +521,12 @@ void TestTools::changer() {
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1)); // the step comes at the release
     release(e, 1, x, centre(3));
     int differing = 0;
+    const auto after = e.doc.picReal.pixels();
     for (std::size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == e.doc.picReal.pixels()[i]) continue;
+        if (before[i] == after[i]) continue;
         ++differing;
         QCOMPARE(before[i], target);
-        QCOMPARE(e.doc.picReal.pixels()[i], left);
+        QCOMPARE(after[i], left);
     }
     QCOMPARE(differing, changed);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
@@ -556,9 +557,10 @@ void TestTools::fill() {
     press(e, button, x, 5);
     release(e, button, x, 5);
     const Colour c = button == 1 ? Red : Yellow;
-    QCOMPARE(int(std::count(e.doc.picReal.pixels().begin(), e.doc.picReal.pixels().end(), c)), filled);
+    const auto after = e.doc.picReal.pixels();
+    QCOMPARE(int(std::count(after.begin(), after.end(), c)), filled);
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (before[i] != Transparent) QCOMPARE(e.doc.picReal.pixels()[i], before[i]);
+        if (before[i] != Transparent) QCOMPARE(after[i], before[i]);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2)); // also when nothing changed
     QCOMPARE(e.view.picContainer.pixel(5, 5), e.doc.picReal.pixel(0, 0));
     QVERIFY(e.file.Modified);
