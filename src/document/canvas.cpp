@@ -25,11 +25,6 @@ QString sizeText(const Editor& e) {
            QString::number(e.doc.IconHeight);
 }
 
-void fitShape3(Editor& e) {
-    e.doc.Shape3 = previewBacking(DocState::picRealPos,
-                                  QSize(e.doc.picReal.width(), e.doc.picReal.height()));
-}
-
 namespace {
 
 // Which cell paints each canvas pixel along one axis: the boxes of the cells
@@ -151,14 +146,12 @@ void MyPaint(Editor& e) {
 }
 
 void RESIZE_PIX(Editor& e) {
-    e.doc.lblD = sizeText(e);
     const int w = e.doc.IconWidth, h = e.doc.IconHeight;
     e.view.picTemp = Surface(w, h, e.doc.picReal.backColor());
     e.view.picTemp.stretchCopy(e.doc.picReal, 0, 0, w, h);
     e.doc.picReal.resize(w, h);
     e.doc.picReal.setPicture(e.view.picTemp.toImage());
     e.doc.Resize_it = false;
-    fitShape3(e);
 }
 
 void paintCellInside(Editor& e, int px, int py, Colour c) {

@@ -156,7 +156,9 @@ void picContainer_MouseMove(Editor& e, int button, int, double x, double y) {
         else if (e.tool.pixelDraw && e.tool.canDraw)
             freehandMove(e, button, pixelUnderPointer(e, x, y));
     }
-    e.refresh();
+    // A move changes what the canvas and the readouts show (and pixels,
+    // which the refresh names itself); any more it refreshes where it does.
+    e.refresh(Changes::Canvas | Changes::Readouts);
 }
 
 void picContainer_MouseUp(Editor& e, int button, int, double x, double y) {
@@ -179,8 +181,9 @@ void picContainer_MouseUp(Editor& e, int button, int, double x, double y) {
 }
 
 void Form1_MouseMove(Editor& e) {
-    e.view.lblRGB.clear();
-    e.view.lblMsePos.clear();
+    e.view.readoutColour.reset();
+    e.view.readoutCell.reset();
+    e.refresh(Changes::Readouts);
     e.EnableSkinButt(QStringLiteral("Paste"), e.clipboard.hasPicture());
 }
 

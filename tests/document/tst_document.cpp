@@ -90,7 +90,7 @@ private slots:
         for (int y = 30; y < 32; ++y)
             for (int x = 30; x < 32; ++x) QCOMPARE(e.doc.picReal.pixel(x, y), RGB(0, 0, 255));
         QCOMPARE(e.doc.picReal.pixel(29, 29), e.doc.TransparentColor);
-        QCOMPARE(e.doc.Shape3, QRect(237, 87, 36, 36));
+        QCOMPARE(QSize(e.doc.picReal.width(), e.doc.picReal.height()), QSize(32, 32));
     }
 
     void sizeTextFormat() {

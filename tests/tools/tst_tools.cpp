@@ -4,6 +4,7 @@
 #include "document/canvas.h"
 #include "support/editor_fixture.h"
 #include "tools/pointer.h"
+#include "tools/readouts.h"
 #include "tools/tool_state.h"
 
 #include <QSignalSpy>
@@ -250,7 +251,7 @@ void TestTools::pencilPressAndReadout() {
     QCOMPARE(changedPixels(e), 1);
     QVERIFY(e.tool.canDraw && e.file.Modified);
     move(e, 1, x, 5);
-    QCOMPARE(e.view.lblMsePos, position);
+    QCOMPARE(positionReadoutText(e), position);
 }
 
 void TestTools::colourReadoutOutsideAndOnGrid() {
@@ -259,11 +260,11 @@ void TestTools::colourReadoutOutsideAndOnGrid() {
     e.lang.MessageTable = QVector<QString>(40, QString());
     e.lang.MessageTable[38] = QStringLiteral("Value=");
     move(e, 0, 15, 15);
-    QCOMPARE(e.view.lblRGB, QStringLiteral("R=197\r\nG=197\r\nB=197\r\nValue=12961221"));
+    QCOMPARE(colourReadoutText(e), QStringLiteral("R=197\r\nG=197\r\nB=197\r\nValue=12961221"));
     move(e, 0, 20, 15); // a grid line shows the grid colour
-    QCOMPARE(e.view.lblRGB, QStringLiteral("R=64\r\nG=64\r\nB=0\r\nValue=16448"));
+    QCOMPARE(colourReadoutText(e), QStringLiteral("R=64\r\nG=64\r\nB=0\r\nValue=16448"));
     move(e, 1, -30, 15); // no pixel of the image: no colour
-    QCOMPARE(e.view.lblRGB, QString());
+    QCOMPARE(colourReadoutText(e), QString());
 }
 
 void TestTools::readoutsOnlyOverTheImage_data() {
@@ -294,9 +295,9 @@ void TestTools::readoutsOnlyOverTheImage() {
     e.lang.MessageTable = QVector<QString>(40, QString());
     e.lang.MessageTable[28] = QStringLiteral("Cell");
     move(e, 1, x, y);
-    QCOMPARE(e.view.lblMsePos, position);
-    QCOMPARE(e.view.lblRGB.isEmpty(), position.isEmpty());
-    QVERIFY(!e.view.lblRGB.contains(QLatin1String("-1")));
+    QCOMPARE(positionReadoutText(e), position);
+    QCOMPARE(colourReadoutText(e).isEmpty(), position.isEmpty());
+    QVERIFY(!colourReadoutText(e).contains(QLatin1String("-1")));
 }
 
 void TestTools::brushAtCorner() {
@@ -593,10 +594,10 @@ void TestTools::windowBackgroundMove() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     move(e, 0, 15, 15);
-    QVERIFY(!e.view.lblRGB.isEmpty() && !e.view.lblMsePos.isEmpty());
+    QVERIFY(!colourReadoutText(e).isEmpty() && !positionReadoutText(e).isEmpty());
     f.clipboard.setPicture(QImage(2, 2, QImage::Format_RGB32));
     Form1_MouseMove(e);
-    QVERIFY(e.view.lblRGB.isEmpty() && e.view.lblMsePos.isEmpty());
+    QVERIFY(colourReadoutText(e).isEmpty() && positionReadoutText(e).isEmpty());
     QVERIFY(e.isSkinButtonEnabled("Paste"));
     f.clipboard.clear();
     Form1_MouseMove(e);
