@@ -140,6 +140,17 @@ private slots:
         for (int i = 0; i < 6; ++i) QCOMPARE(image.pixel(i % 3, i / 3), toQRgb(colours[i]));
     }
 
+    // Held as the toolkit's opaque pixels; colours go in and come out whole.
+    void surfaceHoldsToolkitPixels() {
+        Surface s(2, 1, RGB(1, 2, 3));
+        s.setPixel(1, 0, RGB(255, 0, 128));
+        QCOMPARE(s.image().format(), QImage::Format_ARGB32);
+        QCOMPARE(s.image().pixel(0, 0), qRgba(1, 2, 3, 255));
+        QCOMPARE(s.image().pixel(1, 0), qRgba(255, 0, 128, 255));
+        QCOMPARE(s.pixel(1, 0), RGB(255, 0, 128));
+        QCOMPARE(s.pixels(), (std::vector<Colour>{RGB(1, 2, 3), RGB(255, 0, 128)}));
+    }
+
     void ellipseRadii() {
         Surface s(21, 21, 0);
         s.fillStyle = FillStyle::Solid;
