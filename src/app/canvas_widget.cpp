@@ -124,11 +124,11 @@ void CanvasWidget::updateChanged() {
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* ev) {
-    const QImage& pixels = m_editor.view.picContainer.image();
+    const Surface& canvas = m_editor.view.picContainer;
     QPainter p(this);
-    // The canvas is opaque: seen as RGB32 it is copied, not blended.
-    const QImage opaque(pixels.constBits(), pixels.width(), pixels.height(), pixels.bytesPerLine(),
-                        QImage::Format_RGB32);
+    // The canvas is opaque: seen in place as RGB32 it is copied, not blended.
+    const QImage opaque(reinterpret_cast<const uchar*>(canvas.rgbRow(0)), canvas.width(), canvas.height(),
+                        int(sizeof(QRgb)) * canvas.width(), QImage::Format_RGB32);
     const QRect r = ev->rect() & opaque.rect();
     p.drawImage(r.topLeft(), opaque, r);
     paintSelection(p);

@@ -28,7 +28,7 @@ void Surface::resize(int width, int height) {
     m_spanY = m_height;
     m_scaleWidth = m_width;
     m_scaleHeight = m_height;
-    m_image = m_width && m_height ? QImage(m_width, m_height, QImage::Format_ARGB32) : QImage();
+    m_pixels.assign(std::size_t(m_width) * m_height, 0);
     redrawFromPicture();
 }
 
@@ -149,7 +149,7 @@ void Surface::keepDrawing() {
 
 void Surface::clearPicture() {
     m_picture = QImage();
-    if (!m_image.isNull()) m_image.fill(toQRgb(m_backColor));
+    std::fill(m_pixels.begin(), m_pixels.end(), toQRgb(m_backColor));
     touchAll();
 }
 
@@ -162,8 +162,7 @@ void Surface::setPicture(const QImage& picture) {
 
 void Surface::redrawFromPicture() {
     touchAll();
-    if (m_image.isNull()) return;
-    m_image.fill(toQRgb(m_backColor));
+    std::fill(m_pixels.begin(), m_pixels.end(), toQRgb(m_backColor));
     if (m_picture.isNull()) return;
     // RGB32 keeps its top byte at 0xFF: the rows are opaque ARGB32 as they are.
     const int w = std::min(m_width, m_picture.width());
@@ -222,9 +221,14 @@ std::vector<Colour> Surface::pixels() const {
     return out;
 }
 
+QImage Surface::image() const {
+    QImage image(m_width, m_height, QImage::Format_ARGB32);
+    if (!image.isNull()) std::memcpy(image.bits(), m_pixels.data(), sizeof(QRgb) * m_pixels.size());
+    return image;
+}
+
 QImage Surface::toImage() const {
-    if (m_image.isNull()) return QImage(m_width, m_height, QImage::Format_RGB32);
-    QImage image = m_image.copy();
+    QImage image = this->image();
     image.reinterpretAsFormat(QImage::Format_RGB32); // every pixel is opaque
     return image;
 }

@@ -77,16 +77,16 @@ public:
     }
     // Every pixel as a colour, row by row.
     std::vector<Colour> pixels() const;
-    // The pixels themselves, ARGB32.
-    const QImage& image() const { return m_image; }
+    // A copy of the pixels as they are held, ARGB32.
+    QImage image() const;
 
     // Row y for painters that rewrite whole rows; they report what they
-    // wrote with markDamaged.
-    QRgb* rgbRow(int y) { return reinterpret_cast<QRgb*>(m_image.scanLine(y)); }
-    const QRgb* rgbRow(int y) const { return reinterpret_cast<const QRgb*>(m_image.constScanLine(y)); }
+    // wrote with markDamaged. Rows follow each other without a gap.
+    QRgb* rgbRow(int y) { return m_pixels.data() + std::size_t(y) * m_width; }
+    const QRgb* rgbRow(int y) const { return m_pixels.data() + std::size_t(y) * m_width; }
 
     // The pixels written since the last takeDamage, as one rectangle (empty
-    // when none): a view converts and repaints only that.
+    // when none): a view repaints only that.
     QRect damage() const {
         return m_damageX1 > m_damageX2 ? QRect()
                                        : QRect(QPoint(m_damageX1, m_damageY1), QPoint(m_damageX2, m_damageY2));
@@ -139,7 +139,7 @@ private:
     int m_spanY = 0;
     Colour m_backColor = 0;
     QImage m_picture; // RGB32, may be null
-    QImage m_image;   // the drawing, ARGB32; null while the surface is empty
+    std::vector<QRgb> m_pixels; // the drawing, ARGB32 row by row
     int m_damageX1 = INT_MAX, m_damageY1 = INT_MAX, m_damageX2 = INT_MIN, m_damageY2 = INT_MIN;
 };
 
