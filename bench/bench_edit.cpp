@@ -38,7 +38,7 @@ void runCommand(benchmark::State& state, void (*command)(Editor&)) {
         command(b.e);
         // Keeps the history from growing over many iterations.
         b.e.history.UndoSteps.pop_back();
-        benchmark::DoNotOptimize(b.e.doc.picReal.pixels().data());
+        benchmark::DoNotOptimize(b.e.doc.picReal.rgbRow(0));
     }
 }
 

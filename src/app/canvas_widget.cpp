@@ -11,9 +11,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <cmath>
 #include <utility>
 
@@ -103,44 +100,6 @@ void CanvasWidget::paintSelection(QPainter& p) {
     p.restore();
 }
 
-namespace {
-
-// Our colours are 0x00BBGGRR, QImage's 0xAARRGGBB: swap red and blue. A
-// negative colour (-1, "none") splits otherwise, so those are redone apart.
-void convertRow(const Colour* src, QRgb* dst, int n) {
-    int x = 0;
-    std::uint32_t negative = 0;
-#if defined(__SSE2__)
-    const __m128i low = _mm_set1_epi32(0xFF), middle = _mm_set1_epi32(0xFF00);
-    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
-    __m128i sign = _mm_setzero_si128();
-    for (; x + 4 <= n; x += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        const __m128i rgb = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(_mm_and_si128(c, low), 16),
-                                                      _mm_and_si128(c, middle)),
-                                         _mm_and_si128(_mm_srli_epi32(c, 16), low));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(rgb, opaque));
-        sign = _mm_or_si128(sign, c);
-    }
-    negative = std::uint32_t(_mm_movemask_ps(_mm_castsi128_ps(sign)));
-#endif
-    for (; x < n; ++x) {
-        const auto c = std::uint32_t(src[x]);
-        dst[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-        negative |= c >> 31;
-    }
-    if (negative)
-        for (x = 0; x < n; ++x)
-            if (src[x] < 0) dst[x] = toQRgb(src[x]);
-}
-
-void convertRect(const Surface& from, QImage& to, const QRect& r) {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        convertRow(from.row(y) + r.left(), reinterpret_cast<QRgb*>(to.scanLine(y)) + r.left(), r.width());
-}
-
-} // namespace
-
 QRect CanvasWidget::overlayBounds(const Overlay& o, bool line) const {
     if (!o.visible) return {};
     const QRectF r = line ? QRectF(toPixels({o.x1, o.y1}), toPixels({o.x2, o.y2}))
@@ -160,24 +119,18 @@ QRegion CanvasWidget::overlaysNow() const {
 }
 
 void CanvasWidget::updateChanged() {
-    const QRegion r = m_unshown + m_editor.view.picContainer.damage() + m_overlaysShown + overlaysNow();
+    const QRegion r = QRegion(m_editor.view.picContainer.takeDamage()) + m_overlaysShown + overlaysNow();
     if (!r.isEmpty()) update(r);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* ev) {
-    Surface& canvas = m_editor.view.picContainer;
-    const QRect all(0, 0, canvas.width(), canvas.height());
-    QRect changed = canvas.takeDamage() & all;
-    if (m_raster.size() != all.size()) {
-        m_raster = QImage(all.size(), QImage::Format_RGB32);
-        changed = all;
-    }
-    if (!changed.isEmpty()) convertRect(canvas, m_raster, changed);
-    m_unshown = (m_unshown + changed) - ev->region();
-
+    const Surface& canvas = m_editor.view.picContainer;
     QPainter p(this);
-    const QRect r = ev->rect() & all;
-    p.drawImage(r.topLeft(), m_raster, r);
+    // The canvas is opaque: seen in place as RGB32 it is copied, not blended.
+    const QImage opaque(reinterpret_cast<const uchar*>(canvas.rgbRow(0)), canvas.width(), canvas.height(),
+                        int(sizeof(QRgb)) * canvas.width(), QImage::Format_RGB32);
+    const QRect r = ev->rect() & opaque.rect();
+    p.drawImage(r.topLeft(), opaque, r);
     paintSelection(p);
     paintOverlay(p, m_editor.view.Shape1, false);
     paintOverlay(p, m_editor.view.Line2, true);

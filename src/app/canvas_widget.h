@@ -18,7 +18,7 @@ public:
     QPointF toUnits(QPointF pixel) const;
     QPointF toPixels(QPointF units) const;
 
-    // Asks for a repaint of what changed since the last paint only: the
+    // Asks for a repaint of what changed since the last call only: the
     // canvas pixels written and the overlays as they were and are.
     void updateChanged();
 
@@ -45,8 +45,6 @@ private:
     bool m_pressOnPicMove = false; // that press, its moves and its release are picMove's
     QRect overlayBounds(const Overlay& o, bool line) const;
     QRegion overlaysNow() const;
-    QImage m_raster;          // the canvas as drawn: converted where it changed
-    QRegion m_unshown;        // converted but not painted yet
     QRegion m_overlaysShown;  // where the overlays were last painted
 };
 

@@ -34,6 +34,7 @@ namespace pv {
 namespace {
 constexpr int ClientWidth = 543;
 constexpr int ClientHeight = 492;
+constexpr QPoint PreviewPos{239, 89}; // picReal, at actual size
 
 template <class W> W* place(W* w, QWidget* parent, int x, int y, int width, int height,
                             const char* name) {
@@ -68,7 +69,7 @@ Form1::Form1(Editor& editor, Dialogs& dialogs, FormKit& kit, QWidget* parent)
         if (auto* popup = findChild<QMenu*>(QStringLiteral("mnuPopUp"))) popup->exec(at);
     });
     // The Edit rules follow the clipboard, whichever program changed it.
-    connect(&m_editor.clipboard, &Clipboard::changed, this, &Form1::syncFromEditor);
+    connect(&m_editor.clipboard, &Clipboard::changed, this, [this] { syncFromEditor(); });
     qApp->installEventFilter(this);
 }
 
@@ -125,7 +126,7 @@ void Form1::buildControls() {
     red.setColor(QPalette::Window, QColor(255, 0, 0));
     Shape3->setPalette(red);
     picReal = new PreviewWidget(m_editor, m_client);
-    picReal->setGeometry(DocState::picRealPos.x(), DocState::picRealPos.y(), 32, 32);
+    picReal->setGeometry(PreviewPos.x(), PreviewPos.y(), 32, 32);
 
     auto* shape2 = place(new QFrame, m_client, 92, 157, 325, 326, "Shape2");
     shape2->setStyleSheet(QStringLiteral("#Shape2 { border: 5px solid rgb(123, 126, 196); }"));
@@ -200,36 +201,54 @@ QToolButton* Form1::skinButton(const QString& name) const {
     return nullptr;
 }
 
-void Form1::syncFromEditor() {
+void Form1::syncFromEditor(const Changes& changes) {
     const Editor& e = m_editor;
-    if (!m_inPointerMove) syncCommandStates();
-    frameBW->setVisible(e.view.frameBWVisible);
-    if (cmbBW->currentIndex() != e.tool.BrushWidth) cmbBW->setCurrentIndex(e.tool.BrushWidth);
-    // A line edit given its own text again still redraws: set only what changed.
-    if (lblD->text() != e.doc.lblD) lblD->setText(e.doc.lblD);
-    if (lblMsePos->text() != e.view.lblMsePos) lblMsePos->setText(e.view.lblMsePos);
-    // The text box turns CR LF into its own line breaks, so compare with what was set.
-    if (m_shownRGB != e.view.lblRGB) lblRGB->setPlainText(m_shownRGB = e.view.lblRGB);
-    if (!e.view.Label5.isEmpty()) Label5->setText(e.view.Label5);
-    txtTitle->setText(e.file.txtTitle);
-    if (!e.file.caption.isEmpty()) setWindowTitle(e.file.caption);
-    Shape3->setGeometry(e.doc.Shape3);
-    picReal->setFixedSize(e.doc.picReal.width(), e.doc.picReal.height());
-    if (e.view.canvasCursor != m_shownCursor) {
-        m_shownCursor = e.view.canvasCursor;
-        picContainer->setCursor(m_shownCursor == HandCursor ? handCursor() : canvasCursor(m_shownCursor));
+    const unsigned what = changes.what;
+    if ((what & Changes::Commands) && !m_inPointerMove) syncCommandStates();
+    if (what & Changes::Tool) {
+        frameBW->setVisible(e.view.frameBWVisible);
+        if (cmbBW->currentIndex() != e.tool.BrushWidth) cmbBW->setCurrentIndex(e.tool.BrushWidth);
     }
-    if (e.view.Timer1Enabled != Timer1.isActive()) e.view.Timer1Enabled ? Timer1.start() : Timer1.stop();
-    if (e.file.RecentFileList != m_shownRecent) rebuildRecentFiles();
-    if (e.doc.picReal.pixels() != m_shownPreview) {
-        m_shownPreview = e.doc.picReal.pixels();
-        picReal->update();
+    if (what & Changes::Pixels) {
+        // A line edit given its own text again still redraws: set only what changed.
+        const QString size = sizeText(e);
+        if (lblD->text() != size) lblD->setText(size);
+        const QSize preview(e.doc.picReal.width(), e.doc.picReal.height());
+        // The red backing shows 2 pixels beyond the preview on every side.
+        Shape3->setGeometry(QRect(PreviewPos, preview).adjusted(-2, -2, 2, 2));
+        picReal->setFixedSize(preview);
+        picReal->update(); // drawn in device pixels: a few thousand at most
+    }
+    if (what & Changes::Readouts) {
+        const QString position = positionReadoutText(e);
+        if (lblMsePos->text() != position) lblMsePos->setText(position);
+        // The text box turns CR LF into its own line breaks, so compare with what was set.
+        const QString colour = colourReadoutText(e);
+        if (m_shownRGB != colour) lblRGB->setPlainText(m_shownRGB = colour);
+    }
+    // Worded once, in the language of the moment of the choice; shown over
+    // the language file's caption from then on.
+    if (what & Changes::TransparentChosen) m_transparentLabel = transparentColourLabel(e);
+    if (!m_transparentLabel.isEmpty()) Label5->setText(m_transparentLabel);
+    if (what & Changes::File) {
+        txtTitle->setText(e.file.txtTitle);
+        if (!e.file.caption.isEmpty()) setWindowTitle(e.file.caption);
+        if (e.file.RecentFileList != m_shownRecent) rebuildRecentFiles();
+    }
+    if (what & (Changes::Canvas | Changes::Tool)) {
+        if (e.view.canvasCursor != m_shownCursor) {
+            m_shownCursor = e.view.canvasCursor;
+            picContainer->setCursor(m_shownCursor == HandCursor ? handCursor() : canvasCursor(m_shownCursor));
+        }
+        if (e.view.Timer1Enabled != Timer1.isActive()) e.view.Timer1Enabled ? Timer1.start() : Timer1.stop();
     }
     picContainer->updateChanged();
-    const std::array<Colour, 3> swatches{e.doc.TransparentColor, e.tool.PicMseColor, e.tool.PicMseColorR};
-    for (std::size_t i = 0; i < swatches.size(); ++i)
-        if (swatches[i] != m_shownSwatches[i]) m_swatches[qsizetype(i)]->update();
-    m_shownSwatches = swatches;
+    if (what & Changes::Colours) {
+        const std::array<Colour, 3> swatches{e.doc.TransparentColor, e.tool.PicMseColor, e.tool.PicMseColorR};
+        for (std::size_t i = 0; i < swatches.size(); ++i)
+            if (swatches[i] != m_shownSwatches[i]) m_swatches[qsizetype(i)]->update();
+        m_shownSwatches = swatches;
+    }
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {

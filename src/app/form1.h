@@ -53,7 +53,8 @@ public:
     QToolButton* skinButton(const QString& name) const;
 
 public slots:
-    void syncFromEditor();
+    // Shows what `changes` names (all of it by default).
+    void syncFromEditor(const pv::Changes& changes = pv::Changes());
     // Paths a second start handed over: the window comes up front, then they
     // are opened as File > Open opens a file (asking about unsaved changes).
     void openHandedOverPaths(const QStringList& paths);
@@ -95,6 +96,7 @@ private:
     QLabel* Label5 = nullptr;
     QPlainTextEdit* lblRGB = nullptr;
     QString m_shownRGB;
+    QString m_transparentLabel; // Label5 once the transparent colour was chosen
     int m_shownCursor = -1; // the canvas cursor set now; building one takes a while
     QComboBox* LstLang = nullptr;
     QList<QWidget*> m_swatches;
@@ -104,7 +106,6 @@ private:
     // readouts and the pixels, never what a command may do, so the command
     // rules wait for the press, release or key that follows.
     bool m_inPointerMove = false;
-    std::vector<Colour> m_shownPreview;
     std::array<Colour, 3> m_shownSwatches{NoColour, NoColour, NoColour};
     QList<QAction*> m_recentActions;
     QStringList m_shownRecent{QStringLiteral("\n")}; // what the Recent Files items show now

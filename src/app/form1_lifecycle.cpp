@@ -99,8 +99,6 @@ void Form1::applyLanguage() {
         if (b->objectName() != QLatin1String("Help"))
             b->setToolTip(GetToolTipText(b->objectName(), m_kit.language));
     nameControls(this, m_kit.language);
-    // Texts that show the document, not the language, come back from the state.
-    e.doc.lblD = sizeText(e);
     if (e.file.lblPath.isEmpty()) e.file.lblPath = e.lang.msg(10);
     // A named untitled document takes the new language's untitled name.
     if (isUntitled(e) && !e.file.caption.isEmpty()) setUntitled(e);

@@ -25,11 +25,6 @@ QString sizeText(const Editor& e) {
            QString::number(e.doc.IconHeight);
 }
 
-void fitShape3(Editor& e) {
-    e.doc.Shape3 = previewBacking(DocState::picRealPos,
-                                  QSize(e.doc.picReal.width(), e.doc.picReal.height()));
-}
-
 namespace {
 
 // Which cell paints each canvas pixel along one axis: the boxes of the cells
@@ -50,9 +45,9 @@ std::vector<int> cellOwners(int pixels, int cells, int cell, int (Surface::*toPi
 
 // Runs are mostly a cell wide (4 to 8 pixels from 40 x 40 up): two
 // overlapping four-pixel stores fill one.
-inline void fillRun(Colour* p, int n, Colour c) {
+inline void fillRun(QRgb* p, int n, QRgb c) {
     if (n >= 4 && n <= 8) {
-        const Colour four[4] = {c, c, c, c};
+        const QRgb four[4] = {c, c, c, c};
         std::memcpy(p, four, sizeof four);
         std::memcpy(p + n - 4, four, sizeof four);
     } else {
@@ -96,8 +91,8 @@ void MyPaint(Editor& e) {
     c.dropPicture();
     const int W = c.width(), H = c.height();
     if (W == 0 || H == 0) return;
-    const Colour back = c.backColor();
-    const Colour grid = back == GridPink ? GridPink : GridOlive;
+    const QRgb back = toQRgb(c.backColor());
+    const QRgb grid = toQRgb(c.backColor() == GridPink ? GridPink : GridOlive);
     const int cw = e.doc.CellWidth, ch = e.doc.CellHeight;
 
     const std::vector<int> colOwner = cellOwners(W, image.width(), cw, &Surface::toPixelX, c);
@@ -121,17 +116,17 @@ void MyPaint(Editor& e) {
     }
 
     int lastKey = INT_MIN;
-    const Colour* lastRow = nullptr;
+    const QRgb* lastRow = nullptr;
     for (int y = 0; y < H; ++y) {
         const int cellRow = rowOwner[std::size_t(y)];
         const bool crossed = y >= vertical.first && y < vertical.second;
         const int key = cellRow * 2 + (crossed ? 1 : 0);
-        Colour* row = c.row(y);
+        QRgb* row = c.rgbRow(y);
         if (key == lastKey) {
-            std::memcpy(row, lastRow, sizeof(Colour) * std::size_t(W));
+            std::memcpy(row, lastRow, sizeof(QRgb) * std::size_t(W));
             continue;
         }
-        const Colour* source = cellRow >= 0 ? image.row(cellRow) : nullptr;
+        const QRgb* source = cellRow >= 0 ? image.rgbRow(cellRow) : nullptr;
         for (const Run& r : runs)
             fillRun(row + r.start, r.length, source && r.cell >= 0 ? source[r.cell] : back);
         if (crossed)
@@ -143,22 +138,20 @@ void MyPaint(Editor& e) {
     // Horizontal grid lines over everything, copied from one line.
     if (ch > 0) {
         const auto [x1, x2] = lineSpan(c, scaleW, &Surface::toPixelX, W);
-        const std::vector<Colour> line(std::size_t(std::max(0, x2 - x1)), grid);
+        const std::vector<QRgb> line(std::size_t(std::max(0, x2 - x1)), grid);
         for (int py : gridLines(c, scaleH, ch, &Surface::toPixelY, H))
-            if (x1 < x2) std::memcpy(c.row(py) + x1, line.data(), sizeof(Colour) * line.size());
+            if (x1 < x2) std::memcpy(c.rgbRow(py) + x1, line.data(), sizeof(QRgb) * line.size());
     }
     c.markDamaged(QRect(0, 0, W, H));
 }
 
 void RESIZE_PIX(Editor& e) {
-    e.doc.lblD = sizeText(e);
     const int w = e.doc.IconWidth, h = e.doc.IconHeight;
     e.view.picTemp = Surface(w, h, e.doc.picReal.backColor());
     e.view.picTemp.stretchCopy(e.doc.picReal, 0, 0, w, h);
     e.doc.picReal.resize(w, h);
     e.doc.picReal.setPicture(e.view.picTemp.toImage());
     e.doc.Resize_it = false;
-    fitShape3(e);
 }
 
 void paintCellInside(Editor& e, int px, int py, Colour c) {

@@ -15,8 +15,6 @@ std::int16_t cellSizeFor(int iconSize);
 void setIconSize(Editor& e, int width, int height);
 // " Width =32 ; Height = 32"
 QString sizeText(const Editor& e);
-// The red backing: 4 pixels larger than the preview, 2 up and left.
-void fitShape3(Editor& e);
 
 void MyPaint(Editor& e);
 void RESIZE_PIX(Editor& e);

@@ -17,6 +17,15 @@ constexpr int redOf(Colour c) { return c % 256; }
 constexpr int greenOf(Colour c) { return (c / 256) % 256; }
 constexpr int blueOf(Colour c) { return c / 65536; }
 
+// A toolkit pixel (0xAARRGGBB) and back; a colour becomes an opaque pixel.
+constexpr Colour fromQRgb(unsigned rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+constexpr unsigned toQRgb(Colour c) {
+    return 0xFF000000u | (unsigned(redOf(c) & 0xFF) << 16) | (unsigned(greenOf(c) & 0xFF) << 8) |
+           unsigned(blueOf(c) & 0xFF);
+}
+
 // Nearest integer, halves to the even neighbour (the default rounding mode).
 inline double roundHalfEven(double v) { return std::nearbyint(v); }
 

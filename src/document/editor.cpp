@@ -20,7 +20,12 @@ Editor::Editor(Dialogs& d, SettingsStore& s, Clipboard& c, QObject* parent)
     view.Line2.borderColor = 0x0000C000;
     view.Shape1.borderColor = 0x00C0C0C0;
     view.Shape1.fillColor = 0x00C0E0FF;
-    doc.Shape3 = previewBacking(DocState::picRealPos, QSize(doc.picReal.width(), doc.picReal.height()));
+}
+
+void Editor::refresh(unsigned what) {
+    Changes c{what, doc.picReal.takeDamage()};
+    if (!c.pixels.isEmpty()) c.what |= Changes::Pixels;
+    emit changed(c);
 }
 
 QString LanguageState::msg(int index) const {

@@ -43,9 +43,6 @@ struct DocState {
     std::int16_t CellHeight = 10;
     Colour TransparentColor = RGB(197, 197, 197);
     bool Resize_it = false;
-    QString lblD;                          // size text
-    QRect Shape3{235, 85, 36, 36};         // red backing around the preview
-    static constexpr QPoint picRealPos{239, 89};
 };
 
 // Index of the canvas cursor: 0..4 as the cursor table, then the hand.
@@ -66,9 +63,29 @@ struct ViewState {
     bool Timer1Enabled = false;
     bool cmdUndoVisible = false;
     bool cmdRedoVisible = false;
-    QString lblMsePos;
-    QString lblRGB;
-    QString Label5;
+    // What the readouts show: a colour (lblRGB) and the pointer's column and
+    // row from 1 (lblMsePos); none when cleared. The views word them.
+    std::optional<Colour> readoutColour;
+    std::optional<QPoint> readoutCell;
+};
+
+// What a change touched, so that a view updates only that.
+struct Changes {
+    enum : unsigned {
+        Pixels = 1,    // the document's pixels or size; `pixels` says which
+        Canvas = 2,    // the canvas raster, its overlays and cursor, the crawl
+        Tool = 4,      // the armed tool and its brush
+        Colours = 8,   // the drawing colours and the transparent colour
+        File = 16,     // the file behind the document, the recent files
+        Commands = 32, // what the commands may do
+        All = 63,
+        // Said only by the code that changes them, not part of All: the
+        // readouts, and the user's choice of a transparent colour.
+        Readouts = 64,
+        TransparentChosen = 128,
+    };
+    unsigned what = All;
+    QRect pixels; // the document pixels written since the last change, in image pixels
 };
 
 // The region selection and the pasted picture. A selection exists while
@@ -136,16 +153,17 @@ public:
 
     // "The toolbar buttons may have changed": the views re-read each
     // button's rule from the command table.
-    void EnableSkinButt() { emit changed(); }
-    // "Refresh the window": views re-read the state.
-    void refresh() { emit changed(); }
+    void EnableSkinButt() { refresh(Changes::Commands); }
+    // "Refresh the window": views re-read what `what` names; the document
+    // pixels written since the last refresh are always named.
+    void refresh(unsigned what = Changes::All);
     // "Give the keyboard focus to the canvas".
     void focusCanvas() { emit canvasFocusRequested(); }
     // Exit: the window closes as its close box would, asking to save first.
     void requestClose() { emit closeRequested(); }
 
 signals:
-    void changed();
+    void changed(const pv::Changes& what);
     // A file was opened or saved (after it joined the recent files).
     void fileUsed(const QString& path);
     void canvasFocusRequested();

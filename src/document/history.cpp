@@ -18,13 +18,7 @@ void restore(Editor& e, const HistoryStep& step) {
         setIconSize(e, w, h);
         RESIZE_PIX(e);
     }
-    const std::vector<Colour>& pixels = e.history.pictureOf(step);
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const Colour* from = pixels.data() + std::size_t(y) * w;
-        for (int x = 0; x < w; ++x) line[x] = toQRgb(from[x]);
-    }
+    const QImage& image = e.history.pictureOf(step);
     e.doc.picReal.setPicture(image);
     MyPaint(e);
     e.refresh();
@@ -40,15 +34,15 @@ void RecordStep(Editor& e) {
     Surface& pic = e.doc.picReal;
     pic.keepDrawing();
     const int w = e.doc.IconWidth, h = e.doc.IconHeight;
-    std::vector<Colour> pixels;
+    QImage pixels;
     if (pic.width() == w && pic.height() == h) {
-        pixels = pic.pixels();
-    } else {
+        pixels = pic.image();
+    } else if (w > 0 && h > 0) {
         // A step always holds IconWidth x IconHeight pixels, so that bringing
         // it back never reads past its picture.
-        pixels.resize(std::size_t(std::max(0, w)) * std::max(0, h));
+        pixels = QImage(w, h, QImage::Format_ARGB32);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) pixels[std::size_t(y) * w + x] = pic.pixel(x, y);
+            for (int x = 0; x < w; ++x) pixels.setPixel(x, y, toQRgb(pic.pixel(x, y)));
     }
     // A step that changes the image ends what could be redone; one that
     // changes nothing (Copy) keeps it.

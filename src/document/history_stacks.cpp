@@ -20,14 +20,14 @@ struct HistoryStepData {
 namespace {
 
 // A run is a length and a kind in one variable-length number, then the
-// colour: three bytes for the usual 24-bit colours, four for anything else.
+// colour: three bytes for an opaque pixel, four for anything else.
 enum RunKind : std::uint32_t { Keep = 0, Fill24 = 1, Fill32 = 2 };
 
 class RunWriter {
   public:
     explicit RunWriter(std::vector<std::uint8_t>& out) : m_out(out) {}
 
-    void keep(Colour c) {
+    void keep(QRgb c) {
         // A run of one colour goes on over pixels that already have it.
         if (m_kind != Keep && c == m_colour) {
             ++m_length;
@@ -37,10 +37,10 @@ class RunWriter {
         m_kind = Keep;
         ++m_length;
     }
-    void fill(Colour c) {
+    void fill(QRgb c) {
         if (m_kind == Keep || c != m_colour) {
             flush();
-            m_kind = (c & ~0xFFFFFF) ? Fill32 : Fill24;
+            m_kind = qAlpha(c) == 255 ? Fill24 : Fill32;
             m_colour = c;
         }
         ++m_length;
@@ -59,7 +59,7 @@ class RunWriter {
             v >>= 7;
         }
         m_out.push_back(std::uint8_t(v));
-        const auto u = std::uint32_t(m_colour);
+        const std::uint32_t u = m_colour;
         const int bytes = m_kind == Fill24 ? 3 : m_kind == Fill32 ? 4 : 0;
         for (int i = 0; i < bytes; ++i) m_out.push_back(std::uint8_t(u >> (8 * i)));
         m_length = 0;
@@ -67,29 +67,35 @@ class RunWriter {
 
     std::vector<std::uint8_t>& m_out;
     std::uint32_t m_kind = Keep;
-    Colour m_colour = 0;
+    QRgb m_colour = 0;
     std::uint32_t m_length = 0;
 };
 
-void encodeWhole(const std::vector<Colour>& pixels, HistoryStepData& s) {
+// ARGB32 rows have no padding: a picture is width x height pixels in a row.
+const QRgb* pixelsOf(const QImage& picture) { return reinterpret_cast<const QRgb*>(picture.constBits()); }
+
+void encodeWhole(const QImage& picture, HistoryStepData& s) {
     s.left = s.top = 0;
     s.boxWidth = s.width;
     s.boxHeight = s.height;
     s.runs.clear();
     RunWriter w(s.runs);
-    for (Colour c : pixels) w.fill(c);
+    const QRgb* p = pixelsOf(picture);
+    for (std::size_t i = 0, n = std::size_t(s.width) * s.height; i < n; ++i) w.fill(p[i]);
     w.finish();
 }
 
 // The runs of what differs from `old`, over the rectangle that holds every
 // difference; no runs at all when nothing changed.
-void encodeChanges(const std::vector<Colour>& old, const std::vector<Colour>& now, HistoryStepData& s) {
+void encodeChanges(const QImage& oldPicture, const QImage& nowPicture, HistoryStepData& s) {
     const int w = s.width, h = s.height;
+    const QRgb* old = pixelsOf(oldPicture);
+    const QRgb* now = pixelsOf(nowPicture);
     int top = h, bottom = -1, left = w, right = -1;
     for (int y = 0; y < h; ++y) {
-        const Colour* a = old.data() + std::size_t(y) * w;
-        const Colour* b = now.data() + std::size_t(y) * w;
-        if (std::memcmp(a, b, sizeof(Colour) * std::size_t(w)) == 0) continue;
+        const QRgb* a = old + std::size_t(y) * w;
+        const QRgb* b = now + std::size_t(y) * w;
+        if (std::memcmp(a, b, sizeof(QRgb) * std::size_t(w)) == 0) continue;
         int l = 0, r = w - 1;
         while (a[l] == b[l]) ++l;
         while (a[r] == b[r]) --r;
@@ -109,8 +115,8 @@ void encodeChanges(const std::vector<Colour>& old, const std::vector<Colour>& no
     s.boxHeight = bottom - top + 1;
     RunWriter out(s.runs);
     for (int y = top; y <= bottom; ++y) {
-        const Colour* a = old.data() + std::size_t(y) * w;
-        const Colour* b = now.data() + std::size_t(y) * w;
+        const QRgb* a = old + std::size_t(y) * w;
+        const QRgb* b = now + std::size_t(y) * w;
         for (int x = left; x <= right; ++x) {
             if (a[x] == b[x])
                 out.keep(b[x]);
@@ -121,10 +127,11 @@ void encodeChanges(const std::vector<Colour>& old, const std::vector<Colour>& no
     out.finish();
 }
 
-void apply(const HistoryStepData& s, std::vector<Colour>& pixels) {
+void apply(const HistoryStepData& s, QImage& picture) {
     const std::uint8_t* p = s.runs.data();
     const std::uint8_t* end = p + s.runs.size();
-    Colour* row = pixels.data() + std::size_t(s.top) * s.width + s.left;
+    if (p == end) return;
+    QRgb* row = reinterpret_cast<QRgb*>(picture.bits()) + std::size_t(s.top) * s.width + s.left;
     int bx = 0;
     while (p < end) {
         std::uint32_t v = 0;
@@ -135,13 +142,13 @@ void apply(const HistoryStepData& s, std::vector<Colour>& pixels) {
         }
         const std::uint32_t kind = v & 3;
         std::uint32_t n = v >> 2;
-        Colour c = 0;
+        QRgb c = 0;
         if (kind != Keep) {
             const int bytes = kind == Fill24 ? 3 : 4;
-            std::uint32_t u = 0;
+            std::uint32_t u = kind == Fill24 ? 0xFF000000u : 0;
             for (int i = 0; i < bytes; ++i) u |= std::uint32_t(p[i]) << (8 * i);
             p += bytes;
-            c = Colour(u);
+            c = u;
         }
         while (n > 0) {
             const std::uint32_t k = std::min<std::uint32_t>(n, std::uint32_t(s.boxWidth - bx));
@@ -158,8 +165,7 @@ void apply(const HistoryStepData& s, std::vector<Colour>& pixels) {
 
 // The pixels of `target`, built up from the nearest whole snapshot below it,
 // or from `known` (whose pixels are `knownPixels`) if the chain passes it.
-std::vector<Colour> rebuild(const HistoryStepData* target, const HistoryStepData* known,
-                            std::vector<Colour>&& knownPixels) {
+QImage rebuild(const HistoryStepData* target, const HistoryStepData* known, QImage&& knownPixels) {
     const HistoryStepData* chain[History::MaxChain + 1];
     int n = 0;
     bool fromKnown = false;
@@ -171,11 +177,13 @@ std::vector<Colour> rebuild(const HistoryStepData* target, const HistoryStepData
         chain[n++] = s;
         if (!s->base) break;
     }
-    std::vector<Colour> pixels;
-    if (fromKnown)
+    QImage pixels;
+    if (fromKnown) {
         pixels = std::move(knownPixels);
-    else
-        pixels.assign(std::size_t(target->width) * target->height, 0);
+    } else if (target->width > 0 && target->height > 0) {
+        pixels = QImage(target->width, target->height, QImage::Format_ARGB32);
+        pixels.fill(0u);
+    }
     while (n > 0) apply(*chain[--n], pixels);
     return pixels;
 }
@@ -187,17 +195,24 @@ std::int16_t HistoryStep::height() const { return m_snapshot ? m_snapshot->heigh
 
 std::vector<Colour> HistoryStep::picture() const {
     if (!m_snapshot) return {};
-    return rebuild(m_snapshot.get(), nullptr, {});
+    const QImage picture = rebuild(m_snapshot.get(), nullptr, {});
+    const QRgb* p = pixelsOf(picture);
+    std::vector<Colour> colours(std::size_t(m_snapshot->width) * m_snapshot->height);
+    std::transform(p, p + colours.size(), colours.begin(), [](QRgb c) { return fromQRgb(c); });
+    return colours;
 }
 
 void History::clear() {
     UndoSteps.clear();
     RedoSteps.clear();
     m_shown.reset();
-    m_shownPixels.clear();
+    m_shownPixels = QImage();
 }
 
-void History::record(const std::vector<Colour>& pixels, int width, int height) {
+void History::record(const QImage& picture, int width, int height) {
+    // Converted only if a caller hands in another form.
+    const QImage pixels = picture.format() == QImage::Format_ARGB32 ? picture
+                                                                    : picture.convertToFormat(QImage::Format_ARGB32);
     auto s = std::make_shared<HistoryStepData>();
     s->width = std::int16_t(width);
     s->height = std::int16_t(height);
@@ -209,7 +224,7 @@ void History::record(const std::vector<Colour>& pixels, int width, int height) {
         s->depth = below->depth + 1;
         // Most of the image changed (a filter, say): keep it whole if that
         // is no larger, which also starts a new chain.
-        if (s->runs.size() > pixels.size()) {
+        if (s->runs.size() > std::size_t(width) * height) {
             HistoryStepData whole;
             whole.width = s->width;
             whole.height = s->height;
@@ -241,8 +256,8 @@ bool History::redo() {
     return true;
 }
 
-const std::vector<Colour>& History::pictureOf(const HistoryStep& step) const {
-    static const std::vector<Colour> none;
+const QImage& History::pictureOf(const HistoryStep& step) const {
+    static const QImage none;
     if (!step.m_snapshot) return none;
     if (step.m_snapshot != m_shown) {
         m_shownPixels = rebuild(step.m_snapshot.get(), m_shown.get(), std::move(m_shownPixels));

@@ -11,6 +11,8 @@
 
 #include "colour.h"
 
+#include <QImage>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,7 +27,7 @@ class HistoryStep {
 
     std::int16_t width() const;  // IconWidth when recorded
     std::int16_t height() const; // IconHeight when recorded
-    // Every pixel, row by row.
+    // Every pixel as a colour, row by row.
     std::vector<Colour> picture() const;
 
     // Where the step's pixels live: two entries with the same storage are the
@@ -47,15 +49,15 @@ class History {
     bool canRedo() const { return !RedoSteps.empty(); }
 
     void clear();
-    // Appends a snapshot of `pixels` (width x height, row by row) to UndoSteps.
-    void record(const std::vector<Colour>& pixels, int width, int height);
+    // Appends a snapshot of `picture` (ARGB32, width x height) to UndoSteps.
+    void record(const QImage& picture, int width, int height);
     // Move the top entry from one stack to the other; false when there is
     // nothing to move.
     bool undo();
     bool redo();
-    // The pixels of a step; the step last asked for or recorded is kept at
-    // hand, so showing the top of a stack is a copy, not a rebuild.
-    const std::vector<Colour>& pictureOf(const HistoryStep& step) const;
+    // The picture of a step (ARGB32); the step last asked for or recorded is
+    // kept at hand, so showing the top of a stack is a copy, not a rebuild.
+    const QImage& pictureOf(const HistoryStep& step) const;
 
     // After this many snapshots in a chain, the next one is kept whole: it
     // bounds the work of bringing a step back.
@@ -63,7 +65,7 @@ class History {
 
   private:
     mutable std::shared_ptr<const HistoryStepData> m_shown;
-    mutable std::vector<Colour> m_shownPixels;
+    mutable QImage m_shownPixels;
 };
 
 } // namespace pv

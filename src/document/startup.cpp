@@ -12,8 +12,6 @@ void showBlankDocument(Editor& e, int width, int height) {
     e.doc.picReal.resize(width, height);
     e.doc.picReal.setBackColor(e.doc.TransparentColor);
     e.view.picContainer.setBackColor(e.doc.TransparentColor);
-    e.doc.lblD = sizeText(e);
-    fitShape3(e);
     MyPaint(e);
     e.refresh();
 }

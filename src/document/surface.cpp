@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace pv {
 
@@ -27,7 +28,7 @@ void Surface::resize(int width, int height) {
     m_spanY = m_height;
     m_scaleWidth = m_width;
     m_scaleHeight = m_height;
-    m_pixels.assign(std::size_t(m_width) * m_height, m_backColor);
+    m_pixels.assign(std::size_t(m_width) * m_height, 0);
     redrawFromPicture();
 }
 
@@ -60,8 +61,8 @@ void Surface::fillRectPixels(int x1, int y1, int x2, int y2, Colour c) {
     x2 = std::min(x2, m_width - 1);
     y2 = std::min(y2, m_height - 1);
     if (x1 > x2 || y1 > y2) return;
-    for (int y = y1; y <= y2; ++y)
-        std::fill_n(m_pixels.begin() + idx(x1, y), x2 - x1 + 1, c);
+    const QRgb rgb = toQRgb(c);
+    for (int y = y1; y <= y2; ++y) std::fill_n(rgbRow(y) + x1, x2 - x1 + 1, rgb);
     touch(x1, y1, x2, y2);
 }
 
@@ -137,7 +138,7 @@ void Surface::stretchCopy(const Surface& source, double x, double y, double w, d
         const int sy = int((std::int64_t(ty) * source.m_height) / ph);
         for (int tx = 0; tx < pw; ++tx) {
             const int sx = int((std::int64_t(tx) * source.m_width) / pw);
-            setPixel(px + tx, py + ty, source.m_pixels[source.idx(sx, sy)]);
+            setRgb(px + tx, py + ty, source.rgbRow(sy)[sx]);
         }
     }
 }
@@ -148,7 +149,7 @@ void Surface::keepDrawing() {
 
 void Surface::clearPicture() {
     m_picture = QImage();
-    std::fill(m_pixels.begin(), m_pixels.end(), m_backColor);
+    std::fill(m_pixels.begin(), m_pixels.end(), toQRgb(m_backColor));
     touchAll();
 }
 
@@ -160,67 +161,75 @@ void Surface::setPicture(const QImage& picture) {
 }
 
 void Surface::redrawFromPicture() {
-    std::fill(m_pixels.begin(), m_pixels.end(), m_backColor);
     touchAll();
+    std::fill(m_pixels.begin(), m_pixels.end(), toQRgb(m_backColor));
     if (m_picture.isNull()) return;
+    // RGB32 keeps its top byte at 0xFF: the rows are opaque ARGB32 as they are.
     const int w = std::min(m_width, m_picture.width());
     const int h = std::min(m_height, m_picture.height());
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(m_picture.constScanLine(y));
-        for (int x = 0; x < w; ++x) m_pixels[idx(x, y)] = fromQRgb(line[x]);
-    }
+    for (int y = 0; y < h; ++y)
+        std::memcpy(rgbRow(y), m_picture.constScanLine(y), sizeof(QRgb) * std::size_t(w));
 }
 
-void Surface::floodFillSurface(int x, int y, Colour fill) {
-    const Colour target = pixel(x, y);
-    if (target == NoColour || target == fill) return;
+void Surface::floodFillSurface(int x, int y, Colour fillColour) {
+    if (!inside(x, y)) return;
+    const QRgb target = rgbRow(y)[x], fill = toQRgb(fillColour);
+    if (target == fill) return;
+    auto isTarget = [&](int px, int py) { return inside(px, py) && rgbRow(py)[px] == target; };
     // Scanline fill with an explicit stack: no recursion depth to worry about.
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
         auto [sx, sy] = stack.back();
         stack.pop_back();
-        if (pixel(sx, sy) != target) continue;
+        if (!isTarget(sx, sy)) continue;
         int left = sx, right = sx;
-        while (pixel(left - 1, sy) == target) --left;
-        while (pixel(right + 1, sy) == target) ++right;
+        while (isTarget(left - 1, sy)) --left;
+        while (isTarget(right + 1, sy)) ++right;
         touch(left, sy, right, sy);
+        QRgb* row = rgbRow(sy);
         for (int i = left; i <= right; ++i) {
-            m_pixels[idx(i, sy)] = fill;
-            if (pixel(i, sy - 1) == target) stack.emplace_back(i, sy - 1);
-            if (pixel(i, sy + 1) == target) stack.emplace_back(i, sy + 1);
+            row[i] = fill;
+            if (isTarget(i, sy - 1)) stack.emplace_back(i, sy - 1);
+            if (isTarget(i, sy + 1)) stack.emplace_back(i, sy + 1);
         }
     }
 }
 
+// Bit for bit on the toolkit's pixels: the colour bits are the same bits
+// in another order, and alpha stays 255 either way.
 void Surface::andWith(const Surface& mask, int x, int y) {
     for (int sy = 0; sy < mask.m_height; ++sy)
-        for (int sx = 0; sx < mask.m_width; ++sx) {
-            const Colour d = pixel(x + sx, y + sy);
-            if (d != NoColour) setPixel(x + sx, y + sy, d & mask.m_pixels[mask.idx(sx, sy)]);
-        }
+        for (int sx = 0; sx < mask.m_width; ++sx)
+            if (inside(x + sx, y + sy))
+                setRgb(x + sx, y + sy, rgbRow(y + sy)[x + sx] & mask.rgbRow(sy)[sx]);
 }
 
 void Surface::orWith(const Surface& sprite, int x, int y) {
     for (int sy = 0; sy < sprite.m_height; ++sy)
-        for (int sx = 0; sx < sprite.m_width; ++sx) {
-            const Colour d = pixel(x + sx, y + sy);
-            if (d != NoColour) setPixel(x + sx, y + sy, d | sprite.m_pixels[sprite.idx(sx, sy)]);
-        }
+        for (int sx = 0; sx < sprite.m_width; ++sx)
+            if (inside(x + sx, y + sy))
+                setRgb(x + sx, y + sy, rgbRow(y + sy)[x + sx] | sprite.rgbRow(sy)[sx]);
+}
+
+std::vector<Colour> Surface::pixels() const {
+    std::vector<Colour> out;
+    out.reserve(std::size_t(m_width) * m_height);
+    for (int y = 0; y < m_height; ++y) {
+        const QRgb* row = rgbRow(y);
+        for (int x = 0; x < m_width; ++x) out.push_back(fromQRgb(row[x]));
+    }
+    return out;
+}
+
+QImage Surface::image() const {
+    QImage image(m_width, m_height, QImage::Format_ARGB32);
+    if (!image.isNull()) std::memcpy(image.bits(), m_pixels.data(), sizeof(QRgb) * m_pixels.size());
+    return image;
 }
 
 QImage Surface::toImage() const {
-    QImage image(m_width, m_height, QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    const Colour* in = m_pixels.data();
-    for (int y = 0; y < m_height; ++y, in += m_width) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        // Red and blue swap places; a negative colour splits as toQRgb says.
-        for (int x = 0; x < m_width; ++x) {
-            const Colour c = in[x];
-            const unsigned u = unsigned(c);
-            line[x] = c >= 0 ? 0xFF000000u | (u & 0xFF) << 16 | (u & 0xFF00) | (u >> 16 & 0xFF) : toQRgb(c);
-        }
-    }
+    QImage image = this->image();
+    image.reinterpretAsFormat(QImage::Format_RGB32); // every pixel is opaque
     return image;
 }
 

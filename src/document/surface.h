@@ -2,6 +2,9 @@
 // The drawing-surface model behind every picture box of the editor: the
 // document picReal, the magnified canvas picContainer and the scratch
 // surfaces. Coordinates arrive in units and map to pixels by the scale.
+//
+// Pixels are held as the toolkit holds them (ARGB32, alpha 255 for now);
+// the operations take and give Colour values, converted at the call.
 
 #include "colour.h"
 
@@ -64,25 +67,26 @@ public:
     void setPicture(const QImage& picture);
 
     // --- pixel access --------------------------------------------------------
-    Colour pixel(int x, int y) const {
-        return (x < 0 || y < 0 || x >= m_width || y >= m_height) ? NoColour
-                                                                 : m_pixels[idx(x, y)];
-    }
-    void setPixel(int x, int y, Colour c) {
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height) {
-            m_pixels[idx(x, y)] = c;
+    Colour pixel(int x, int y) const { return inside(x, y) ? fromQRgb(rgbRow(y)[x]) : NoColour; }
+    void setPixel(int x, int y, Colour c) { setRgb(x, y, toQRgb(c)); }
+    void setRgb(int x, int y, QRgb c) {
+        if (inside(x, y)) {
+            rgbRow(y)[x] = c;
             touch(x, y, x, y);
         }
     }
-    const std::vector<Colour>& pixels() const { return m_pixels; }
+    // Every pixel as a colour, row by row.
+    std::vector<Colour> pixels() const;
+    // A copy of the pixels as they are held, ARGB32.
+    QImage image() const;
 
     // Row y for painters that rewrite whole rows; they report what they
-    // wrote with markDamaged.
-    Colour* row(int y) { return m_pixels.data() + idx(0, y); }
-    const Colour* row(int y) const { return m_pixels.data() + idx(0, y); }
+    // wrote with markDamaged. Rows follow each other without a gap.
+    QRgb* rgbRow(int y) { return m_pixels.data() + std::size_t(y) * m_width; }
+    const QRgb* rgbRow(int y) const { return m_pixels.data() + std::size_t(y) * m_width; }
 
     // The pixels written since the last takeDamage, as one rectangle (empty
-    // when none): a view converts and repaints only that.
+    // when none): a view repaints only that.
     QRect damage() const {
         return m_damageX1 > m_damageX2 ? QRect()
                                        : QRect(QPoint(m_damageX1, m_damageY1), QPoint(m_damageX2, m_damageY2));
@@ -115,7 +119,7 @@ public:
     static Surface fromImage(const QImage& image);
 
 private:
-    std::size_t idx(int x, int y) const { return std::size_t(y) * m_width + x; }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     void fillRectPixels(int x1, int y1, int x2, int y2, Colour c);
     void linePixels(int x1, int y1, int x2, int y2, Colour c, bool includeEnd);
     void redrawFromPicture();
@@ -135,17 +139,8 @@ private:
     int m_spanY = 0;
     Colour m_backColor = 0;
     QImage m_picture; // RGB32, may be null
-    std::vector<Colour> m_pixels;
+    std::vector<QRgb> m_pixels; // the drawing, ARGB32 row by row
     int m_damageX1 = INT_MAX, m_damageY1 = INT_MAX, m_damageX2 = INT_MIN, m_damageY2 = INT_MIN;
 };
-
-// QImage pixels are 0xAARRGGBB; our colours are 0x00BBGGRR.
-inline Colour fromQRgb(unsigned rgb) {
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-inline unsigned toQRgb(Colour c) {
-    return 0xFF000000u | (unsigned(redOf(c) & 0xFF) << 16) | (unsigned(greenOf(c) & 0xFF) << 8) |
-           unsigned(blueOf(c) & 0xFF);
-}
 
 } // namespace pv

@@ -41,8 +41,7 @@ void cmdChangeTC_Click(Editor& e) {
     const auto chosen = e.dialogs.chooseColour(e.doc.TransparentColor);
     if (!chosen) return;
     e.doc.TransparentColor = *chosen;
-    e.view.Label5 = transparentColourLabel(e);
-    e.refresh();
+    e.refresh(Changes::All | Changes::TransparentChosen);
 }
 
 void picColor_MouseMove(Editor& e, int index) {
@@ -50,8 +49,8 @@ void picColor_MouseMove(Editor& e, int index) {
 }
 
 void showColourReadout(Editor& e, Colour c) {
-    e.view.lblRGB = colourReadout(e, c);
-    e.refresh();
+    e.view.readoutColour = c;
+    e.refresh(Changes::Readouts);
 }
 
 QString transparentColourLabel(const Editor& e) {

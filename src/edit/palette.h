@@ -47,7 +47,7 @@ void cmdChangeTC_Click(Editor& e);
 void picColor_MouseMove(Editor& e, int index);
 void showColourReadout(Editor& e, Colour c);
 
-// Label5: message 0 + " - RGB (r, g, b)" of the transparent colour.
+// Label5 after the transparent colour was chosen: message 0 + " - RGB (r, g, b)".
 QString transparentColourLabel(const Editor& e);
 
 } // namespace pv

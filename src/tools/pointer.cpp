@@ -232,7 +232,9 @@ void picContainer_MouseMove(Editor& e, int button, int, double x, double y) {
     showPointerReadouts(e, x, y);
     handCursorTest(e, x, y);
     handlersOf(e.tool.armed).move(e, button, x, y);
-    e.refresh();
+    // A move changes what the canvas and the readouts show (and pixels,
+    // which the refresh names itself); any more it refreshes where it does.
+    e.refresh(Changes::Canvas | Changes::Readouts);
 }
 
 // Also a release whose press was elsewhere: a stroke is closed all the same.
@@ -241,8 +243,9 @@ void picContainer_MouseUp(Editor& e, int button, int, double x, double y) {
 }
 
 void Form1_MouseMove(Editor& e) {
-    e.view.lblRGB.clear();
-    e.view.lblMsePos.clear();
+    e.view.readoutColour.reset();
+    e.view.readoutCell.reset();
+    e.refresh(Changes::Readouts);
     e.EnableSkinButt(); // Paste follows the clipboard
 }
 

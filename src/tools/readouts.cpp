@@ -14,6 +14,11 @@ qint64 shownIndex(double v, int cell) {
     return qint64(std::clamp(f, -1e15, 1e15));
 }
 
+QString positionWording(const Editor& e, qint64 column, qint64 row) {
+    return e.lang.msg(28) + e.lang.positionWords + QString::number(column) + QLatin1Char(',') +
+           QString::number(row);
+}
+
 } // namespace
 
 QString colourReadout(const Editor& e, Colour c) {
@@ -23,19 +28,27 @@ QString colourReadout(const Editor& e, Colour c) {
 }
 
 QString positionReadout(const Editor& e, double x, double y) {
-    return e.lang.msg(28) + e.lang.positionWords + QString::number(shownIndex(x, e.doc.CellWidth)) +
-           QLatin1Char(',') + QString::number(shownIndex(y, e.doc.CellHeight));
+    return positionWording(e, shownIndex(x, e.doc.CellWidth), shownIndex(y, e.doc.CellHeight));
 }
 
 void showPointerReadouts(Editor& e, double x, double y) {
     const qint64 column = shownIndex(x, e.doc.CellWidth), row = shownIndex(y, e.doc.CellHeight);
     if (column < 1 || row < 1 || column > e.doc.IconWidth || row > e.doc.IconHeight) {
-        e.view.lblMsePos.clear();
-        e.view.lblRGB.clear();
+        e.view.readoutCell.reset();
+        e.view.readoutColour.reset();
         return;
     }
-    e.view.lblMsePos = positionReadout(e, x, y);
-    e.view.lblRGB = colourReadout(e, e.view.picContainer.point(x, y));
+    e.view.readoutCell = QPoint(int(column), int(row));
+    e.view.readoutColour = e.view.picContainer.point(x, y);
+}
+
+QString colourReadoutText(const Editor& e) {
+    return e.view.readoutColour ? colourReadout(e, *e.view.readoutColour) : QString();
+}
+
+QString positionReadoutText(const Editor& e) {
+    const std::optional<QPoint>& cell = e.view.readoutCell;
+    return cell ? positionWording(e, cell->x(), cell->y()) : QString();
 }
 
 } // namespace pv

@@ -17,4 +17,8 @@ QString positionReadout(const Editor& e, double x, double y);
 // past the canvas, Select All's far point).
 void showPointerReadouts(Editor& e, double x, double y);
 
+// The readouts as the boxes word them: empty when there is none.
+QString colourReadoutText(const Editor& e);
+QString positionReadoutText(const Editor& e);
+
 } // namespace pv

@@ -106,6 +106,24 @@ class TestCanvasWidget : public QObject {
         QCoreApplication::processEvents();
         QVERIFY(showsCanvas(w, e.view.picContainer));
     }
+
+    // A pointer move names what it changed, so a view redraws only that:
+    // the canvas and the readouts, and the document pixels drawn since the
+    // last change with their rectangle; never what the commands may do.
+    void moveNamesWhatChanged() {
+        EditorFixture f(cmdPencil_Click);
+        Editor& e = f.editor;
+        std::vector<Changes> seen;
+        QObject::connect(&e, &Editor::changed, [&](const Changes& c) { seen.push_back(c); });
+        picContainer_MouseMove(e, 0, 0, 35, 45);
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(seen[0].what, unsigned(Changes::Canvas | Changes::Readouts));
+        QVERIFY(seen[0].pixels.isEmpty());
+        picContainer_MouseDown(e, 1, 0, 35, 45);
+        picContainer_MouseMove(e, 1, 0, 55, 45);
+        QCOMPARE(seen.back().what, unsigned(Changes::Canvas | Changes::Readouts | Changes::Pixels));
+        QCOMPARE(seen.back().pixels, QRect(QPoint(3, 4), QPoint(5, 4)));
+    }
 };
 
 QTEST_MAIN(TestCanvasWidget)

@@ -59,7 +59,7 @@ private slots:
             QVERIFY(!w.form.skinButton(name)->isEnabled());
         QVERIFY(w.form.skinButton("Pencil")->isChecked());
         QVERIFY(!e.file.Modified);
-        QCOMPARE(e.doc.lblD, QStringLiteral(" Width =32 ; Height = 32"));
+        QCOMPARE(w.form.findChild<QLineEdit*>("lblD")->text(), QStringLiteral(" Width =32 ; Height = 32"));
         auto* langs = w.form.findChild<QComboBox*>("LstLang");
         QCOMPARE(langs->count(), 2);
         QCOMPARE(langs->itemText(0), QStringLiteral("English"));
@@ -92,7 +92,7 @@ private slots:
             QCOMPARE(w.form.action("MnuEditOpts_0")->text(), QStringLiteral("&Rückgängig"));
             QCOMPARE(w.form.action("mnuRecentFiles_0")->text(), QStringLiteral("/tmp/kept.ico"));
             QVERIFY(w.form.action("mnuRecentFiles_0")->isEnabled());
-            QVERIFY(w.editor.doc.lblD.contains(QStringLiteral("=32")));
+            QVERIFY(w.form.findChild<QLineEdit*>("lblD")->text().contains(QStringLiteral("=32")));
         }
         QCOMPARE(settings.read(DialogSection, "Lang"), QStringLiteral("German"));
         Window next(settings);
@@ -156,13 +156,16 @@ private slots:
         auto* readout = w.form.findChild<QLineEdit*>("lblMsePos");
         const QWidget* backing = w.form.findChild<QWidget*>("Shape3");
         const QWidget* preview = w.form.findChild<QWidget*>("picReal");
-        QVERIFY(readout && backing && preview);
+        const auto* lblD = w.form.findChild<QLineEdit*>("lblD");
+        QVERIFY(readout && backing && preview && lblD);
         for (int h = 1; h <= 64; ++h)
             for (int wd = 1; wd <= 64; ++wd) {
                 setIconSize(w.editor, wd, h);
                 RESIZE_PIX(w.editor);
                 w.form.syncFromEditor();
                 QCOMPARE(preview->size(), QSize(wd, h));
+                QCOMPARE(backing->geometry(), preview->geometry().adjusted(-2, -2, 2, 2));
+                QCOMPARE(lblD->text(), sizeText(w.editor));
                 if (readout->geometry().intersects(backing->geometry()) ||
                     readout->geometry().intersects(preview->geometry()))
                     QFAIL(qPrintable(QStringLiteral("the readout overlaps the preview at %1 x %2").arg(wd).arg(h)));

@@ -90,7 +90,7 @@ private slots:
         for (int y = 30; y < 32; ++y)
             for (int x = 30; x < 32; ++x) QCOMPARE(e.doc.picReal.pixel(x, y), RGB(0, 0, 255));
         QCOMPARE(e.doc.picReal.pixel(29, 29), e.doc.TransparentColor);
-        QCOMPARE(e.doc.Shape3, QRect(237, 87, 36, 36));
+        QCOMPARE(QSize(e.doc.picReal.width(), e.doc.picReal.height()), QSize(32, 32));
     }
 
     void sizeTextFormat() {
@@ -138,6 +138,17 @@ private slots:
         QCOMPARE(image.format(), QImage::Format_RGB32);
         QCOMPARE(image.pixel(0, 0), qRgb(1, 2, 3));
         for (int i = 0; i < 6; ++i) QCOMPARE(image.pixel(i % 3, i / 3), toQRgb(colours[i]));
+    }
+
+    // Held as the toolkit's opaque pixels; colours go in and come out whole.
+    void surfaceHoldsToolkitPixels() {
+        Surface s(2, 1, RGB(1, 2, 3));
+        s.setPixel(1, 0, RGB(255, 0, 128));
+        QCOMPARE(s.image().format(), QImage::Format_ARGB32);
+        QCOMPARE(s.image().pixel(0, 0), qRgba(1, 2, 3, 255));
+        QCOMPARE(s.image().pixel(1, 0), qRgba(255, 0, 128, 255));
+        QCOMPARE(s.pixel(1, 0), RGB(255, 0, 128));
+        QCOMPARE(s.pixels(), (std::vector<Colour>{RGB(1, 2, 3), RGB(255, 0, 128)}));
     }
 
     void ellipseRadii() {

@@ -195,8 +195,8 @@ void TestClipboard::selectAllThenDelete() {
     QCOMPARE(e.sel.picClip, QRect(0, 0, width, height));
 
     MnuEditOpts_Click(e, 7);
-    QVERIFY(std::all_of(e.doc.picReal.pixels().begin(), e.doc.picReal.pixels().end(),
-                        [](Colour c) { return c == Transparent; }));
+    const std::vector<Colour> cleared = e.doc.picReal.pixels();
+    QVERIFY(std::all_of(cleared.begin(), cleared.end(), [](Colour c) { return c == Transparent; }));
     QVERIFY(e.file.Modified);
     QCOMPARE(e.history.UndoSteps.size(), steps + 1);
     QCOMPARE(f.clipboard.picture(), filled(2, 2, Blue)); // Delete leaves the clipboard alone

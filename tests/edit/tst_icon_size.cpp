@@ -118,7 +118,6 @@ void TestIconSize::applied() {
     QCOMPARE(int(e.doc.CellWidth), cellWidth);
     QCOMPARE(int(e.doc.CellHeight), cellHeight);
     QCOMPARE(QSizeF(e.view.picContainer.scaleWidth(), e.view.picContainer.scaleHeight()), canvas);
-    QCOMPARE(e.doc.lblD, sizeText(e));
     QVERIFY(!e.doc.Resize_it);
     QVERIFY(e.view.picContainer.hasPicture()); // the canvas drawing kept
 }

@@ -89,7 +89,7 @@ void TestPalette::readout() {
     f.editor.lang.MessageTable = QStringList(39, QString());
     f.editor.lang.MessageTable[38] = QStringLiteral("Value: ");
     picColor_MouseMove(f.editor, index);
-    QCOMPARE(f.editor.view.lblRGB, text);
+    QCOMPARE(colourReadoutText(f.editor), text);
     QCOMPARE(colourReadout(f.editor, NoColour), QStringLiteral("R=-1\r\nG=0\r\nB=0\r\nValue: -1"));
 }
 
@@ -147,7 +147,7 @@ void TestPalette::changeTransparentColour() {
     f.dialogs.colours.push_back(RGB(255, 0, 255));
     cmdChangeTC_Click(e);
     QCOMPARE(e.doc.TransparentColor, RGB(255, 0, 255));
-    QCOMPARE(e.view.Label5, QStringLiteral("Transparent Color - RGB (255, 0, 255)"));
+    QCOMPARE(transparentColourLabel(e), QStringLiteral("Transparent Color - RGB (255, 0, 255)"));
     QCOMPARE(e.doc.picReal.pixels(), image);
     QCOMPARE(e.view.picContainer.pixels(), canvas);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));

@@ -168,7 +168,6 @@ void TestTransforms::rotateNonSquareSwapsSize() {
     QCOMPARE(e.doc.picReal.height(), 24);
     QCOMPARE(e.view.picContainer.scaleWidth(), 320.0);
     QCOMPARE(e.view.picContainer.scaleHeight(), 312.0);
-    QCOMPARE(e.doc.Shape3, QRect(237, 87, 20, 28));
     QVERIFY(!e.doc.Resize_it);
     // Every old pixel lands once: old(x, y) at its turned place.
     for (int y = 0; y < 16; ++y)

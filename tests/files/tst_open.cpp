@@ -1,6 +1,7 @@
 // Open, drop, recent files and extraction on an editor with scripted
 // dialogs; the files are built here in code.
 
+#include "document/canvas.h"
 #include "document/history.h"
 #include "document/recent_files.h"
 #include "files/document_file.h"
@@ -144,7 +145,7 @@ void TestOpen::opensAtItsSize() {
         QCOMPARE(f.e.file.lblPath, f.path(documentName));
         QCOMPARE(f.e.file.caption, documentName + " - Pixelvane");
     }
-    QCOMPARE(f.e.doc.lblD, QStringLiteral(" m2 =%1 ; m3 = %2").arg(w).arg(h));
+    QCOMPARE(sizeText(f.e), QStringLiteral(" m2 =%1 ; m3 = %2").arg(w).arg(h));
     QVERIFY(f.e.tool.pixelDraw());
     QVERIFY(!f.e.file.Modified);
     QCOMPARE(f.e.history.UndoSteps.size(), std::size_t(1)); // the history starts afresh

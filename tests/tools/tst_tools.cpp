@@ -5,6 +5,7 @@
 #include "support/editor_fixture.h"
 #include "tools/pointer.h"
 #include "tools/selection.h"
+#include "tools/readouts.h"
 #include "tools/tool_state.h"
 
 #include <QSignalSpy>
@@ -23,8 +24,8 @@ double centre(int pixel) {
 }
 
 int changedPixels(const Editor& e, Colour background = Transparent) {
-    return int(std::count_if(e.doc.picReal.pixels().begin(), e.doc.picReal.pixels().end(),
-                             [&](Colour c) { return c != background; }));
+    const std::vector<Colour> pixels = e.doc.picReal.pixels();
+    return int(std::count_if(pixels.begin(), pixels.end(), [&](Colour c) { return c != background; }));
 }
 
 struct ToolRow {
@@ -239,7 +240,7 @@ void TestTools::pencilPressAndReadout() {
     QCOMPARE(changedPixels(e), 1);
     QVERIFY(e.tool.freehand.active && e.file.Modified);
     move(e, 1, x, 5);
-    QCOMPARE(e.view.lblMsePos, position);
+    QCOMPARE(positionReadoutText(e), position);
 }
 
 void TestTools::colourReadoutOutsideAndOnGrid() {
@@ -248,11 +249,11 @@ void TestTools::colourReadoutOutsideAndOnGrid() {
     e.lang.MessageTable = QVector<QString>(40, QString());
     e.lang.MessageTable[38] = QStringLiteral("Value=");
     move(e, 0, 15, 15);
-    QCOMPARE(e.view.lblRGB, QStringLiteral("R=197\r\nG=197\r\nB=197\r\nValue=12961221"));
+    QCOMPARE(colourReadoutText(e), QStringLiteral("R=197\r\nG=197\r\nB=197\r\nValue=12961221"));
     move(e, 0, 20, 15); // a grid line shows the grid colour
-    QCOMPARE(e.view.lblRGB, QStringLiteral("R=64\r\nG=64\r\nB=0\r\nValue=16448"));
+    QCOMPARE(colourReadoutText(e), QStringLiteral("R=64\r\nG=64\r\nB=0\r\nValue=16448"));
     move(e, 1, -30, 15); // no pixel of the image: no colour
-    QCOMPARE(e.view.lblRGB, QString());
+    QCOMPARE(colourReadoutText(e), QString());
 }
 
 void TestTools::readoutsOnlyOverTheImage_data() {
@@ -283,9 +284,9 @@ void TestTools::readoutsOnlyOverTheImage() {
     e.lang.MessageTable = QVector<QString>(40, QString());
     e.lang.MessageTable[28] = QStringLiteral("Cell");
     move(e, 1, x, y);
-    QCOMPARE(e.view.lblMsePos, position);
-    QCOMPARE(e.view.lblRGB.isEmpty(), position.isEmpty());
-    QVERIFY(!e.view.lblRGB.contains(QLatin1String("-1")));
+    QCOMPARE(positionReadoutText(e), position);
+    QCOMPARE(colourReadoutText(e).isEmpty(), position.isEmpty());
+    QVERIFY(!colourReadoutText(e).contains(QLatin1String("-1")));
 }
 
 void TestTools::brushAtCorner() {
@@ -510,11 +511,12 @@ void TestTools::changer() {
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1)); // the step comes at the release
     release(e, 1, x, centre(3));
     int differing = 0;
+    const auto after = e.doc.picReal.pixels();
     for (std::size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == e.doc.picReal.pixels()[i]) continue;
+        if (before[i] == after[i]) continue;
         ++differing;
         QCOMPARE(before[i], target);
-        QCOMPARE(e.doc.picReal.pixels()[i], left);
+        QCOMPARE(after[i], left);
     }
     QCOMPARE(differing, changed);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
@@ -545,9 +547,10 @@ void TestTools::fill() {
     press(e, button, x, 5);
     release(e, button, x, 5);
     const Colour c = button == 1 ? Red : Yellow;
-    QCOMPARE(int(std::count(e.doc.picReal.pixels().begin(), e.doc.picReal.pixels().end(), c)), filled);
+    const auto after = e.doc.picReal.pixels();
+    QCOMPARE(int(std::count(after.begin(), after.end(), c)), filled);
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (before[i] != Transparent) QCOMPARE(e.doc.picReal.pixels()[i], before[i]);
+        if (before[i] != Transparent) QCOMPARE(after[i], before[i]);
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(2)); // also when nothing changed
     QCOMPARE(e.view.picContainer.pixel(5, 5), e.doc.picReal.pixel(0, 0));
     QVERIFY(e.file.Modified);
@@ -580,10 +583,10 @@ void TestTools::windowBackgroundMove() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     move(e, 0, 15, 15);
-    QVERIFY(!e.view.lblRGB.isEmpty() && !e.view.lblMsePos.isEmpty());
+    QVERIFY(!colourReadoutText(e).isEmpty() && !positionReadoutText(e).isEmpty());
     QSignalSpy changed(&e, &Editor::changed);
     Form1_MouseMove(e);
-    QVERIFY(e.view.lblRGB.isEmpty() && e.view.lblMsePos.isEmpty());
+    QVERIFY(colourReadoutText(e).isEmpty() && positionReadoutText(e).isEmpty());
     QVERIFY(!changed.isEmpty()); // the window re-reads the readouts and Paste's rule
 }
 
