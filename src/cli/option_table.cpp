@@ -1,6 +1,7 @@
 #include "cli/option_table.h"
 
 #include "cli/ani_command.h"
+#include "cli/ani_family_command.h"
 #include "cli/convert_command.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
@@ -130,7 +131,7 @@ const OptionRow Table[] = {
      .value = "TARGET.ani [OPTIONS] FRAME...",
      .help = "writes an animated cursor of the FRAME cursors, as the composer does",
      .group = G::AnimatedCursors,
-     .run = runAni,
+     .run = runAnimatedCursor,
      .details = "The FRAME files are copied whole, in the order given, with the composer's "
                 "checks and messages; an existing TARGET is left as it was on any failure.",
      .example = "pixelvane --ani walk.ani --interval 20 walk1.cur walk2.cur walk3.cur"},

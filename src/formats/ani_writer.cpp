@@ -9,12 +9,14 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace pv {
 namespace {
 
 constexpr quint32 AnihBytes = 36;
-constexpr quint32 IconFlag = 1; // frames in icon/cursor format, stored order
+constexpr quint32 IconFlag = 1;     // frames in icon/cursor format
+constexpr quint32 SequenceFlag = 2; // a "seq " chunk orders them
 
 void putId(QByteArray& out, const char (&id)[5]) {
     out.append(id, 4);
@@ -133,6 +135,92 @@ QByteArray encodeAni(const QList<QByteArray>& frames, quint32 rate, QString* rea
     if (out.isEmpty()) return {};
     out.reserve(qsizetype(at32(out, 4)) + 8);
     for (const QByteArray& f : frames) {
+        out += aniFrameChunkHeader(f.size());
+        out += f;
+        if (f.size() & 1) out.append('\0');
+    }
+    return out;
+}
+
+QByteArray encodeAniContent(const AniContent& c, QString* reason) {
+    const auto refuse = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return QByteArray();
+    };
+    const qsizetype n = c.frames.size(), steps = c.sequence.size();
+    if (n < 1 || n > MaxAniFrames) return refuse(QStringLiteral("there must be 1 to %1 frames").arg(MaxAniFrames));
+    if (steps < 1 || steps > MaxAniSteps || c.rates.size() != steps)
+        return refuse(QStringLiteral("there must be 1 to %1 steps, each with a rate").arg(MaxAniSteps));
+    bool inOrder = steps == n, sameRate = true;
+    for (qsizetype i = 0; i < steps; ++i) {
+        if (c.sequence[i] < 0 || c.sequence[i] >= n)
+            return refuse(QStringLiteral("step %1 shows frame %2, but there are only %3 frames")
+                              .arg(i)
+                              .arg(c.sequence[i])
+                              .arg(n));
+        if (c.rates[i] < 1 || c.rates[i] > AniMaxRate)
+            return refuse(QStringLiteral("step %1 has a rate of %2 (1 to %3)")
+                              .arg(i)
+                              .arg(c.rates[i])
+                              .arg(AniMaxRate));
+        inOrder = inOrder && c.sequence[i] == i;
+        sameRate = sameRate && c.rates[i] == c.rates[0];
+    }
+    if (c.title.contains('\0') || c.author.contains('\0'))
+        return refuse(QStringLiteral("a text holds a zero byte"));
+
+    QByteArray info;
+    putId(info, "INFO");
+    for (const auto& [id, text] : {std::pair{"INAM", &c.title}, std::pair{"IART", &c.author}}) {
+        info.append(id, 4);
+        put32(info, quint64(text->size()) + 1);
+        info += *text;
+        info.append('\0');
+        if (info.size() & 1) info.append('\0');
+    }
+    QByteArray table;
+    if (!sameRate) {
+        putId(table, "rate");
+        put32(table, quint64(4 * steps));
+        for (quint32 r : c.rates)
+            put32(table, r);
+    }
+    if (!inOrder) {
+        putId(table, "seq ");
+        put32(table, quint64(4 * steps));
+        for (int f : c.sequence)
+            put32(table, quint64(f));
+    }
+    quint64 framList = 4;
+    for (const QByteArray& f : c.frames)
+        framList += 8 + quint64(padded(f.size()));
+    const quint64 riffSize = 4 + 8 + AnihBytes + 8 + quint64(info.size()) +
+                             quint64(table.size()) + 8 + framList;
+    if (riffSize > AniMaxRiffSize)
+        return refuse(QStringLiteral("the animated cursor would be larger than 4 GiB, "
+                                     "more than its 32-bit sizes can hold"));
+
+    QByteArray out;
+    out.reserve(qsizetype(riffSize + 8));
+    putId(out, "RIFF");
+    put32(out, riffSize);
+    putId(out, "ACON");
+    putId(out, "anih");
+    put32(out, AnihBytes);
+    put32(out, AnihBytes);
+    put32(out, quint64(n));
+    put32(out, quint64(steps));
+    out.append(16, '\0'); // width, height, bit count, planes
+    put32(out, c.rates[0]);
+    put32(out, IconFlag | (inOrder ? 0u : SequenceFlag));
+    putId(out, "LIST");
+    put32(out, quint64(info.size()));
+    out += info;
+    out += table;
+    putId(out, "LIST");
+    put32(out, framList);
+    putId(out, "fram");
+    for (const QByteArray& f : c.frames) {
         out += aniFrameChunkHeader(f.size());
         out += f;
         if (f.size() & 1) out.append('\0');

@@ -62,4 +62,8 @@ IconDirInfo readIconDirectory(const QByteArray& bytes) {
     return info;
 }
 
+bool looksLikeIconFile(const QByteArray& b) {
+    return b.size() >= 6 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0;
+}
+
 } // namespace pv

@@ -47,6 +47,9 @@ struct IconDirInfo {
     bool ok() const { return error.isEmpty(); }
 };
 
+// Whether the bytes start like an icon or cursor file (reserved 0, type 1 or 2).
+bool looksLikeIconFile(const QByteArray& head);
+
 // The directory header and entries; the image blocks are not looked at.
 IconDirInfo readIconDirectory(const QByteArray& bytes);
 
