@@ -39,7 +39,8 @@ const OptionRow Table[] = {
     {.kind = R::Command,
      .name = "--convert",
      .value = "SOURCE... TARGET [OPTIONS]",
-     .help = "writes SOURCE as an icon, cursor, bitmap or PNG (.ico, .cur, .bmp, .png)",
+     .help = "writes SOURCE as an icon, cursor, animated cursor, bitmap or PNG (.ico, .cur, "
+             ".ani, .bmp, .png)",
      .group = G::Convert,
      .run = runConversion,
      .details = "SOURCE is read as the editor's Open reads it: icons, cursors, bitmaps, PNG, "
@@ -52,7 +53,10 @@ const OptionRow Table[] = {
                 "kept at its size, depth and storage; a picture keeps its alpha. A single "
                 "image of at most 64 x 64 without soft edges is written at 8 bits, anything "
                 "else at 32 (unless --depth). A .png TARGET gets the largest image with its "
-                "alpha. With --into and --as, each SOURCE becomes a file of its own in FOLDER, "
+                "alpha. An X11 cursor source brings every nominal size with its hotspot (its first "
+                "frame, for .ico and .cur); an .ani TARGET takes one source and gets every frame "
+                "of an X11 or animated cursor, each with every size, its rate from the delay "
+                "(ms x 60 / 1000 rounded, at least 1). With --into and --as, each SOURCE becomes a file of its own in FOLDER, "
                 "named after it; a source that fails is one line on standard error and the "
                 "others go on.",
      .example = "pixelvane --convert logo.png logo.ico --sizes 16,24,32,48,256"},
@@ -83,11 +87,13 @@ const OptionRow Table[] = {
     {.kind = R::Option,
      .name = "--hotspot",
      .value = "X,Y",
-     .appliesTo = "--convert --extract",
-     .help = "the hotspot of a .cur TARGET (0,0 unless given)",
+     .appliesTo = "--convert --extract --ani",
+     .help = "the hotspot of a .cur TARGET, or of --ani's picture frames (0,0 unless given)",
      .group = G::Convert,
-     .details = "It is every image's; with --sizes it is the largest source's and scales with "
-                "each size."},
+     .details = "One X,Y is the first image's and is scaled to each other image: "
+                "round(X x width / first width), and likewise Y. A list X,Y,X,Y,... gives one "
+                "pair for each image in order. With --sizes one X,Y is the largest source's and "
+                "scales with each size."},
     {.kind = R::Option,
      .name = "--transparent",
      .value = "R,G,B",
@@ -133,7 +139,11 @@ const OptionRow Table[] = {
      .group = G::AnimatedCursors,
      .run = runAnimatedCursor,
      .details = "The FRAME files are copied whole, in the order given, with the composer's "
-                "checks and messages; an existing TARGET is left as it was on any failure.",
+                "checks and messages; an existing TARGET is left as it was on any failure. "
+                "A frame may be a cursor or icon of several sizes, kept whole, or a picture, "
+                "made a 32-bit cursor frame with --hotspot. With --rates or --sequence the "
+                "file gets \"rate\" and \"seq \" chunks where it needs them; without them "
+                "the layout is the composer's.",
      .example = "pixelvane --ani walk.ani --interval 20 walk1.cur walk2.cur walk3.cur"},
     {.kind = R::Option,
      .name = "--interval",
@@ -143,6 +153,31 @@ const OptionRow Table[] = {
      .group = G::AnimatedCursors,
      .details = "The file holds whole sixtieths of a second: V x 60 / 1000 rounded, at "
                 "least 1 (200 gives 12, 10 gives 1). V must be 1 or more."},
+    {.kind = R::Option,
+     .name = "--rates",
+     .value = "J,J,...",
+     .appliesTo = "--ani",
+     .help = "one rate a frame, in 1/60 s (instead of --interval)",
+     .group = G::AnimatedCursors,
+     .details = "The file holds one rate a step: each step the rate of the frame it shows."},
+    {.kind = R::Option,
+     .name = "--sequence",
+     .value = "I,I,...",
+     .appliesTo = "--ani",
+     .help = "the steps, as frame numbers from 0 (every frame once unless given)",
+     .group = G::AnimatedCursors},
+    {.kind = R::Option,
+     .name = "--title",
+     .value = "T",
+     .appliesTo = "--ani",
+     .help = "the animated cursor's title (the composer's own unless given)",
+     .group = G::AnimatedCursors},
+    {.kind = R::Option,
+     .name = "--author",
+     .value = "A",
+     .appliesTo = "--ani",
+     .help = "the animated cursor's author (the composer's own unless given)",
+     .group = G::AnimatedCursors},
 
     {.kind = R::Command,
      .name = "--xcursor",
