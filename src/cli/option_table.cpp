@@ -39,11 +39,11 @@ const OptionRow Table[] = {
     {.kind = R::Command,
      .name = "--convert",
      .value = "SOURCE... TARGET [OPTIONS]",
-     .help = "writes SOURCE as an icon, cursor, animated cursor, bitmap or PNG (.ico, .cur, "
-             ".ani, .bmp, .png)",
+     .help = "writes SOURCE as an icon, cursor, animated cursor, bitmap or PNG",
      .group = G::Convert,
      .run = runConversion,
-     .details = "SOURCE is read as the editor's Open reads it: icons, cursors, bitmaps, PNG, "
+     .details = "TARGET ends in .ico, .cur, .ani, .bmp or .png. "
+                "SOURCE is read as the editor's Open reads it: icons, cursors, bitmaps, PNG, "
                 "JPEG, GIF and metafiles; an animated cursor gives its first frame. A picture "
                 "larger than 64 x 64 is fitted into 64 x 64 (or --size) as the import window "
                 "fits it: the whole picture stretched, or the area --area names, its "
