@@ -88,7 +88,7 @@ const OptionRow Table[] = {
      .name = "--hotspot",
      .value = "X,Y",
      .appliesTo = "--convert --extract --ani",
-     .help = "the hotspot of a .cur or a picture frame (0,0 unless given)",
+     .help = "the hotspot of a .cur or a picture frame (else 0,0)",
      .group = G::Convert,
      .details = "One X,Y is the first image's and is scaled to each other image: "
                 "round(X x width / first width), and likewise Y. A list X,Y,X,Y,... gives one "
