@@ -1,7 +1,6 @@
 #include "cli/hotspot_list.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace pv {
 
@@ -19,15 +18,6 @@ std::optional<QList<QPoint>> parseHotspots(const QString& text) {
     for (qsizetype i = 0; i < values.size(); i += 2)
         spots.append(QPoint(values[i], values[i + 1]));
     return spots;
-}
-
-QPoint scaledHotspot(QPoint first, QSize firstSize, QSize size) {
-    const auto scale = [](int v, int from, int to) {
-        const int s = int(std::lround(double(v) * to / from));
-        return qBound(0, s, to - 1);
-    };
-    return QPoint(scale(first.x(), firstSize.width(), size.width()),
-                  scale(first.y(), firstSize.height(), size.height()));
 }
 
 std::optional<CliFailure> applyHotspots(QList<IconImage>& images, const QList<QPoint>& hotspots,

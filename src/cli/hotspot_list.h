@@ -17,9 +17,6 @@ namespace pv {
 // such a list.
 std::optional<QList<QPoint>> parseHotspots(const QString& text);
 
-// The first image's hotspot scaled to an image of `size`, kept inside it.
-QPoint scaledHotspot(QPoint first, QSize firstSize, QSize size);
-
 // Sets the images' hotspots from the list; a failure when the count is
 // neither 1 nor the number of images, or a hotspot lies outside its image.
 std::optional<CliFailure> applyHotspots(QList<IconImage>& images, const QList<QPoint>& hotspots,

@@ -6,6 +6,7 @@
 #include "cli/help_text.h"
 #include "cli/info_command.h"
 #include "cli/thumbnail_command.h"
+#include "cli/wincursors_command.h"
 #include "cli/xcursor_command.h"
 
 namespace pv {
@@ -204,23 +205,40 @@ const OptionRow Table[] = {
                 "file cannot be read. Installed under ~/.icons, a program started with "
                 "XCURSOR_THEME=NAME shows it.",
      .example = "pixelvane --theme \"My Cursors\" ~/.icons --name Mine --sizes 24,32,48"},
+    {.kind = R::Command,
+     .name = "--wincursors",
+     .value = "SOURCE OUT_DIR [OPTIONS]",
+     .help = "writes a Windows cursor set with its install.inf into OUT_DIR",
+     .group = G::X11Cursors,
+     .run = runWinCursors,
+     .details = "SOURCE is an X11 cursor theme (a folder with cursors/ and index.theme; links "
+                "and the other names of each cursor are followed) or a folder of .cur and .ani "
+                "files named after the pointer roles. Each role the source has becomes one file "
+                "named by the role's value name in the registry (Arrow.cur, Wait.ani, Pin.cur, "
+                "...): a cursor with every size, or an animated cursor whose frames hold every "
+                "size, their rates from the delays. Right-click > Install on install.inf adds "
+                "the set as the cursor scheme NAME for the current user. Everything is "
+                "converted before anything is written; files of no role are named on standard "
+                "error.",
+     .example = "pixelvane --wincursors ~/.icons/Mine MineWin --name Mine --sizes 32,48,64"},
     {.kind = R::Option,
      .name = "--name",
      .value = "NAME",
-     .appliesTo = "--theme",
-     .help = "the theme's name (FOLDER's own unless given)",
+     .appliesTo = "--theme --wincursors",
+     .help = "the theme's or scheme's name (else the folder's)",
      .group = G::X11Cursors},
     {.kind = R::Option,
      .name = "--sizes",
      .value = "LIST",
-     .appliesTo = "--xcursor --theme --convert",
+     .appliesTo = "--xcursor --theme --convert --wincursors",
      .help = "sizes to add (8 to 256), or for --convert to make",
      .group = G::X11Cursors,
      .details = "For X11 cursors each pixel of a scaled image shows the source pixel it falls "
                 "on, so pixel art stays sharp; the hotspot is scaled with it. --convert makes "
                 "each size from its largest source image instead: shrinking averages the "
                 "pixels covered, weighted by their alpha; growing by a whole factor repeats "
-                "pixels."},
+                "pixels. For --wincursors they are the sizes of every file (8 to 256; the "
+                "source's own unless given), made the same way where the source lacks them."},
 
     {.kind = R::Command,
      .name = "--info",

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 
 namespace pv {
 
@@ -16,6 +17,16 @@ struct IconImage {
     bool png = false;  // stored as PNG (always 32-bit RGBA) rather than as a bitmap
     QPoint hotspot;    // cursors only
 };
+
+// A hotspot of an image of `from` pixels moved onto one of `to` pixels:
+// round(x * to.width / from.width), likewise y, kept inside.
+inline QPoint scaledHotspot(QPoint spot, QSize from, QSize to) {
+    const auto scale = [](int v, int a, int b) {
+        return qBound(0, int((qint64(v) * b * 2 + a) / (2 * qint64(a))), b - 1);
+    };
+    return QPoint(scale(spot.x(), from.width(), to.width()),
+                  scale(spot.y(), from.height(), to.height()));
+}
 
 struct IconFamily {
     bool isCursor = false;

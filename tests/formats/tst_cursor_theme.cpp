@@ -57,7 +57,7 @@ class TestCursorTheme : public QObject {
   private slots:
     void noNameServesTwoRoles() {
         const auto roles = cursorRoles();
-        QCOMPARE(roles.size(), std::size_t(15));
+        QCOMPARE(roles.size(), std::size_t(17));
         QSet<QString> stems, xNames;
         for (const CursorRole& r : roles) {
             QVERIFY2(!xNames.contains(r.xName), r.xName);
