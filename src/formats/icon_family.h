@@ -16,7 +16,20 @@ struct IconImage {
     int depth = 32;    // 1, 4, 8, 24 or 32 bits per pixel
     bool png = false;  // stored as PNG (always 32-bit RGBA) rather than as a bitmap
     QPoint hotspot;    // cursors only
+    // Where a bitmap of 1, 4, 8 or 24 bits shows the screen inverted (mask
+    // bit 1, colour white, as Windows' own I-beam does): Grayscale8 of the
+    // pixels' size, non-zero there; null when no pixel is. Such a pixel is
+    // white with alpha 0 in `pixels`, as a reader that knows no inversion
+    // shows it. Not stored at 32 bits, where alpha decides.
+    QImage inverted;
 };
+
+// An empty mask of inverted pixels for an image of this size.
+inline QImage invertedMask(QSize size) {
+    QImage mask(size, QImage::Format_Grayscale8);
+    mask.fill(0);
+    return mask;
+}
 
 // A hotspot of an image of `from` pixels moved onto one of `to` pixels:
 // round(x * to.width / from.width), likewise y, kept inside.

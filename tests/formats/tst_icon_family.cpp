@@ -60,6 +60,8 @@ class TestIconFamily : public QObject {
     void refuses_data();
     void refuses();
     void refusesABrokenImage();
+    void invertedPixels_data();
+    void invertedPixels();
 };
 
 void TestIconFamily::roundTrip_data() {
@@ -229,6 +231,51 @@ void TestIconFamily::refusesABrokenImage() {
     QVERIFY(!cut.ok());
     QCOMPARE(cut.error, QStringLiteral("image 2: the icon data is truncated"));
     QVERIFY(cut.family.images.isEmpty());
+}
+
+void TestIconFamily::invertedPixels_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QSize>("size");
+    for (int depth : {1, 4, 8, 24})
+        for (const QSize size : {QSize(1, 1), QSize(16, 16), QSize(33, 7)})
+            QTest::addRow("%d bits, %dx%d", depth, size.width(), size.height()) << depth << size;
+    QTest::newRow("32 bits keep none") << 32 << QSize(16, 16);
+}
+
+// The screen inverted (mask 1, colour white) beside opaque and clear pixels.
+void TestIconFamily::invertedPixels() {
+    QFETCH(int, depth);
+    QFETCH(QSize, size);
+    IconImage image = entry(size.width(), size.height(), depth, false);
+    image.inverted = invertedMask(size);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if ((x * 3 + y) % 4 == 0) {
+                image.inverted.scanLine(y)[x] = 255;
+                image.pixels.setPixel(x, y, 0x00FFFFFFu);
+            }
+    IconFamily family;
+    family.isCursor = true;
+    family.images = {image};
+    const QByteArray bytes = encodeIconFamily(family, Clear);
+    const DecodedIconFamily back = decodeIconFamily(bytes);
+    QVERIFY2(back.ok(), qPrintable(back.error));
+    const IconImage& got = back.family.images[0];
+    if (depth == 32) {
+        QVERIFY(got.inverted.isNull());
+        return;
+    }
+    QCOMPARE(got.inverted, image.inverted);
+    QCOMPARE(got.pixels, image.pixels);
+    QCOMPARE(encodeIconFamily(back.family, Clear), bytes);
+    // Without the mask the same pixels are plainly clear, as they always were.
+    IconFamily plain = family;
+    plain.images[0].inverted = {};
+    const IconImage none = decodeIconFamily(encodeIconFamily(plain, Clear)).family.images[0];
+    QVERIFY(none.inverted.isNull());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (image.inverted.constScanLine(y)[x]) QCOMPARE(none.pixels.pixel(x, y), 0u);
 }
 
 QTEST_GUILESS_MAIN(TestIconFamily)
