@@ -5,6 +5,7 @@
 #include "formats/ani_family.h"
 #include "formats/cursor_roles.h"
 #include "formats/xcursor_codec.h"
+#include "process_run.h"
 #include "support/bytes.h"
 
 #include <QCoreApplication>
@@ -26,14 +27,7 @@ QImage art(int side, int seed) {
     return im;
 }
 
-QString programPath() {
-    const QString given = qEnvironmentVariable("PIXELVANE_BINARY");
-    if (!given.isEmpty()) return given;
-    const QString here = QCoreApplication::applicationDirPath();
-    for (const QString& p : {here + "/../pixelvane", here + "/pixelvane"})
-        if (QFileInfo(p).isExecutable()) return QFileInfo(p).canonicalFilePath();
-    return {};
-}
+using pv::bench::programPath;
 
 // 17 roles at 32 and 48, Busy and Working animated with 8 steps.
 void BM_WinCursorsFromX11ThemeProcess(benchmark::State& state) {

@@ -21,6 +21,10 @@ QString englishMessage(int number) {
     }
 }
 
+QString aniMessage(const MessageText& messages, int number) {
+    return messages ? messages(number) : englishMessage(number);
+}
+
 std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context) {
     if (call.operands.isEmpty())
         return usageError(QStringLiteral("--ani"),
@@ -35,7 +39,7 @@ std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context
 
 std::optional<CliFailure> writeAniCommand(const QString& target, const QStringList& frames,
                                           const QString& interval, const MessageText& messages) {
-    const auto message = [&messages](int n) { return messages ? messages(n) : englishMessage(n); };
+    const auto message = [&messages](int n) { return aniMessage(messages, n); };
     const AniRate check = checkAniInput(interval, frames.size());
     switch (check.problem) {
     case AniProblem::None:

@@ -14,6 +14,8 @@ namespace pv {
 // The English texts of the composer's messages 30 and 31, for when no
 // language file is at hand.
 QString englishMessage(int number);
+// The message in the user's language when there is one, else in English.
+QString aniMessage(const MessageText& messages, int number);
 
 // --ani TARGET.ani [--interval V] FRAME...
 std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context);

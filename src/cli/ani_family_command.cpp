@@ -58,7 +58,7 @@ bool usesFamilies(const Invocation& call) {
 // copied whole, a picture becomes a 32-bit cursor with --hotspot.
 std::optional<Failure> runAniFamilies(const Invocation& call, const QString& target,
                                       const QStringList& framePaths, const MessageText& messages) {
-    const auto message = [&messages](int n) { return messages ? messages(n) : englishMessage(n); };
+    const auto message = [&messages](int n) { return aniMessage(messages, n); };
     if (call.has("--rates") && call.has("--interval"))
         return usageError(QStringLiteral("--rates"), QStringLiteral("cannot go with --interval"));
     const qsizetype n = framePaths.size();

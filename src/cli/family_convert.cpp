@@ -235,12 +235,7 @@ std::optional<CliFailure> convertFamily(const QStringList& sourcePaths, const QS
         if (auto failure = applyHotspots(family.images, o.hotspots, target)) return failure;
     for (const IconImage& image : family.images) {
         if (family.isCursor && !image.pixels.rect().contains(image.hotspot))
-            return Failure{target,
-                           QStringLiteral("the hotspot %1,%2 lies outside the %3 x %4 picture")
-                               .arg(image.hotspot.x())
-                               .arg(image.hotspot.y())
-                               .arg(image.pixels.width())
-                               .arg(image.pixels.height())};
+            return hotspotOutside(image, target);
     }
     const QByteArray bytes = encodeIconFamily(family, o.transparent);
     if (bytes.isEmpty()) return Failure{target, QStringLiteral("the picture cannot be encoded")};

@@ -20,6 +20,14 @@ std::optional<QList<QPoint>> parseHotspots(const QString& text) {
     return spots;
 }
 
+CliFailure hotspotOutside(const IconImage& image, const QString& where) {
+    return CliFailure{where, QStringLiteral("the hotspot %1,%2 lies outside the %3 x %4 picture")
+                                 .arg(image.hotspot.x())
+                                 .arg(image.hotspot.y())
+                                 .arg(image.pixels.width())
+                                 .arg(image.pixels.height())};
+}
+
 std::optional<CliFailure> applyHotspots(QList<IconImage>& images, const QList<QPoint>& hotspots,
                                         const QString& where) {
     if (hotspots.isEmpty() || images.isEmpty()) return std::nullopt;
@@ -35,12 +43,7 @@ std::optional<CliFailure> applyHotspots(QList<IconImage>& images, const QList<QP
         if (hotspots.size() > 1 || i == 0) {
             image.hotspot = hotspots[hotspots.size() > 1 ? i : 0];
             if (!image.pixels.rect().contains(image.hotspot))
-                return CliFailure{where,
-                                  QStringLiteral("the hotspot %1,%2 lies outside the %3 x %4 picture")
-                                      .arg(image.hotspot.x())
-                                      .arg(image.hotspot.y())
-                                      .arg(image.pixels.width())
-                                      .arg(image.pixels.height())};
+                return hotspotOutside(image, where);
         } else {
             image.hotspot = scaledHotspot(hotspots[0], firstSize, image.pixels.size());
         }

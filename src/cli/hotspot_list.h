@@ -17,6 +17,9 @@ namespace pv {
 // such a list.
 std::optional<QList<QPoint>> parseHotspots(const QString& text);
 
+// "the hotspot X,Y lies outside the W x H picture", at `where`.
+CliFailure hotspotOutside(const IconImage& image, const QString& where);
+
 // Sets the images' hotspots from the list; a failure when the count is
 // neither 1 nor the number of images, or a hotspot lies outside its image.
 std::optional<CliFailure> applyHotspots(QList<IconImage>& images, const QList<QPoint>& hotspots,

@@ -3,7 +3,6 @@
 #include "cli/outside_text.h"
 #include "cli/xcursor_command.h"
 #include "formats/windows_cursor_set.h"
-#include "formats/xcursor_convert.h"
 
 namespace pv {
 
@@ -12,17 +11,7 @@ std::optional<CliFailure> runWinCursors(const Invocation& call, CommandContext& 
         return usageError(QStringLiteral("--wincursors"),
                           QStringLiteral("needs a source folder and an output folder (see --help)"));
     QList<int> sizes;
-    if (const auto text = call.value("--sizes")) {
-        const auto parsed = parseXcursorSizes(*text);
-        if (!parsed)
-            return usageError(QStringLiteral("--sizes"),
-                              QStringLiteral("must be sizes from %1 to %2 separated by commas, "
-                                             "not \"%3\"")
-                                  .arg(MinXcursorSize)
-                                  .arg(MaxXcursorSize)
-                                  .arg(*text));
-        sizes = *parsed;
-    }
+    if (auto failure = readXcursorSizes(call, sizes)) return failure;
     const WindowsCursorSetOutcome set = writeWindowsCursorSet(
         {call.operands[0], call.operands[1], call.value("--name").value_or(QString()), sizes});
     for (const QString& file : set.skipped)

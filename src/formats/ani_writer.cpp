@@ -45,6 +45,16 @@ void putText(QByteArray& out, const char (&id)[5], const char* text) {
     out.append('\0');
 }
 
+// The "icon" chunks, each odd one followed by its pad byte.
+void appendFrameChunks(QByteArray& out, const QList<QByteArray>& frames) {
+    for (const QByteArray& f : frames) {
+        out += "icon";
+        put32(out, quint64(f.size()));
+        out += f;
+        if (f.size() & 1) out.append('\0');
+    }
+}
+
 AniOutcome failed(AniProblem problem, const QString& reason) {
     return {problem, reason};
 }
@@ -134,11 +144,7 @@ QByteArray encodeAni(const QList<QByteArray>& frames, quint32 rate, QString* rea
     QByteArray out = aniHeader(lengths, rate, reason);
     if (out.isEmpty()) return {};
     out.reserve(qsizetype(at32(out, 4)) + 8);
-    for (const QByteArray& f : frames) {
-        out += aniFrameChunkHeader(f.size());
-        out += f;
-        if (f.size() & 1) out.append('\0');
-    }
+    appendFrameChunks(out, frames);
     return out;
 }
 
@@ -220,11 +226,7 @@ QByteArray encodeAniContent(const AniContent& c, QString* reason) {
     putId(out, "LIST");
     put32(out, framList);
     putId(out, "fram");
-    for (const QByteArray& f : c.frames) {
-        out += aniFrameChunkHeader(f.size());
-        out += f;
-        if (f.size() & 1) out.append('\0');
-    }
+    appendFrameChunks(out, c.frames);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "formats/palettes.h"
 #include "formats/xcursor_family.h"
 #include "document/surface.h"
+#include "support/exact_pixels.h"
 
 #include <QtTest>
 
@@ -15,20 +16,8 @@ using namespace pv;
 
 namespace {
 
-// Pixels a file of `depth` bits holds exactly; the seed tells frames apart.
 QImage exact(int side, int depth, int seed) {
-    QImage image(side, side, QImage::Format_ARGB32);
-    const Palette* palette = paletteForDepth(depth);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int n = x * 7 + y * 13 + seed * 5;
-            QRgb c = qRgb((n * 37) & 0xFF, (n * 11 + y) & 0xFF, (x * y + seed) & 0xFF);
-            if (palette) c = toQRgb(palette->colour(n % palette->size()));
-            if (depth == 32) c = qRgba(qRed(c), qGreen(c), qBlue(c), (n * 29) & 0xFF);
-            else if ((x + 2 * y + seed) % 5 == 0) c = 0;
-            image.setPixel(x, y, c);
-        }
-    return image;
+    return pv::test::exact(side, side, depth, seed);
 }
 
 // A cursor family of the sizes, each with a hotspot of its own.
