@@ -25,13 +25,19 @@ QString aniMessage(const MessageText& messages, int number) {
     return messages ? messages(number) : englishMessage(number);
 }
 
-std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context) {
+std::optional<CliFailure> aniTarget(const Invocation& call, QString& target) {
     if (call.operands.isEmpty())
         return usageError(QStringLiteral("--ani"),
                           QStringLiteral("needs a target file (see --help)"));
-    const QString& target = call.operands.first();
+    target = call.operands.first();
     if (QFileInfo(target).suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive))
         return usageError(target, QStringLiteral("the target must end in .ani"));
+    return std::nullopt;
+}
+
+std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context) {
+    QString target;
+    if (auto failure = aniTarget(call, target)) return failure;
     return writeAniCommand(target, call.operands.mid(1),
                            call.value("--interval").value_or(QStringLiteral("10")),
                            context.messages);

@@ -20,6 +20,9 @@ QString aniMessage(const MessageText& messages, int number);
 // --ani TARGET.ani [--interval V] FRAME...
 std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context);
 
+// --ani's TARGET, the first word, which must end in .ani.
+std::optional<CliFailure> aniTarget(const Invocation& call, QString& target);
+
 // The composer's checks in its order (interval, frames, rate), then the
 // frames measured and the target written; an existing target is left as it
 // was on any failure.

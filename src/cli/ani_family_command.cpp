@@ -144,12 +144,8 @@ std::optional<Failure> runAniFamilies(const Invocation& call, const QString& tar
 
 std::optional<CliFailure> runAnimatedCursor(const Invocation& call, CommandContext& context) {
     if (!usesFamilies(call)) return runAni(call, context);
-    if (call.operands.isEmpty())
-        return usageError(QStringLiteral("--ani"),
-                          QStringLiteral("needs a target file (see --help)"));
-    const QString& target = call.operands.first();
-    if (QFileInfo(target).suffix().compare(QLatin1String("ani"), Qt::CaseInsensitive))
-        return usageError(target, QStringLiteral("the target must end in .ani"));
+    QString target;
+    if (auto failure = aniTarget(call, target)) return failure;
     return runAniFamilies(call, target, call.operands.mid(1), context.messages);
 }
 

@@ -45,6 +45,22 @@ void putText(QByteArray& out, const char (&id)[5], const char* text) {
     out.append('\0');
 }
 
+// "RIFF", its size, "ACON" and the "anih" chunk.
+void putRiffAndHeader(QByteArray& out, quint64 riffSize, quint64 frames, quint64 steps,
+                      quint32 rate, quint32 flags) {
+    putId(out, "RIFF");
+    put32(out, riffSize);
+    putId(out, "ACON");
+    putId(out, "anih");
+    put32(out, AnihBytes);
+    put32(out, AnihBytes);
+    put32(out, frames);
+    put32(out, steps);
+    out.append(16, '\0'); // width, height, bit count, planes
+    put32(out, rate);
+    put32(out, flags);
+}
+
 // The "icon" chunks, each odd one followed by its pad byte.
 void appendFrameChunks(QByteArray& out, const QList<QByteArray>& frames) {
     for (const QByteArray& f : frames) {
@@ -107,17 +123,7 @@ QByteArray aniHeader(const QList<qint64>& frameLengths, quint32 rate, QString* r
 
     QByteArray out;
     out.reserve(AniHeaderBytes);
-    putId(out, "RIFF");
-    put32(out, riffSize);
-    putId(out, "ACON");
-    putId(out, "anih");
-    put32(out, AnihBytes);
-    put32(out, AnihBytes);
-    put32(out, n);        // frames
-    put32(out, n);        // steps
-    out.append(16, '\0'); // width, height, bit count, planes
-    put32(out, rate);
-    put32(out, IconFlag);
+    putRiffAndHeader(out, riffSize, n, n, rate, IconFlag);
     putId(out, "LIST");
     put32(out, 4 + 8 + titleBytes + 8 + authorBytes);
     putId(out, "INFO");
@@ -208,17 +214,8 @@ QByteArray encodeAniContent(const AniContent& c, QString* reason) {
 
     QByteArray out;
     out.reserve(qsizetype(riffSize + 8));
-    putId(out, "RIFF");
-    put32(out, riffSize);
-    putId(out, "ACON");
-    putId(out, "anih");
-    put32(out, AnihBytes);
-    put32(out, AnihBytes);
-    put32(out, quint64(n));
-    put32(out, quint64(steps));
-    out.append(16, '\0'); // width, height, bit count, planes
-    put32(out, c.rates[0]);
-    put32(out, IconFlag | (inOrder ? 0u : SequenceFlag));
+    putRiffAndHeader(out, riffSize, quint64(n), quint64(steps), c.rates[0],
+                     IconFlag | (inOrder ? 0u : SequenceFlag));
     putId(out, "LIST");
     put32(out, quint64(info.size()));
     out += info;
