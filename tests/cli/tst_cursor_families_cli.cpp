@@ -10,6 +10,7 @@
 #include "support/bytes.h"
 #include "support/cli_run.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,6 +67,7 @@ class TestCursorFamiliesCli : public QObject {
     void infoListsEverySize();
     void x11Sources_data();
     void x11Sources();
+    void winCursorsNamesWhatItPassedOver();
 };
 
 void TestCursorFamiliesCli::hotspots_data() {
@@ -221,6 +223,25 @@ void TestCursorFamiliesCli::x11Sources() {
     QCOMPARE(f.images.size(), 2);
     QCOMPARE(f.images[1].pixels, premultipliedArt(48, 0));
     if (f.isCursor) QCOMPARE(f.images[0].hotspot, QPoint(12, 8));
+}
+
+void TestCursorFamiliesCli::winCursorsNamesWhatItPassedOver() {
+    Dir d;
+    QVERIFY(QDir().mkpath(d.path("roles")));
+    QVERIFY(writeBytes(d.path("roles/Normal Select.cur"), readAll(d.path("three.cur"))));
+    QVERIFY(writeBytes(d.path("roles/Sparkle.cur"), readAll(d.path("two.cur"))));
+    const auto r = test::runCli({"--wincursors", d.path("roles"), d.path("win"), "--sizes", "32,96"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, "pixelvane: " + d.path("roles/Sparkle.cur") +
+                        ": passed over: its name is not a pointer role\n");
+    QCOMPARE(QDir(d.path("win")).entryList(QDir::Files), (QStringList{"Arrow.cur", "install.inf"}));
+    const IconFamily f = decodeIconFamily(readAll(d.path("win/Arrow.cur"))).family;
+    QCOMPARE(f.images.size(), 2);
+    QCOMPARE(f.images[1].pixels.size(), QSize(96, 96));
+    QCOMPARE(f.images[1].hotspot, QPoint(24, 48)); // the 64 px image's 16,32, scaled
+    const auto bad = test::runCli({"--wincursors", d.path("roles"), d.path("w2"), "--sizes", "300"});
+    QCOMPARE(bad.code, 2);
+    QVERIFY2(bad.err.startsWith("pixelvane: --sizes: must be sizes from 8 to 256"), qPrintable(bad.err));
 }
 
 QTEST_GUILESS_MAIN(TestCursorFamiliesCli)
