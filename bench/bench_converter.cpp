@@ -33,14 +33,7 @@ struct Files {
     }
 };
 
-QString programPath() {
-    const QString given = qEnvironmentVariable("PIXELVANE_BINARY");
-    if (!given.isEmpty()) return given;
-    const QString here = QCoreApplication::applicationDirPath();
-    for (const QString& p : {here + "/../pixelvane", here + "/pixelvane"})
-        if (QFileInfo(p).isExecutable()) return QFileInfo(p).canonicalFilePath();
-    return {};
-}
+using pv::bench::programPath;
 
 void BM_ConvertInProcess(benchmark::State& state) {
     Files f;

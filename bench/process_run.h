@@ -14,7 +14,21 @@
 
 extern char** environ;
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace pv::bench {
+
+// The program under measure: PIXELVANE_BINARY, else the one built beside the
+// benchmarks; empty when there is none.
+inline QString programPath() {
+    const QString given = qEnvironmentVariable("PIXELVANE_BINARY");
+    if (!given.isEmpty()) return given;
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString& p : {here + "/../pixelvane", here + "/pixelvane"})
+        if (QFileInfo(p).isExecutable()) return QFileInfo(p).canonicalFilePath();
+    return {};
+}
 
 struct ProcessRun {
     bool ok = false; // started, and ended with status 0

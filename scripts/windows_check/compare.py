@@ -111,8 +111,17 @@ def main():
                 worst))
             bad += differ > 0
         if steps:
-            shown = [l.split("rate ")[1] for l in log if l.startswith("  step")]
+            # This size's steps only: the lines after its own "size N:" line.
+            mine, block = [], None
+            for l in log:
+                if l.startswith("size "):
+                    block = l.startswith("size %d:" % size)
+                elif block and l.startswith("  step"):
+                    mine.append(l)
+            shown = [l.split("rate ")[1].split(",")[0] for l in mine]
+            spots = [l.split("hotspot ")[1] if "hotspot " in l else "?" for l in mine]
             print("  rates: Windows %s, the file %s" % (" ".join(shown) or "-", " ".join(map(str, rates))))
+            print("  hotspots of the steps: Windows %s" % (" ".join(spots) or "-"))
     return 1 if bad else 0
 
 

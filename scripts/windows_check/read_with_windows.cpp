@@ -98,8 +98,14 @@ int main(int argc, char** argv) {
             std::string at = prefix + "-" + std::to_string(size);
             if (steps > 1) {
                 DWORD r = 0, n = 0;
-                frameInfo(hicon, 0, step, &r, &n);
-                std::printf("  step %lu: rate %lu\n", step, r);
+                const HCURSOR shown = frameInfo(hicon, 0, step, &r, &n);
+                ICONINFO stepInfo = {};
+                if (shown && GetIconInfo(shown, &stepInfo)) {
+                    if (stepInfo.hbmColor) DeleteObject(stepInfo.hbmColor);
+                    DeleteObject(stepInfo.hbmMask);
+                }
+                std::printf("  step %lu: rate %lu, hotspot %lu,%lu\n", step, r, stepInfo.xHotspot,
+                            stepInfo.yHotspot);
                 at += "-" + std::to_string(step);
             }
             if (!drawOnto(hicon, w, ht, step, RGB(0, 0, 0), at + "-black.bgra") ||

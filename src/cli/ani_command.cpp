@@ -22,13 +22,23 @@ QString englishMessage(int number) {
     }
 }
 
-std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context) {
+QString aniMessage(const MessageText& messages, int number) {
+    return messages ? messages(number) : englishMessage(number);
+}
+
+std::optional<CliFailure> aniTarget(const Invocation& call, QString& target) {
     if (call.operands.isEmpty())
         return usageError(QStringLiteral("--ani"),
                           QStringLiteral("needs a target file (see --help)"));
-    const QString& target = call.operands.first();
+    target = call.operands.first();
     if (!isNamedAs(target, Format::AnimatedCursor))
         return usageError(target, QStringLiteral("the target must end in .ani"));
+    return std::nullopt;
+}
+
+std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context) {
+    QString target;
+    if (auto failure = aniTarget(call, target)) return failure;
     return writeAniCommand(target, call.operands.mid(1),
                            call.value("--interval").value_or(QStringLiteral("10")),
                            context.messages);
@@ -36,7 +46,7 @@ std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context
 
 std::optional<CliFailure> writeAniCommand(const QString& target, const QStringList& frames,
                                           const QString& interval, const MessageText& messages) {
-    const auto message = [&messages](int n) { return messages ? messages(n) : englishMessage(n); };
+    const auto message = [&messages](int n) { return aniMessage(messages, n); };
     const AniRate check = checkAniInput(interval, frames.size());
     switch (check.problem) {
     case AniProblem::None:

@@ -14,9 +14,14 @@ namespace pv {
 // The English texts of the composer's messages 30 and 31, for when no
 // language file is at hand.
 QString englishMessage(int number);
+// The message in the user's language when there is one, else in English.
+QString aniMessage(const MessageText& messages, int number);
 
 // --ani TARGET.ani [--interval V] FRAME...
 std::optional<CliFailure> runAni(const Invocation& call, CommandContext& context);
+
+// --ani's TARGET, the first word, which must end in .ani.
+std::optional<CliFailure> aniTarget(const Invocation& call, QString& target);
 
 // The composer's checks in its order (interval, frames, rate), then the
 // frames measured and the target written; an existing target is left as it

@@ -2,7 +2,9 @@
 #include "cli/convert_command.h"
 
 #include "cli/ani_command.h"
+#include "cli/ani_family_command.h"
 #include "cli/family_convert.h"
+#include "cli/hotspot_list.h"
 #include "cli/option_row.h"
 #include "document/colour.h"
 #include "document/surface.h"
@@ -32,7 +34,7 @@ struct Options {
     QString mode;
     QStringList files;
     std::optional<int> depth;
-    std::optional<QPoint> hotspot;
+    QList<QPoint> hotspots; // one, or one an image
     Colour transparent = RGB(197, 197, 197);
     std::optional<QSize> size;
     std::optional<QRect> area; // of a picture larger than 64 x 64
@@ -108,11 +110,13 @@ std::optional<Failure> readOptions(const Invocation& call, Options& o) {
         o.depth = v->at(0);
     }
     if (const auto value = call.value("--hotspot")) {
-        const auto v = numbers(*value, 2, 0, LargestFamilySide - 1); // the picture decides the rest
+        const auto v = parseHotspots(*value); // the picture decides the rest
         if (!v)
             return usageError(QStringLiteral("--hotspot"),
-                              QStringLiteral("must be X,Y from 0 to 255, not \"%1\"").arg(*value));
-        o.hotspot = QPoint(v->at(0), v->at(1));
+                              QStringLiteral("must be X,Y from 0 to 255 (or X,Y,X,Y,... one pair "
+                                             "an image), not \"%1\"")
+                                  .arg(*value));
+        o.hotspots = *v;
     }
     if (const auto value = call.value("--transparent")) {
         const auto v = numbers(*value, 3, 0, 255);
@@ -178,13 +182,23 @@ std::optional<Failure> readOptions(const Invocation& call, Options& o) {
         type = QFileInfo(o.files.back()).suffix().toLower();
         const FileFormat* target = targetFormat(type);
         const bool convert = o.mode == QLatin1String("--convert");
+        if (convert && isNamedAs(o.files.back(), Format::AnimatedCursor)) {
+            if (o.files.size() != 2)
+                return usageError(o.files.back(), QStringLiteral("an .ani target takes one source"));
+            if (o.depth || o.size || o.area || o.aspect || !o.sizes.isEmpty() || o.pngFrom ||
+                !o.hotspots.isEmpty())
+                return usageError(o.files.back(),
+                                  QStringLiteral("an .ani target keeps the source's own images "
+                                                 "and takes no other options"));
+            return std::nullopt;
+        }
         if (!target || (!convert && !oneImageWrites(target->writer)))
             return usageError(o.files.back(),
                               QStringLiteral("the target must end in %1")
                                   .arg(listed(targetTypes(true, QStringLiteral(".")))));
     }
     const FileWriter writer = targetFormat(type)->writer; // both roads above checked it
-    if (o.hotspot && writer != FileWriter::Cursor)
+    if (!o.hotspots.isEmpty() && writer != FileWriter::Cursor)
         return usageError(QStringLiteral("--hotspot"),
                           QStringLiteral("applies to .cur targets only"));
     if (o.depth && *o.depth != 24 && writer == FileWriter::Bitmap)
@@ -267,7 +281,12 @@ std::optional<Failure> writeTarget(const Options& o, const QImage& picture) {
     QByteArray bytes = encodeIcon(picture, o.transparent, o.depth.value_or(8));
     if (bytes.isEmpty()) return Failure{path, QStringLiteral("the picture cannot be encoded")};
     if (writer == FileWriter::Cursor) {
-        const QPoint spot = o.hotspot.value_or(QPoint(0, 0));
+        if (o.hotspots.size() > 1)
+            return usageError(QStringLiteral("--hotspot"),
+                              QStringLiteral("gives %1 hotspots for 1 image: give one, or one "
+                                             "for each image")
+                                  .arg(o.hotspots.size()));
+        const QPoint spot = o.hotspots.value(0);
         if (spot.x() >= picture.width() || spot.y() >= picture.height())
             return Failure{path,
                            QStringLiteral("the hotspot %1,%2 lies outside the %3 x %4 picture")
@@ -293,7 +312,7 @@ bool oneImageRoad(const Options& o, const QStringList& sources, const QString& t
 
 std::optional<Failure> convertOne(Options o, const QStringList& sources, const QString& target) {
     if (!oneImageRoad(o, sources, target)) {
-        FamilyOptions family{o.sizes, o.depth, o.pngFrom, o.hotspot, o.transparent};
+        FamilyOptions family{o.sizes, o.depth, o.pngFrom, o.hotspots, o.transparent};
         return convertFamily(sources, target, family);
     }
     o.files = {sources.front(), target};
@@ -324,10 +343,10 @@ QByteArray convertHelp() {
     QStringList names;
     for (const FileFormat* f : targetFormats(false))
         names << QString::fromLatin1(f->name);
-    return (QStringLiteral("writes SOURCE as an ") + listed(names) + QStringLiteral(" (") +
-            listed(targetTypes(false, QStringLiteral(".")), QStringLiteral(", ")) +
-            QLatin1Char(')'))
-        .toUtf8();
+    // An animated cursor target has a road of its own (convertToAni). The
+    // extensions are in the details: with them the line would not fit.
+    names.insert(qMin(qsizetype(2), names.size()), QStringLiteral("animated cursor"));
+    return (QStringLiteral("writes SOURCE as an ") + listed(names)).toUtf8();
 }
 
 QByteArray asHelp() {
@@ -339,6 +358,7 @@ std::optional<CliFailure> runConversion(const Invocation& call, CommandContext& 
     if (auto failure = readOptions(call, o)) return failure;
     if (!o.into.isEmpty()) return convertInto(o, context);
     const QString target = o.files.takeLast();
+    if (isNamedAs(target, Format::AnimatedCursor)) return convertToAni(o.files.front(), target);
     return convertOne(o, o.files, target);
 }
 

@@ -1,6 +1,7 @@
 #include "cli/family_convert.h"
 
 #include "cli/ani_command.h"
+#include "cli/hotspot_list.h"
 #include "document/surface.h"
 #include "formats/alpha_rule.h"
 #include "formats/area_resample.h"
@@ -12,6 +13,7 @@
 #include "formats/picture_loader.h"
 #include "formats/png_decoder.h"
 #include "formats/whole_file.h"
+#include "formats/xcursor_family.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -92,6 +94,16 @@ std::optional<Failure> readSources(const QStringList& paths, const FamilyOptions
                 out.append({image, true});
             continue;
         }
+        if (looksLikeXcursor(start)) {
+            const OutsideFile file =
+                readOutsideFile(path, MaxXcursorFileBytes, QStringLiteral("an X11 cursor"));
+            if (!file.ok()) return Failure{path, file.error};
+            const XcursorFamilies x = decodeXcursorFamilies(file.bytes);
+            if (!x.ok()) return Failure{path, x.error};
+            for (const IconImage& image : x.cursor.frames[0].images)
+                out.append({image, true});
+            continue;
+        }
         QImage picture;
         if (isAniSource(path)) {
             if (auto failure = readAniFirstFrame(path, o.transparent, picture)) return failure;
@@ -132,8 +144,7 @@ QList<Source> madeSizes(const QList<Source>& sources, const QList<int>& sizes) {
     const IconImage& from = sources[largest(sources)].image;
     QList<Source> out;
     for (int side : sizes) {
-        const QPoint spot(from.hotspot.x() * side / from.pixels.width(),
-                          from.hotspot.y() * side / from.pixels.height());
+        const QPoint spot = scaledHotspot(from.hotspot, from.pixels.size(), QSize(side, side));
         out.append({{resampleArea(from.pixels, QSize(side, side)), 32, false, spot}, false});
     }
     return out;
@@ -159,9 +170,24 @@ std::optional<Failure> writePicture(const QString& path, const QList<Source>& im
 
 } // namespace
 
+std::optional<CliFailure> readFamilySource(const QString& path, const FamilyOptions& o,
+                                           IconFamily& family) {
+    QList<Source> images;
+    if (auto failure = readSources({path}, o, images)) return failure;
+    family = {};
+    family.isCursor = !images.isEmpty() && !images[0].fromIcon;
+    const QByteArray start = head(path, 16);
+    if (looksLikeIconFile(start)) family.isCursor = start[2] == 2;
+    for (Source& s : images) {
+        if (!s.fromIcon) s.image.png = qMax(s.image.pixels.width(), s.image.pixels.height()) >= MaxSide;
+        family.images.append(s.image);
+    }
+    return std::nullopt;
+}
+
 bool keepsOneImageRoad(const QString& source) {
     const QByteArray start = head(source, 16);
-    if (looksLikeIconFile(start)) return false;
+    if (looksLikeIconFile(start) || looksLikeXcursor(start)) return false;
     if (!looksLikePng(start)) return true;
     const QSize size = pngHeaderSize(head(source, 64));
     if (size.width() > ClassicSide || size.height() > ClassicSide) return true;
@@ -173,18 +199,13 @@ std::optional<CliFailure> convertFamily(const QStringList& sourcePaths, const QS
                                         const FamilyOptions& o) {
     QList<Source> images;
     if (auto failure = readSources(sourcePaths, o, images)) return failure;
-    // With --sizes the hotspot is the largest source's, and scales with each size.
-    const bool madeSpot = o.hotspot && !o.sizes.isEmpty();
+    // With --sizes one hotspot is the largest source's, and scales with each size.
+    const bool madeSpot = o.hotspots.size() == 1 && !o.sizes.isEmpty();
     if (madeSpot) {
         IconImage& from = images[largest(images)].image;
-        if (!from.pixels.rect().contains(*o.hotspot))
-            return Failure{target,
-                           QStringLiteral("the hotspot %1,%2 lies outside the %3 x %4 picture")
-                               .arg(o.hotspot->x())
-                               .arg(o.hotspot->y())
-                               .arg(from.pixels.width())
-                               .arg(from.pixels.height())};
-        from.hotspot = *o.hotspot;
+        QList<IconImage> one{from};
+        if (auto failure = applyHotspots(one, o.hotspots, target)) return failure;
+        from.hotspot = one[0].hotspot;
     }
     if (!o.sizes.isEmpty()) images = madeSizes(images, o.sizes);
 
@@ -205,15 +226,13 @@ std::optional<CliFailure> convertFamily(const QStringList& sourcePaths, const QS
         image.depth = o.depth.value_or(s.fromIcon ? image.depth : (classic ? 8 : 32));
         if (o.pngFrom) image.png = *o.pngFrom > 0 && side >= *o.pngFrom;
         else if (!s.fromIcon) image.png = side >= MaxSide;
-        if (o.hotspot && !madeSpot) image.hotspot = *o.hotspot;
-        if (family.isCursor && !image.pixels.rect().contains(image.hotspot))
-            return Failure{target,
-                           QStringLiteral("the hotspot %1,%2 lies outside the %3 x %4 picture")
-                               .arg(image.hotspot.x())
-                               .arg(image.hotspot.y())
-                               .arg(image.pixels.width())
-                               .arg(image.pixels.height())};
         family.images.append(image);
+    }
+    if (!madeSpot)
+        if (auto failure = applyHotspots(family.images, o.hotspots, target)) return failure;
+    for (const IconImage& image : family.images) {
+        if (family.isCursor && !image.pixels.rect().contains(image.hotspot))
+            return hotspotOutside(image, target);
     }
     const QByteArray bytes = encodeIconFamily(family, o.transparent);
     if (bytes.isEmpty()) return Failure{target, QStringLiteral("the picture cannot be encoded")};

@@ -4,6 +4,7 @@
 #include "cli/xcursor_command.h"
 #include "formats/ani_reader.h"
 #include "formats/file_formats.h"
+#include "formats/ani_writer.h"
 #include "formats/icon_info.h"
 #include "formats/outside_file.h"
 #include "formats/xcursor_codec.h"
@@ -49,9 +50,16 @@ std::optional<CliFailure> printAni(const QString& path, const QByteArray& bytes,
             return CliFailure{
                 path, QStringLiteral("frame %1 is not an icon or cursor: %2").arg(i).arg(reason)};
         lines << imageLine(QStringLiteral("frame"), i, images[shownIconEntry(images)]);
+        // Every size of a frame of several, each with its own hotspot.
+        for (int k = 0; images.size() > 1 && k < images.size(); ++k)
+            lines << QStringLiteral("  ") + imageLine(QStringLiteral("image"), k, images[k]);
     }
     lines << QStringLiteral("rates: ") + joined(ani.rates);
     lines << QStringLiteral("steps: ") + joined(ani.sequence);
+    if (ani.title != QLatin1String(AniTitleText))
+        lines << QStringLiteral("title: ") + escapeControls(ani.title);
+    if (ani.author != QLatin1String(AniAuthorText))
+        lines << QStringLiteral("author: ") + escapeControls(ani.author);
     for (const QString& line : lines)
         out << line << '\n';
     return std::nullopt;

@@ -1,10 +1,12 @@
 #include "cli/option_table.h"
 
 #include "cli/ani_command.h"
+#include "cli/ani_family_command.h"
 #include "cli/convert_command.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
 #include "cli/thumbnail_command.h"
+#include "cli/wincursors_command.h"
 #include "cli/xcursor_command.h"
 
 namespace pv {
@@ -45,7 +47,8 @@ const OptionRow Table[] = {
      .help = ConvertHelp.constData(),
      .group = G::Convert,
      .run = runConversion,
-     .details = "SOURCE is read as the editor's Open reads it: icons, cursors, bitmaps, PNG, "
+     .details = "TARGET ends in .ico, .cur, .ani, .bmp or .png. "
+                "SOURCE is read as the editor's Open reads it: icons, cursors, bitmaps, PNG, "
                 "JPEG, GIF and metafiles; an animated cursor gives its first frame. A picture "
                 "larger than 64 x 64 is fitted into 64 x 64 (or --size) as the import window "
                 "fits it: the whole picture stretched, or the area --area names, its "
@@ -55,7 +58,10 @@ const OptionRow Table[] = {
                 "kept at its size, depth and storage; a picture keeps its alpha. A single "
                 "image of at most 64 x 64 without soft edges is written at 8 bits, anything "
                 "else at 32 (unless --depth). A .png TARGET gets the largest image with its "
-                "alpha. With --into and --as, each SOURCE becomes a file of its own in FOLDER, "
+                "alpha. An X11 cursor source brings every nominal size with its hotspot (its first "
+                "frame, for .ico and .cur); an .ani TARGET takes one source and gets every frame "
+                "of an X11 or animated cursor, each with every size, its rate from the delay "
+                "(ms x 60 / 1000 rounded, at least 1). With --into and --as, each SOURCE becomes a file of its own in FOLDER, "
                 "named after it; a source that fails is one line on standard error and the "
                 "others go on.",
      .example = "pixelvane --convert logo.png logo.ico --sizes 16,24,32,48,256"},
@@ -86,11 +92,13 @@ const OptionRow Table[] = {
     {.kind = R::Option,
      .name = "--hotspot",
      .value = "X,Y",
-     .appliesTo = "--convert --extract",
-     .help = "the hotspot of a .cur TARGET (0,0 unless given)",
+     .appliesTo = "--convert --extract --ani",
+     .help = "the hotspot of a .cur or a picture frame (else 0,0)",
      .group = G::Convert,
-     .details = "It is every image's; with --sizes it is the largest source's and scales with "
-                "each size."},
+     .details = "One X,Y is the first image's and is scaled to each other image: "
+                "round(X x width / first width), and likewise Y. A list X,Y,X,Y,... gives one "
+                "pair for each image in order. With --sizes one X,Y is the largest source's and "
+                "scales with each size."},
     {.kind = R::Option,
      .name = "--transparent",
      .value = "R,G,B",
@@ -134,9 +142,13 @@ const OptionRow Table[] = {
      .value = "TARGET.ani [OPTIONS] FRAME...",
      .help = "writes an animated cursor of the FRAME cursors, as the composer does",
      .group = G::AnimatedCursors,
-     .run = runAni,
+     .run = runAnimatedCursor,
      .details = "The FRAME files are copied whole, in the order given, with the composer's "
-                "checks and messages; an existing TARGET is left as it was on any failure.",
+                "checks and messages; an existing TARGET is left as it was on any failure. "
+                "A frame may be a cursor or icon of several sizes, kept whole, or a picture, "
+                "made a 32-bit cursor frame with --hotspot. With --rates or --sequence the "
+                "file gets \"rate\" and \"seq \" chunks where it needs them; without them "
+                "the layout is the composer's.",
      .example = "pixelvane --ani walk.ani --interval 20 walk1.cur walk2.cur walk3.cur"},
     {.kind = R::Option,
      .name = "--interval",
@@ -146,6 +158,31 @@ const OptionRow Table[] = {
      .group = G::AnimatedCursors,
      .details = "The file holds whole sixtieths of a second: V x 60 / 1000 rounded, at "
                 "least 1 (200 gives 12, 10 gives 1). V must be 1 or more."},
+    {.kind = R::Option,
+     .name = "--rates",
+     .value = "J,J,...",
+     .appliesTo = "--ani",
+     .help = "one rate a frame in 1/60 s (instead of --interval)",
+     .group = G::AnimatedCursors,
+     .details = "The file holds one rate a step: each step the rate of the frame it shows."},
+    {.kind = R::Option,
+     .name = "--sequence",
+     .value = "I,I,...",
+     .appliesTo = "--ani",
+     .help = "the steps as frame numbers from 0 (else each frame once)",
+     .group = G::AnimatedCursors},
+    {.kind = R::Option,
+     .name = "--title",
+     .value = "T",
+     .appliesTo = "--ani",
+     .help = "the title (else the composer's)",
+     .group = G::AnimatedCursors},
+    {.kind = R::Option,
+     .name = "--author",
+     .value = "A",
+     .appliesTo = "--ani",
+     .help = "the author (else the composer's)",
+     .group = G::AnimatedCursors},
 
     {.kind = R::Command,
      .name = "--xcursor",
@@ -172,23 +209,40 @@ const OptionRow Table[] = {
                 "file cannot be read. Installed under ~/.icons, a program started with "
                 "XCURSOR_THEME=NAME shows it.",
      .example = "pixelvane --theme \"My Cursors\" ~/.icons --name Mine --sizes 24,32,48"},
+    {.kind = R::Command,
+     .name = "--wincursors",
+     .value = "SOURCE OUT_DIR [OPTIONS]",
+     .help = "writes a Windows cursor set with its install.inf into OUT_DIR",
+     .group = G::X11Cursors,
+     .run = runWinCursors,
+     .details = "SOURCE is an X11 cursor theme (a folder with cursors/ and index.theme; links "
+                "and the other names of each cursor are followed) or a folder of .cur and .ani "
+                "files named after the pointer roles. Each role the source has becomes one file "
+                "named by the role's value name in the registry (Arrow.cur, Wait.ani, Pin.cur, "
+                "...): a cursor with every size, or an animated cursor whose frames hold every "
+                "size, their rates from the delays. Right-click > Install on install.inf adds "
+                "the set as the cursor scheme NAME for the current user. Everything is "
+                "converted before anything is written; files of no role are named on standard "
+                "error.",
+     .example = "pixelvane --wincursors ~/.icons/Mine MineWin --name Mine --sizes 32,48,64"},
     {.kind = R::Option,
      .name = "--name",
      .value = "NAME",
-     .appliesTo = "--theme",
-     .help = "the theme's name (FOLDER's own unless given)",
+     .appliesTo = "--theme --wincursors",
+     .help = "the theme's or scheme's name (else the folder's)",
      .group = G::X11Cursors},
     {.kind = R::Option,
      .name = "--sizes",
      .value = "LIST",
-     .appliesTo = "--xcursor --theme --convert",
+     .appliesTo = "--xcursor --theme --convert --wincursors",
      .help = "sizes to add (8 to 256), or for --convert to make",
      .group = G::X11Cursors,
      .details = "For X11 cursors each pixel of a scaled image shows the source pixel it falls "
                 "on, so pixel art stays sharp; the hotspot is scaled with it. --convert makes "
                 "each size from its largest source image instead: shrinking averages the "
                 "pixels covered, weighted by their alpha; growing by a whole factor repeats "
-                "pixels."},
+                "pixels. For --wincursors they are the sizes of every file (8 to 256; the "
+                "source's own unless given), made the same way where the source lacks them."},
 
     {.kind = R::Command,
      .name = "--info",

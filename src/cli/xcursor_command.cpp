@@ -20,10 +20,7 @@ std::optional<QList<int>> parseXcursorSizes(const QString& text) {
     return sizes;
 }
 
-namespace {
-
-// The extra sizes asked for; a usage error for a value that is none.
-std::optional<CliFailure> readSizes(const Invocation& call, QList<int>& sizes) {
+std::optional<CliFailure> readXcursorSizes(const Invocation& call, QList<int>& sizes) {
     const auto text = call.value("--sizes");
     if (!text) return std::nullopt;
     const auto parsed = parseXcursorSizes(*text);
@@ -38,14 +35,12 @@ std::optional<CliFailure> readSizes(const Invocation& call, QList<int>& sizes) {
     return std::nullopt;
 }
 
-} // namespace
-
 std::optional<CliFailure> runXcursor(const Invocation& call, CommandContext&) {
     if (call.operands.size() != 2)
         return usageError(QStringLiteral("--xcursor"),
                           QStringLiteral("needs a source file and a target file (see --help)"));
     QList<int> sizes;
-    if (auto failure = readSizes(call, sizes)) return failure;
+    if (auto failure = readXcursorSizes(call, sizes)) return failure;
     const QString &source = call.operands[0], &target = call.operands[1];
     const XcursorConversion c = convertCursorFile(source, sizes);
     if (!c.ok()) return CliFailure{source, c.error};
@@ -60,7 +55,7 @@ std::optional<CliFailure> runTheme(const Invocation& call, CommandContext& conte
         return usageError(QStringLiteral("--theme"),
                           QStringLiteral("needs a folder and an output folder (see --help)"));
     QList<int> sizes;
-    if (auto failure = readSizes(call, sizes)) return failure;
+    if (auto failure = readXcursorSizes(call, sizes)) return failure;
     const CursorThemeOutcome theme = writeCursorTheme(
         {call.operands[0], call.operands[1], call.value("--name").value_or(QString()), sizes});
     for (const QString& file : theme.skipped)

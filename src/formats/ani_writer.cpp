@@ -9,12 +9,14 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace pv {
 namespace {
 
 constexpr quint32 AnihBytes = 36;
-constexpr quint32 IconFlag = 1; // frames in icon/cursor format, stored order
+constexpr quint32 IconFlag = 1;     // frames in icon/cursor format
+constexpr quint32 SequenceFlag = 2; // a "seq " chunk orders them
 
 void putId(QByteArray& out, const char (&id)[5]) {
     out.append(id, 4);
@@ -41,6 +43,32 @@ void putText(QByteArray& out, const char (&id)[5], const char* text) {
     put32(out, length + 1);
     out.append(text, length);
     out.append('\0');
+}
+
+// "RIFF", its size, "ACON" and the "anih" chunk.
+void putRiffAndHeader(QByteArray& out, quint64 riffSize, quint64 frames, quint64 steps,
+                      quint32 rate, quint32 flags) {
+    putId(out, "RIFF");
+    put32(out, riffSize);
+    putId(out, "ACON");
+    putId(out, "anih");
+    put32(out, AnihBytes);
+    put32(out, AnihBytes);
+    put32(out, frames);
+    put32(out, steps);
+    out.append(16, '\0'); // width, height, bit count, planes
+    put32(out, rate);
+    put32(out, flags);
+}
+
+// The "icon" chunks, each odd one followed by its pad byte.
+void appendFrameChunks(QByteArray& out, const QList<QByteArray>& frames) {
+    for (const QByteArray& f : frames) {
+        out += "icon";
+        put32(out, quint64(f.size()));
+        out += f;
+        if (f.size() & 1) out.append('\0');
+    }
 }
 
 AniOutcome failed(AniProblem problem, const QString& reason) {
@@ -95,17 +123,7 @@ QByteArray aniHeader(const QList<qint64>& frameLengths, quint32 rate, QString* r
 
     QByteArray out;
     out.reserve(AniHeaderBytes);
-    putId(out, "RIFF");
-    put32(out, riffSize);
-    putId(out, "ACON");
-    putId(out, "anih");
-    put32(out, AnihBytes);
-    put32(out, AnihBytes);
-    put32(out, n);        // frames
-    put32(out, n);        // steps
-    out.append(16, '\0'); // width, height, bit count, planes
-    put32(out, rate);
-    put32(out, IconFlag);
+    putRiffAndHeader(out, riffSize, n, n, rate, IconFlag);
     putId(out, "LIST");
     put32(out, 4 + 8 + titleBytes + 8 + authorBytes);
     putId(out, "INFO");
@@ -132,11 +150,80 @@ QByteArray encodeAni(const QList<QByteArray>& frames, quint32 rate, QString* rea
     QByteArray out = aniHeader(lengths, rate, reason);
     if (out.isEmpty()) return {};
     out.reserve(qsizetype(at32(out, 4)) + 8);
-    for (const QByteArray& f : frames) {
-        out += aniFrameChunkHeader(f.size());
-        out += f;
-        if (f.size() & 1) out.append('\0');
+    appendFrameChunks(out, frames);
+    return out;
+}
+
+QByteArray encodeAniContent(const AniContent& c, QString* reason) {
+    const auto refuse = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return QByteArray();
+    };
+    const qsizetype n = c.frames.size(), steps = c.sequence.size();
+    if (n < 1 || n > MaxAniFrames) return refuse(QStringLiteral("there must be 1 to %1 frames").arg(MaxAniFrames));
+    if (steps < 1 || steps > MaxAniSteps || c.rates.size() != steps)
+        return refuse(QStringLiteral("there must be 1 to %1 steps, each with a rate").arg(MaxAniSteps));
+    bool inOrder = steps == n, sameRate = true;
+    for (qsizetype i = 0; i < steps; ++i) {
+        if (c.sequence[i] < 0 || c.sequence[i] >= n)
+            return refuse(QStringLiteral("step %1 shows frame %2, but there are only %3 frames")
+                              .arg(i)
+                              .arg(c.sequence[i])
+                              .arg(n));
+        if (c.rates[i] < 1 || c.rates[i] > AniMaxRate)
+            return refuse(QStringLiteral("step %1 has a rate of %2 (1 to %3)")
+                              .arg(i)
+                              .arg(c.rates[i])
+                              .arg(AniMaxRate));
+        inOrder = inOrder && c.sequence[i] == i;
+        sameRate = sameRate && c.rates[i] == c.rates[0];
     }
+    if (c.title.contains('\0') || c.author.contains('\0'))
+        return refuse(QStringLiteral("a text holds a zero byte"));
+
+    QByteArray info;
+    putId(info, "INFO");
+    for (const auto& [id, text] : {std::pair{"INAM", &c.title}, std::pair{"IART", &c.author}}) {
+        info.append(id, 4);
+        put32(info, quint64(text->size()) + 1);
+        info += *text;
+        info.append('\0');
+        if (info.size() & 1) info.append('\0');
+    }
+    QByteArray table;
+    if (!sameRate) {
+        putId(table, "rate");
+        put32(table, quint64(4 * steps));
+        for (quint32 r : c.rates)
+            put32(table, r);
+    }
+    if (!inOrder) {
+        putId(table, "seq ");
+        put32(table, quint64(4 * steps));
+        for (int f : c.sequence)
+            put32(table, quint64(f));
+    }
+    quint64 framList = 4;
+    for (const QByteArray& f : c.frames)
+        framList += 8 + quint64(padded(f.size()));
+    const quint64 riffSize = 4 + 8 + AnihBytes + 8 + quint64(info.size()) +
+                             quint64(table.size()) + 8 + framList;
+    if (riffSize > AniMaxRiffSize)
+        return refuse(QStringLiteral("the animated cursor would be larger than 4 GiB, "
+                                     "more than its 32-bit sizes can hold"));
+
+    QByteArray out;
+    out.reserve(qsizetype(riffSize + 8));
+    putRiffAndHeader(out, riffSize, quint64(n), quint64(steps), c.rates[0],
+                     IconFlag | (inOrder ? 0u : SequenceFlag));
+    putId(out, "LIST");
+    put32(out, quint64(info.size()));
+    out += info;
+    out += table;
+    putId(out, "LIST");
+    put32(out, framList);
+    putId(out, "fram");
+    appendFrameChunks(out, c.frames);
     return out;
 }
 

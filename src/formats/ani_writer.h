@@ -74,6 +74,22 @@ QByteArray aniFrameChunkHeader(qint64 frameLength);
 // The whole file in memory; empty, with the reason, when it would be too large.
 QByteArray encodeAni(const QList<QByteArray>& frames, quint32 rate, QString* reason = nullptr);
 
+// An animated cursor in any layout: frames played in any order, each step
+// with its own rate, and texts of one's own.
+struct AniContent {
+    QList<QByteArray> frames; // icon or cursor files
+    QList<int> sequence;      // the frame of each step
+    QList<quint32> rates;     // 1/60 s of each step, 1..AniMaxRate
+    QByteArray title = AniTitleText, author = AniAuthorText; // Latin-1, no zero byte
+};
+// With equal rates, the frames in stored order and the fixed texts, exactly
+// encodeAni's bytes. Otherwise the same chunks in the same order with "rate"
+// (one a step, when the rates differ) and "seq " (when the steps are not the
+// frames in order, flag bit 1 set) between the texts and the frames; an odd
+// text is followed by its pad byte. Empty, with the reason, when the steps
+// do not fit the frames or the file would not fit its 32-bit sizes.
+QByteArray encodeAniContent(const AniContent& content, QString* reason = nullptr);
+
 // Reads every frame file and checks it with the reader's rules and limits
 // (MaxAniFileBytes for the whole file), then writes `target` through
 // writeWholeFile: a frame that cannot be read or is refused, or a write

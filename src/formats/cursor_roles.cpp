@@ -59,22 +59,28 @@ const char* const upAliases[] = {"center_ptr", nullptr};
 const char* const linkStems[] = {"linkselect", "link", "hand", "aerolink", nullptr};
 const char* const linkAliases[] = {"hand2", "hand1", "hand", "pointing_hand", nullptr};
 
+const char* const pinStems[] = {"locationselect", "location", "pin", "aeropin", nullptr};
+const char* const personStems[] = {"personselect", "person", "aeroperson", nullptr};
+const char* const noAliasesAtAll[] = {nullptr};
+
 const CursorRole Roles[] = {
-    {"Normal Select", arrowStems, "left_ptr", arrowAliases},
-    {"Help Select", helpStems, "help", helpAliases},
-    {"Working in Background", workingStems, "progress", workingAliases},
-    {"Busy", busyStems, "wait", busyAliases},
-    {"Precision Select", precisionStems, "crosshair", precisionAliases},
-    {"Text Select", textStems, "xterm", textAliases},
-    {"Handwriting", penStems, "pencil", penAliases},
-    {"Unavailable", noStems, "not-allowed", noAliases},
-    {"Vertical Resize", verStems, "size_ver", verAliases},
-    {"Horizontal Resize", horStems, "size_hor", horAliases},
-    {"Diagonal Resize 1", fdiagStems, "size_fdiag", fdiagAliases},
-    {"Diagonal Resize 2", bdiagStems, "size_bdiag", bdiagAliases},
-    {"Move", moveStems, "fleur", moveAliases},
-    {"Alternate Select", upStems, "up-arrow", upAliases},
-    {"Link Select", linkStems, "pointer", linkAliases},
+    {"Normal Select", arrowStems, "left_ptr", arrowAliases, "Arrow"},
+    {"Help Select", helpStems, "help", helpAliases, "Help"},
+    {"Working in Background", workingStems, "progress", workingAliases, "AppStarting"},
+    {"Busy", busyStems, "wait", busyAliases, "Wait"},
+    {"Precision Select", precisionStems, "crosshair", precisionAliases, "Crosshair"},
+    {"Text Select", textStems, "xterm", textAliases, "IBeam"},
+    {"Handwriting", penStems, "pencil", penAliases, "NWPen"},
+    {"Unavailable", noStems, "not-allowed", noAliases, "No"},
+    {"Vertical Resize", verStems, "size_ver", verAliases, "SizeNS"},
+    {"Horizontal Resize", horStems, "size_hor", horAliases, "SizeWE"},
+    {"Diagonal Resize 1", fdiagStems, "size_fdiag", fdiagAliases, "SizeNWSE"},
+    {"Diagonal Resize 2", bdiagStems, "size_bdiag", bdiagAliases, "SizeNESW"},
+    {"Move", moveStems, "fleur", moveAliases, "SizeAll"},
+    {"Alternate Select", upStems, "up-arrow", upAliases, "UpArrow"},
+    {"Link Select", linkStems, "pointer", linkAliases, "Hand"},
+    {"Location Select", pinStems, "pin", noAliasesAtAll, "Pin"},
+    {"Person Select", personStems, "person", noAliasesAtAll, "Person"},
 };
 
 } // namespace

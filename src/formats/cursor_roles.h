@@ -1,5 +1,6 @@
 #pragma once
-// The fifteen pointer roles of a Windows cursor scheme, and what each is
+// The pointer roles of a Windows cursor scheme (the fifteen classic ones,
+// then "Location Select" and "Person Select" of Windows 10), and what each is
 // called in an X11 cursor theme: the file name the theme holds and the other
 // names programs ask for, which become links to it.
 
@@ -13,9 +14,11 @@ struct CursorRole {
     const char* const* stems; // file names people give it, compared by cursorNameKey
     const char* xName;       // the theme's file
     const char* const* aliases; // links to xName
+    const char* schemeName;  // its value name under HKCU\Control Panel\Cursors
 };
 
-// The table, in the order of the Windows mouse settings.
+// The table, in the order of the Windows mouse settings, which is also the
+// order of a scheme's files in HKCU\Control Panel\Cursors\Schemes.
 std::span<const CursorRole> cursorRoles();
 
 // A file name without its extension, lower case, with spaces, dashes,

@@ -58,7 +58,7 @@ int rowsOf(const BitmapInfoHeader& info, const IconDirEntry& e) {
 }
 
 QString decodeBitmap(const Block& block, const IconDirEntry& e, const QRgb* flatOver, QImage& out,
-                     int& depth) {
+                     int& depth, QImage& inverted) {
     if (block.size < BitmapInfoHeader::Bytes) return Truncated;
     const quint32 headerSize = u32(block.data);
     if (headerSize < quint32(BitmapInfoHeader::Bytes)) return BadHeader;
@@ -126,6 +126,11 @@ QString decodeBitmap(const Block& block, const IconDirEntry& e, const QRgb* flat
             const bool masked = ar && (ar[x >> 3] & (0x80 >> (x & 7)));
             if (flatOver) dst[x] = masked ? clear : overTransparent(c, clear);
             else dst[x] = masked ? (c & 0xFFFFFFu) : c;
+            // The screen inverted: the mask keeps it, the colour flips it.
+            if (masked && bits < 32 && !flatOver && (c & 0xFFFFFFu) == 0xFFFFFFu) {
+                if (inverted.isNull()) inverted = invertedMask(out.size());
+                inverted.scanLine(y)[x] = 255;
+            }
         }
     }
     depth = bits;
@@ -154,7 +159,8 @@ DecodedIconImage decodeIconEntry(const QByteArray& bytes, int type, const IconDi
         image.png = true;
         image.depth = 32;
     } else {
-        result.error = decodeBitmap(block, entry, flatOver, image.pixels, image.depth);
+        result.error =
+            decodeBitmap(block, entry, flatOver, image.pixels, image.depth, image.inverted);
     }
     if (!result.error.isEmpty()) {
         image = {};

@@ -43,10 +43,14 @@ struct Rows {
 // The colour and mask bits, one instance per depth so that the loop over the
 // pixels has no depth to decide.
 template <int Depth>
-void writePixels(const QImage& image, const Palette* palette, QRgb back, const Rows& rows) {
+void writePixels(const QImage& image, const QImage& inverted, const Palette* palette, QRgb back,
+                 const Rows& rows) {
     const int w = image.width(), h = image.height();
-    int blackIndex = 0;
-    if constexpr (Depth <= 8) blackIndex = palette->closest(RGB(0, 0, 0));
+    int blackIndex = 0, whiteIndex = 0;
+    if constexpr (Depth <= 8) {
+        blackIndex = palette->closest(RGB(0, 0, 0));
+        whiteIndex = palette->closest(RGB(255, 255, 255));
+    }
     QRgb lastRgb = 0xFFFFFFFFu; // no colour: every pixel has a clear top byte here
     int lastIndex = 0;
     for (int row = 0; row < h; ++row) {
@@ -54,9 +58,13 @@ void writePixels(const QImage& image, const Palette* palette, QRgb back, const R
         const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - row));
         uchar* xr = rows.xorBits + std::size_t(row) * rows.xorStride;
         uchar* ar = rows.andBits + std::size_t(row) * rows.andStride;
+        const uchar* inv = Depth < 32 && !inverted.isNull() ? inverted.constScanLine(h - 1 - row)
+                                                            : nullptr;
         for (int x = 0; x < w; ++x) {
-            const QRgb px = src[x];
-            const bool isClear = qAlpha(px) < 128;
+            QRgb px = src[x];
+            const bool isInverted = inv && inv[x];
+            if (isInverted) px = 0xFFFFFFFFu; // white, under a set mask bit
+            const bool isClear = isInverted || qAlpha(px) < 128;
             if (isClear) ar[x >> 3] |= uchar(0x80 >> (x & 7));
             if constexpr (Depth == 32) {
                 xr[4 * x] = uchar(qBlue(px));
@@ -67,7 +75,7 @@ void writePixels(const QImage& image, const Palette* palette, QRgb back, const R
             }
             const QRgb rgb = (qAlpha(px) == 255 ? px : overTransparent(px, back)) & 0xFFFFFFu;
             if constexpr (Depth == 24) {
-                if (!isClear) {
+                if (!isClear || isInverted) {
                     xr[3 * x] = uchar(qBlue(rgb));
                     xr[3 * x + 1] = uchar(qGreen(rgb));
                     xr[3 * x + 2] = uchar(qRed(rgb));
@@ -78,7 +86,7 @@ void writePixels(const QImage& image, const Palette* palette, QRgb back, const R
                     lastRgb = rgb;
                     lastIndex = palette->closestRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
                 }
-                const int index = isClear ? blackIndex : lastIndex;
+                const int index = isInverted ? whiteIndex : isClear ? blackIndex : lastIndex;
                 if constexpr (Depth == 1) {
                     if (index) xr[x >> 3] |= uchar(0x80 >> (x & 7));
                 } else if constexpr (Depth == 4) {
@@ -91,7 +99,7 @@ void writePixels(const QImage& image, const Palette* palette, QRgb back, const R
     }
 }
 
-QByteArray bitmapBlock(const QImage& image, int depth, QRgb back) {
+QByteArray bitmapBlock(const QImage& image, const QImage& inverted, int depth, QRgb back) {
     const int w = image.width(), h = image.height();
     const Palette* palette = paletteForDepth(depth);
     const int tableBytes = palette ? palette->size() * 4 : 0;
@@ -116,19 +124,19 @@ QByteArray bitmapBlock(const QImage& image, int depth, QRgb back) {
     const Rows rows{table + tableBytes, table + tableBytes + xorBytes, xorStride, andStride};
     switch (depth) {
     case 1:
-        writePixels<1>(image, palette, back, rows);
+        writePixels<1>(image, inverted, palette, back, rows);
         break;
     case 4:
-        writePixels<4>(image, palette, back, rows);
+        writePixels<4>(image, inverted, palette, back, rows);
         break;
     case 8:
-        writePixels<8>(image, palette, back, rows);
+        writePixels<8>(image, inverted, palette, back, rows);
         break;
     case 24:
-        writePixels<24>(image, palette, back, rows);
+        writePixels<24>(image, inverted, palette, back, rows);
         break;
     default:
-        writePixels<32>(image, palette, back, rows);
+        writePixels<32>(image, inverted, palette, back, rows);
     }
     return out;
 }
@@ -166,6 +174,14 @@ QByteArray pngBlock(const QImage& image, int depth, QRgb back) {
     return out;
 }
 
+// The mask of inverted pixels when it fits the image; none otherwise.
+QImage invertedOf(const IconImage& image) {
+    if (image.inverted.isNull() || image.inverted.size() != image.pixels.size()) return {};
+    return image.inverted.format() == QImage::Format_Grayscale8
+               ? image.inverted
+               : image.inverted.convertToFormat(QImage::Format_Grayscale8);
+}
+
 bool encodable(const IconImage& image) {
     const int w = image.pixels.width(), h = image.pixels.height();
     const int d = image.depth;
@@ -186,7 +202,7 @@ QByteArray encodeIconFamily(const IconFamily& family, Colour transparent) {
                                 ? image.pixels
                                 : image.pixels.convertToFormat(QImage::Format_ARGB32);
         blocks.append(image.png ? pngBlock(argb, image.depth, back)
-                                : bitmapBlock(argb, image.depth, back));
+                                : bitmapBlock(argb, invertedOf(image), image.depth, back));
         if (blocks.back().isEmpty()) return {};
     }
 

@@ -193,7 +193,7 @@ class TestAniCli : public QObject {
         QVERIFY(isCommand(QStringList{"--info", "a.cur"}));
         QVERIFY(!isCommand(QStringList{"/open", "a.ani"}));
         const Run help = run({"--help"});
-        QVERIFY(help.out.contains("--ani TARGET.ani [--interval V] FRAME..."));
+        QVERIFY(help.out.contains("--ani TARGET.ani [--hotspot X,Y] [--interval V]"));
         QVERIFY(help.out.contains("each frame shows V milliseconds"));
         QVERIFY(help.out.contains("--info FILE"));
     }

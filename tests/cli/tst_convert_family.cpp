@@ -184,7 +184,8 @@ void TestConvertFamily::intoAFolder() {
     const IconFamily four = decodeIconFamily(readAll(out + "/four.cur")).family;
     QVERIFY(four.isCursor);
     QCOMPARE(four.images.size(), 4);
-    QCOMPARE(four.images[2].hotspot, QPoint(1, 1));
+    // One hotspot is the first image's (16 x 16), scaled to the 48 x 48 one.
+    QCOMPARE(four.images[2].hotspot, QPoint(3, 3));
     QCOMPARE(convert({"--convert", path("s16.png"), "--into", out, "--as", "png"}).code, 0);
     QCOMPARE(QImage(out + "/s16.png").convertToFormat(QImage::Format_ARGB32), art(16, 0));
 }
@@ -236,8 +237,7 @@ void TestConvertFamily::misuse() {
 
 void TestConvertFamily::helpNamesTheTargets() {
     const QString help = convert({"--help"}).out;
-    QVERIFY(help.contains(
-        "writes SOURCE as an icon, cursor, bitmap or PNG (.ico, .cur, .bmp, .png)\n"));
+    QVERIFY(help.contains("writes SOURCE as an icon, cursor, animated cursor, bitmap or PNG\n"));
     QVERIFY(help.contains("what --into writes: ico, cur, bmp or png\n"));
 }
 

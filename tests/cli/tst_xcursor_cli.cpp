@@ -74,11 +74,11 @@ class TestXcursorCli : public QObject {
         const QString folder = path("scheme");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(put(folder + "/Normal Select.cur", cursor(32, 0, 0)));
-        QVERIFY(put(folder + "/Pin.cur", cursor(32, 0, 0)));
+        QVERIFY(put(folder + "/Sparkle.cur", cursor(32, 0, 0)));
         const Run r = run({"--theme", folder, path("icons"), "--name", "Mine", "--sizes", "64"});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QString());
-        QCOMPARE(r.err, "pixelvane: Pin.cur: passed over: its name is not a pointer role\n");
+        QCOMPARE(r.err, "pixelvane: Sparkle.cur: passed over: its name is not a pointer role\n");
         QVERIFY(QFileInfo(path("icons/Mine/cursors/default")).isSymLink());
         QVERIFY(QFileInfo::exists(path("icons/Mine/index.theme")));
 
@@ -103,9 +103,9 @@ class TestXcursorCli : public QObject {
         QTest::newRow("not a number") << QStringList{"--theme", "a", "b", "--sizes", "24,,32"}
                                       << "--sizes: must be sizes";
         QTest::newRow("sizes elsewhere") << QStringList{"--ani", "a.ani", "--sizes", "24", "b.cur"}
-                                         << "--sizes: applies to --xcursor, --theme, --convert only";
+                                         << "--sizes: applies to --xcursor, --theme, --convert, --wincursors only";
         QTest::newRow("name elsewhere") << QStringList{"--xcursor", "a", "b", "--name", "N"}
-                                        << "--name: applies to --theme only";
+                                        << "--name: applies to --theme, --wincursors only";
         QTest::newRow("one file") << QStringList{"--xcursor", "a"}
                                   << "--xcursor: needs a source file and a target file";
         QTest::newRow("three folders") << QStringList{"--theme", "a", "b", "c"}

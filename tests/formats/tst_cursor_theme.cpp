@@ -57,7 +57,7 @@ class TestCursorTheme : public QObject {
   private slots:
     void noNameServesTwoRoles() {
         const auto roles = cursorRoles();
-        QCOMPARE(roles.size(), std::size_t(15));
+        QCOMPARE(roles.size(), std::size_t(17));
         QSet<QString> stems, xNames;
         for (const CursorRole& r : roles) {
             QVERIFY2(!xNames.contains(r.xName), r.xName);
@@ -86,7 +86,9 @@ class TestCursorTheme : public QObject {
         QTest::newRow("busy") << "busy.ani" << "wait";
         QTest::newRow("alternate") << "UpArrow.cur" << "up-arrow";
         QTest::newRow("pen") << "NWPen.cur" << "pencil";
-        QTest::newRow("no role") << "Person.cur" << "";
+        QTest::newRow("location") << "Location Select.cur" << "pin";
+        QTest::newRow("person") << "aero_person.cur" << "person";
+        QTest::newRow("no role") << "Sparkle.cur" << "";
     }
     void fileNamesFindTheirRole() {
         QFETCH(QString, file);
@@ -101,14 +103,14 @@ class TestCursorTheme : public QObject {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(put(folder + "/Normal Select.cur", cursorFile(32, qRgb(200, 0, 0), 1, 2)));
         QVERIFY(put(folder + "/hand.cur", cursorFile(32, qRgb(0, 0, 200), 9, 1)));
-        QVERIFY(put(folder + "/Person.cur", cursorFile(32, qRgb(0, 200, 0), 0, 0)));
+        QVERIFY(put(folder + "/Sparkle.cur", cursorFile(32, qRgb(0, 200, 0), 0, 0)));
         QVERIFY(put(folder + "/notes.txt", "not a cursor"));
 
         const CursorThemeOutcome t = writeCursorTheme({folder, dir.filePath("out"), {}, {48}});
         QVERIFY2(t.ok(), qPrintable(t.where + ": " + t.error));
         QCOMPARE(t.themeDir, dir.filePath("out/My Cursors"));
         QCOMPARE(t.written, QStringList({"left_ptr", "pointer"}));
-        QCOMPARE(t.skipped, QStringList({"Person.cur"}));
+        QCOMPARE(t.skipped, QStringList({"Sparkle.cur"}));
         QCOMPARE(t.links, 8);
 
         const QDir cursors(t.themeDir + "/cursors");
@@ -143,7 +145,7 @@ class TestCursorTheme : public QObject {
         QTest::newRow("two files of one role")
             << QStringList{"arrow.cur", "Normal Select.cur"} << "Normal Select.cur"
             << "both this and arrow.cur are the Normal Select cursor";
-        QTest::newRow("no role at all") << QStringList{"Person.cur"} << "" << "pointer role";
+        QTest::newRow("no role at all") << QStringList{"Sparkle.cur"} << "" << "pointer role";
     }
     void failuresWriteNothing() {
         QFETCH(QStringList, files);

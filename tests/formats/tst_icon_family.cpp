@@ -8,6 +8,7 @@
 #include "formats/icon_family_writer.h"
 #include "formats/palettes.h"
 #include "support/bytes.h"
+#include "support/exact_pixels.h"
 
 #include <QtTest>
 
@@ -21,22 +22,7 @@ namespace {
 
 constexpr Colour Clear = RGB(197, 197, 197);
 
-// Pixels a file of `depth` bits holds exactly: table colours at 1, 4 and 8
-// bits, opaque or clear (transparent black) below 32 bits, any alpha at 32.
-QImage exact(int w, int h, int depth, int seed = 0) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    const Palette* palette = paletteForDepth(depth);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int n = x * 7 + y * 13 + seed * 5;
-            QRgb c = qRgb((n * 37) & 0xFF, (n * 11 + y) & 0xFF, (x * y + seed) & 0xFF);
-            if (palette) c = toQRgb(palette->colour(n % palette->size()));
-            if (depth == 32) c = qRgba(qRed(c), qGreen(c), qBlue(c), (n * 29) & 0xFF);
-            else if ((x + 2 * y + seed) % 5 == 0) c = 0;
-            image.setPixel(x, y, c);
-        }
-    return image;
-}
+using pv::test::exact;
 
 IconImage entry(int w, int h, int depth, bool png, QPoint hotspot = {}, int seed = 0) {
     return {exact(w, h, depth, seed), depth, png, hotspot};
@@ -60,6 +46,8 @@ class TestIconFamily : public QObject {
     void refuses_data();
     void refuses();
     void refusesABrokenImage();
+    void invertedPixels_data();
+    void invertedPixels();
 };
 
 void TestIconFamily::roundTrip_data() {
@@ -229,6 +217,51 @@ void TestIconFamily::refusesABrokenImage() {
     QVERIFY(!cut.ok());
     QCOMPARE(cut.error, QStringLiteral("image 2: the icon data is truncated"));
     QVERIFY(cut.family.images.isEmpty());
+}
+
+void TestIconFamily::invertedPixels_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QSize>("size");
+    for (int depth : {1, 4, 8, 24})
+        for (const QSize size : {QSize(1, 1), QSize(16, 16), QSize(33, 7)})
+            QTest::addRow("%d bits, %dx%d", depth, size.width(), size.height()) << depth << size;
+    QTest::newRow("32 bits keep none") << 32 << QSize(16, 16);
+}
+
+// The screen inverted (mask 1, colour white) beside opaque and clear pixels.
+void TestIconFamily::invertedPixels() {
+    QFETCH(int, depth);
+    QFETCH(QSize, size);
+    IconImage image = entry(size.width(), size.height(), depth, false);
+    image.inverted = invertedMask(size);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if ((x * 3 + y) % 4 == 0) {
+                image.inverted.scanLine(y)[x] = 255;
+                image.pixels.setPixel(x, y, 0x00FFFFFFu);
+            }
+    IconFamily family;
+    family.isCursor = true;
+    family.images = {image};
+    const QByteArray bytes = encodeIconFamily(family, Clear);
+    const DecodedIconFamily back = decodeIconFamily(bytes);
+    QVERIFY2(back.ok(), qPrintable(back.error));
+    const IconImage& got = back.family.images[0];
+    if (depth == 32) {
+        QVERIFY(got.inverted.isNull());
+        return;
+    }
+    QCOMPARE(got.inverted, image.inverted);
+    QCOMPARE(got.pixels, image.pixels);
+    QCOMPARE(encodeIconFamily(back.family, Clear), bytes);
+    // Without the mask the same pixels are plainly clear, as they always were.
+    IconFamily plain = family;
+    plain.images[0].inverted = {};
+    const IconImage none = decodeIconFamily(encodeIconFamily(plain, Clear)).family.images[0];
+    QVERIFY(none.inverted.isNull());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (image.inverted.constScanLine(y)[x]) QCOMPARE(none.pixels.pixel(x, y), 0u);
 }
 
 QTEST_GUILESS_MAIN(TestIconFamily)
