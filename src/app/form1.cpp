@@ -222,7 +222,7 @@ void Form1::syncFromEditor() {
     picReal->setFixedSize(e.doc.picReal.width(), e.doc.picReal.height());
     if (e.view.canvasCursor != m_shownCursor) {
         m_shownCursor = e.view.canvasCursor;
-        picContainer->setCursor(m_shownCursor == HandCursor ? handCursor() : canvasCursor(m_shownCursor));
+        picContainer->setCursor(canvasCursor(m_shownCursor));
     }
     if (e.view.Timer1Enabled != Timer1.isActive()) e.view.Timer1Enabled ? Timer1.start() : Timer1.stop();
     if (e.file.RecentFileList != m_shownRecent) rebuildRecentFiles();

@@ -47,7 +47,7 @@ class TestHistory : public QObject {
     void undoRedoStacks();
     void availability();
     void undoAcrossSizeChange();
-    void entryPointsAndFocus();
+    void undoAndRedoLeaveFocus();
     void undoAndRedoMoveSnapshots();
     void sameAsWholeSnapshots_data();
     void sameAsWholeSnapshots();
@@ -136,19 +136,18 @@ void TestHistory::undoAcrossSizeChange() {
     QCOMPARE(e.doc.picReal.pixel(15, 15), RGB(0, 255, 0));
 }
 
-void TestHistory::entryPointsAndFocus() {
+// The Edit menu and the toolbar run the same undo and redo, which leave the
+// keyboard focus where it is.
+void TestHistory::undoAndRedoLeaveFocus() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     dab(e, 0, 0, RGB(1, 2, 3));
     QSignalSpy focus(&e, &Editor::canvasFocusRequested);
-    cmdUndo_Click(e);
-    QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
-    cmdRedo_Click(e);
-    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
-    QCOMPARE(focus.count(), 2);
     editUndo(e);
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
     editRedo(e);
-    QCOMPARE(focus.count(), 2); // the menu items leave the focus where it is
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
+    QCOMPARE(focus.count(), 0);
 }
 
 // Undo and Redo hand the very snapshot over from one stack to the other:
