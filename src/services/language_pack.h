@@ -7,8 +7,8 @@
 // array are named name_index, e.g. "MnuEditOpts_3"). Widgets and actions with
 // the dynamic property NoLanguageProperty set to true keep their texts.
 
-#include "app/ini_reader.h"
 #include "document/editor.h" // MissingMessageText
+#include "services/ini_reader.h"
 
 #include <QImage>
 #include <QList>

@@ -1,7 +1,6 @@
 // The composer and viewer windows: their texts, the lists and buttons, Enter
 // as Create, and the pointer that plays until the next click.
 
-#include "app/app_paths.h"
 #include "app/form_kit.h"
 #include "app/frm_ani.h"
 #include "app/qt_dialogs.h"
@@ -9,6 +8,7 @@
 #include "document/recent_files.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
+#include "services/app_paths.h"
 #include "support/bytes.h"
 #include "support/main_window.h"
 

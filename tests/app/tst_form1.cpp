@@ -3,15 +3,15 @@
 
 #include "app/form1.h"
 #include "app/program_icon.h"
-#include "app/startup_rules.h"
 #include "document/canvas.h"
 #include "document/history.h"
-#include "tools/readouts.h"
 #include "document/recent_files.h"
 #include "formats/ico_codec.h"
-#include "support/main_window.h"
 #include "formats/write_icon_file.h"
+#include "services/startup_rules.h"
+#include "support/main_window.h"
 #include "support/scripted_dialogs.h"
+#include "tools/readouts.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,16 +2,16 @@
 // imported image, the ways it ends, the paste result, scrolling and the
 // language file's texts.
 
-#include "app/app_paths.h"
 #include "app/form1.h"
-#include "app/frm_import.h"
-#include "support/scripted_dialogs.h"
 #include "app/form_kit.h"
-#include "app/language_pack.h"
+#include "app/frm_import.h"
 #include "app/qt_dialogs.h"
 #include "cli/converter.h"
 #include "document/surface.h"
 #include "files/open_commands.h"
+#include "services/app_paths.h"
+#include "services/language_pack.h"
+#include "support/scripted_dialogs.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,10 +4,10 @@
 // brush-width frame's caption).
 
 #include "app/command_table.h"
-#include "app/app_paths.h"
 #include "app/language_pack_qt.h"
 #include "app/qt_dialogs.h"
 #include "document/recent_files.h"
+#include "services/app_paths.h"
 #include "support/main_window.h"
 #include "tools/readouts.h"
 
