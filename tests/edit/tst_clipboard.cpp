@@ -10,6 +10,7 @@
 #include "edit/new_image.h"
 #include "edit/transforms.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 #include "tools/pasted_picture.h"
 #include "tools/pointer.h"
 #include "tools/selection.h"
@@ -21,6 +22,7 @@
 
 using namespace pv;
 using pv::test::EditorFixture;
+using pv::test::Transparent;
 
 using Command = void (*)(Editor&);
 Q_DECLARE_METATYPE(Command)
@@ -28,7 +30,6 @@ Q_DECLARE_METATYPE(Command)
 namespace {
 
 constexpr Colour Red = RGB(255, 0, 0), Blue = RGB(0, 0, 255), Green = RGB(0, 160, 0);
-constexpr Colour Transparent = RGB(197, 197, 197);
 
 void select(Editor& e, QPointF from, QPointF to) {
     picContainer_MouseDown(e, 1, 0, from.x(), from.y());

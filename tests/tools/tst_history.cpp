@@ -4,6 +4,7 @@
 #include "document/canvas.h"
 #include "document/history.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 #include "tools/pointer.h"
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
@@ -14,6 +15,7 @@
 
 using namespace pv;
 using pv::test::EditorFixture;
+using pv::test::Transparent;
 
 namespace {
 
@@ -66,7 +68,7 @@ void TestHistory::undoRedoStacks() {
     editUndo(e);
     QCOMPARE(e.doc.picReal.pixels(), A);
     QCOMPARE(pictures(e.history.RedoSteps), (Pictures{C, B}));
-    QCOMPARE(e.view.picContainer.pixel(15, 15), RGB(197, 197, 197)); // canvas redrawn
+    QCOMPARE(e.view.picContainer.pixel(15, 15), Transparent); // canvas redrawn
 
     // A step that changes nothing (Copy records one) keeps what can be redone.
     RecordStep(e);
