@@ -2,13 +2,13 @@
 // builds it: the style sheet, the system clipboard, the language file, the
 // window's own resync after each move, and the paints that follow.
 
-#include "app/app_paths.h"
 #include "app/canvas_widget.h"
 #include "app/form1.h"
 #include "app/qt_clipboard.h"
 #include "app/skin.h"
 #include "document/settings_store.h"
 #include "document/startup.h"
+#include "services/app_paths.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The INI reader behind the language files: every section and key it finds
 // is looked up again.
 
-#include "app/ini_reader.h"
+#include "services/ini_reader.h"
 
 #include "fuzz_input.h"
 

@@ -2,7 +2,7 @@
 // tips, and the texts laid onto a small window.
 
 #include "app/language_apply.h"
-#include "app/language_pack.h"
+#include "services/language_pack.h"
 
 #include "fuzz_input.h"
 

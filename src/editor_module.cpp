@@ -2,18 +2,18 @@
 
 #include "editor_module.h"
 
-#include "app/app_paths.h"
 #include "app/form1.h"
 #include "app/form_kit.h"
 #include "app/program_icon.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_dialogs.h"
-#include "app/settings_qt.h"
 #include "app/single_instance.h"
 #include "app/skin.h"
-#include "app/startup_rules.h"
 #include "document/version.h"
 #include "files/desktop_recent.h"
+#include "services/app_paths.h"
+#include "services/settings_qt.h"
+#include "services/startup_rules.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,12 +1,12 @@
 // Pixelvane: the editor, or the command the command line names.
 
-#include "app/app_paths.h"
-#include "app/cli_language.h"
-#include "app/settings_qt.h"
-#include "app/startup_rules.h"
 #include "cli/command_line.h"
 #include "cli/outside_text.h"
 #include "editor_module.h"
+#include "services/app_paths.h"
+#include "services/cli_language.h"
+#include "services/settings_qt.h"
+#include "services/startup_rules.h"
 
 #include <QStringList>
 #include <QTextStream>

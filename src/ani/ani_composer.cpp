@@ -2,6 +2,7 @@
 
 #include "document/recent_files.h"
 #include "files/document_file.h"
+#include "files/paths.h"
 #include "files/save_commands.h"
 #include "formats/ani_reader.h"
 #include "formats/ani_writer.h"
@@ -73,7 +74,7 @@ void AniComposer::drvDrive_Change(const QString& drive) {
 
 bool AniComposer::setFolder(const QString& path) {
     if (!isReadableFolder(path)) return false;
-    m_folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    m_folder = LongFileName(path);
     const QDir dir(m_folder);
     m_files = dir.entryList({QStringLiteral("*.cur")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     selectedFile = -1;

@@ -5,7 +5,7 @@
 // a name from the language file's "Accessible" section (the cells the name of
 // their colour, with its RGB value as the description).
 
-#include "app/language_pack.h"
+#include "services/language_pack.h"
 
 class QWidget;
 

@@ -3,6 +3,7 @@
 // Everything is drawn in code, so no picture files ship with the program.
 
 #include "app/tool_drawings.h"
+#include "document/editor.h" // HandCursor
 
 #include <QCursor>
 #include <QIcon>
@@ -17,16 +18,14 @@ namespace pv {
 // greyed disabled form. Unknown names give a null icon. Drawn once, then cached.
 QIcon toolIcon(const QString& buttonName);
 
-// Canvas cursors 0..4: target, eraser ring, thin cross, arrow, I-beam.
-// An index out of range gives the arrow of the platform.
+// The canvas cursors by the editor's index (ViewState::canvasCursor): 0..4
+// target, eraser ring, thin cross, arrow, I-beam, and HandCursor, the closed
+// hand shown while a pasted picture is dragged. An index out of range gives
+// the arrow of the platform.
 QCursor canvasCursor(int index);
-// The closed hand shown while a pasted picture is dragged.
-QCursor handCursor();
 
-constexpr int HandCursorIndex = 5;
-
-// The images and hot spots behind the cursors, 0..4 and HandCursorIndex;
-// null / (-1,-1) out of range. Black shapes with a white halo on transparent.
+// The images and hot spots behind the cursors, 0..HandCursor; null / (-1,-1)
+// out of range. Black shapes with a white halo on transparent.
 QPixmap cursorPixmap(int index);
 QPoint cursorHotSpot(int index);
 

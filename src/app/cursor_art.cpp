@@ -159,7 +159,7 @@ CursorArt closedHand() {
 const CursorArt& cursorArt(int index) {
     static constexpr CursorArt (*draw[])() = {target, eraserRing, thinCross,
                                               arrow,  iBeam,      closedHand};
-    static_assert(std::size(draw) == HandCursorIndex + 1);
+    static_assert(std::size(draw) == HandCursor + 1);
     static std::optional<CursorArt> drawn[std::size(draw)];
     std::optional<CursorArt>& art = drawn[index];
     if (!art) art = draw[index]();
@@ -169,24 +169,19 @@ const CursorArt& cursorArt(int index) {
 } // namespace
 
 QPixmap cursorPixmap(int index) {
-    if (index < 0 || index > HandCursorIndex) return {};
+    if (index < 0 || index > HandCursor) return {};
     return QPixmap::fromImage(cursorArt(index).image);
 }
 
 QPoint cursorHotSpot(int index) {
-    if (index < 0 || index > HandCursorIndex) return {-1, -1};
+    if (index < 0 || index > HandCursor) return {-1, -1};
     return cursorArt(index).hotSpot;
 }
 
 QCursor canvasCursor(int index) {
-    if (index < 0 || index >= HandCursorIndex) return QCursor(Qt::ArrowCursor);
+    if (index < 0 || index > HandCursor) return QCursor(Qt::ArrowCursor);
     const QPoint hot = cursorHotSpot(index);
     return QCursor(cursorPixmap(index), hot.x(), hot.y());
-}
-
-QCursor handCursor() {
-    const QPoint hot = cursorHotSpot(HandCursorIndex);
-    return QCursor(cursorPixmap(HandCursorIndex), hot.x(), hot.y());
 }
 
 } // namespace pv

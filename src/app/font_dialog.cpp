@@ -1,8 +1,8 @@
 #include "app/font_dialog.h"
 
 #include "app/form_kit.h"
-#include "app/language_pack.h"
 #include "document/surface.h"
+#include "services/language_pack.h"
 
 #include <QColorDialog>
 #include <QDialog>

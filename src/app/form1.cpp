@@ -238,7 +238,7 @@ void Form1::syncFromEditor(const Changes& changes) {
     if (what & (Changes::Canvas | Changes::Tool)) {
         if (e.view.canvasCursor != m_shownCursor) {
             m_shownCursor = e.view.canvasCursor;
-            picContainer->setCursor(m_shownCursor == HandCursor ? handCursor() : canvasCursor(m_shownCursor));
+            picContainer->setCursor(canvasCursor(m_shownCursor));
         }
         if (e.view.Timer1Enabled != Timer1.isActive()) e.view.Timer1Enabled ? Timer1.start() : Timer1.stop();
     }

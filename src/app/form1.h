@@ -3,8 +3,8 @@
 // events into the editor's commands, and shows what the editor state says.
 
 #include "app/form_kit.h"
-#include "app/language_pack.h"
 #include "document/editor.h"
+#include "services/language_pack.h"
 
 #include <QMainWindow>
 #include <QTimer>

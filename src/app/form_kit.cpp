@@ -1,9 +1,9 @@
 #include "app/form_kit.h"
 
 #include "app/language_apply.h"
-#include "app/language_pack.h"
 #include "app/skin.h"
 #include "app/text_fit.h"
+#include "services/language_pack.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 // file (texts of controls) and its messages. One object, shared by the main
 // window and the modal windows, so a language switch reaches all of them.
 
-#include "app/ini_reader.h"
 #include "document/editor.h"
+#include "services/ini_reader.h"
 
 #include <QString>
 #include <initializer_list>

@@ -1,9 +1,9 @@
 #include "app/frm_about.h"
 
 #include "app/form_kit.h"
-#include "app/language_pack.h"
 #include "app/program_icon.h"
 #include "document/editor.h"
+#include "services/language_pack.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

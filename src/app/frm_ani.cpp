@@ -1,9 +1,9 @@
 #include "app/frm_ani.h"
 
-#include "app/form_kit.h"
 #include "ani/ani_viewer.h"
 #include "ani/ani_xcursor.h"
-#include "app/language_pack.h"
+#include "app/form_kit.h"
+#include "services/language_pack.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/form_kit.h"
 #include "app/help.h"
-#include "app/language_pack.h"
+#include "services/language_pack.h"
 #include "app/program_icon.h"
 #include "app/widget_building.h"
 #include "document/editor.h"

@@ -3,10 +3,10 @@
 #include "app/device_pixels.h"
 #include "app/form_kit.h"
 #include "app/language_apply.h"
-#include "app/language_pack.h"
 #include "app/text_fit.h"
 #include "app/widget_building.h"
 #include "document/surface.h"
+#include "services/language_pack.h"
 
 #include <QApplication>
 #include <QCloseEvent>

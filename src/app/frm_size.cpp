@@ -1,6 +1,6 @@
 #include "app/frm_size.h"
 
-#include "app/language_pack.h"
+#include "services/language_pack.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/help.h"
 
-#include "app/app_paths.h"
+#include "services/app_paths.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // language files' code so that the command line, which reads only the
 // messages, does not load the widget library.
 
-#include "app/language_pack.h"
+#include "services/language_pack.h"
 
 class QWidget;
 

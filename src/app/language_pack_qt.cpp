@@ -1,6 +1,6 @@
 #include "app/language_pack_qt.h"
 
-#include "app/ini_reader.h"
+#include "services/ini_reader.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 #include "app/text_room.h"
 
-#include "app/language_pack.h"
+#include "services/language_pack.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

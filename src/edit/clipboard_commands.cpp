@@ -155,20 +155,6 @@ void mnuSelectAll_Click(Editor& e) {
     picContainer_MouseUp(e, 1, 0, beyond, beyond);
 }
 
-void MnuEditOpts_Click(Editor& e, int index) {
-    switch (index) {
-    case 0: editUndo(e); break;
-    case 1: editRedo(e); break;
-    case 3: editCut(e); break;
-    case 4: editCopy(e); break;
-    case 5: editPaste(e); break;
-    case 7: editDelete(e); break;
-    case 8: editClearClipboard(e); break;
-    case 9: editCancelSelect(e); break;
-    default: break;
-    }
-}
-
 void PasteFromClipboard(Editor& e) {
     // Everything that can refuse comes first, so a refusal changes nothing.
     const Incoming incoming = clipboardPicture(e);

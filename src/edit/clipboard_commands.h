@@ -28,10 +28,6 @@ void editClearClipboard(Editor& e); // item 8
 void editCancelSelect(Editor& e);
 void mnuSelectAll_Click(Editor& e);
 
-// Click of MnuEditOpts by index (0 Undo, 1 Redo, 3 Cut, 4 Copy, 5 Paste,
-// 7 Delete, 8 Clear Clipboard, 9 Cancel Select); others do nothing.
-void MnuEditOpts_Click(Editor& e, int index);
-
 // Paste itself, without the clipboard rule (the pop-up's Paste): the
 // clipboard's picture floats over the canvas at its top-left, fitted through
 // the import step when it is larger than the image; without a picture there

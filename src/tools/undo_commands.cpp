@@ -4,16 +4,6 @@
 
 namespace pv {
 
-void cmdUndo_Click(Editor& e) {
-    UndoStep(e);
-    e.focusCanvas();
-}
-
-void cmdRedo_Click(Editor& e) {
-    RedoStep(e);
-    e.focusCanvas();
-}
-
 void editUndo(Editor& e) {
     UndoStep(e);
 }

@@ -7,6 +7,7 @@
 #include "formats/ico_codec.h"
 #include "support/bytes.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 using namespace pv;
 using pv::test::EditorFixture;
 using pv::test::ScriptedDialogs;
+using pv::test::Transparent;
 using pv::test::readAll;
 using pv::test::writeBytes;
 
@@ -23,14 +25,14 @@ namespace {
 QByteArray cursorFrame(int size, QRgb colour) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(colour);
-    image.setPixel(0, 0, qRgb(197, 197, 197));
-    return encodeCursor(encodeIcon(image, RGB(197, 197, 197), 24), 1, 1);
+    image.setPixel(0, 0, toQRgb(Transparent));
+    return encodeCursor(encodeIcon(image, Transparent, 24), 1, 1);
 }
 
 QByteArray iconFile() {
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(qRgb(0, 128, 0));
-    return encodeIcon(image, RGB(197, 197, 197), 4);
+    return encodeIcon(image, Transparent, 4);
 }
 
 // An editor whose message table holds the two composer messages.

@@ -4,19 +4,21 @@
 #include "document/surface.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
+#include "support/test_pictures.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
 
 QByteArray cursorFrame(int size, QPoint hotspot) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(qRgb(20, 40, 60));
-    return encodeCursor(encodeIcon(image, RGB(197, 197, 197), 24), hotspot.x(), hotspot.y());
+    return encodeCursor(encodeIcon(image, Transparent, 24), hotspot.x(), hotspot.y());
 }
 
 } // namespace

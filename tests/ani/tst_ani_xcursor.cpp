@@ -5,19 +5,21 @@
 #include "formats/ico_codec.h"
 #include "formats/xcursor_codec.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
 
 QByteArray cursorFrame(QRgb colour, int x, int y) {
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(colour);
-    return encodeCursor(encodeIcon(image, RGB(197, 197, 197), 24), x, y);
+    return encodeCursor(encodeIcon(image, Transparent, 24), x, y);
 }
 
 bool put(const QString& path, const QByteArray& bytes) {

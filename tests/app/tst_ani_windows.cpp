@@ -1,7 +1,6 @@
 // The composer and viewer windows: their texts, the lists and buttons, Enter
 // as Create, and the pointer that plays until the next click.
 
-#include "app/app_paths.h"
 #include "app/form_kit.h"
 #include "app/frm_ani.h"
 #include "app/qt_dialogs.h"
@@ -9,8 +8,10 @@
 #include "document/recent_files.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
+#include "services/app_paths.h"
 #include "support/bytes.h"
 #include "support/main_window.h"
+#include "support/test_pictures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 using pv::test::writeBytes;
 
 namespace {
@@ -30,7 +32,7 @@ namespace {
 QByteArray cursorFrame(int size, QRgb colour, QPoint hotspot) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(colour);
-    return encodeCursor(encodeIcon(image, RGB(197, 197, 197), 24), hotspot.x(), hotspot.y());
+    return encodeCursor(encodeIcon(image, Transparent, 24), hotspot.x(), hotspot.y());
 }
 
 struct Setup : test::WindowParts {

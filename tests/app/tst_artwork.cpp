@@ -100,7 +100,7 @@ void TestArtwork::cursorGeometry_data() {
     QTest::newRow("2 thin cross") << 2 << 16 << QPoint(8, 8);
     QTest::newRow("3 arrow") << 3 << 16 << QPoint(8, 8);
     QTest::newRow("4 I-beam") << 4 << 32 << QPoint(16, 16);
-    QTest::newRow("5 hand") << HandCursorIndex << 32 << QPoint(17, 17);
+    QTest::newRow("5 hand") << HandCursor << 32 << QPoint(17, 17);
 }
 
 void TestArtwork::cursorGeometry() {
@@ -110,7 +110,7 @@ void TestArtwork::cursorGeometry() {
     const QImage img = cursorPixmap(index).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(img.size(), QSize(size, size));
     QCOMPARE(cursorHotSpot(index), hotSpot);
-    const QCursor cursor = index == HandCursorIndex ? handCursor() : canvasCursor(index);
+    const QCursor cursor = canvasCursor(index);
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), hotSpot);
 

@@ -2,7 +2,6 @@
 // button, option and frame title in its own font (with the skin) is as wide
 // and as high as its text, and lies inside its frame and its window.
 
-#include "app/app_paths.h"
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/form3.h"
@@ -13,11 +12,12 @@
 #include "app/frm_import.h"
 #include "app/frm_size.h"
 #include "app/language_apply.h"
-#include "app/language_pack.h"
 #include "app/skin.h"
 #include "app/text_room.h"
 #include "app/view_ani.h"
 #include "document/recent_files.h"
+#include "services/app_paths.h"
+#include "services/language_pack.h"
 #include "support/main_window.h"
 
 #include <QApplication>

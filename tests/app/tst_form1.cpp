@@ -4,17 +4,18 @@
 #include "app/command_table.h"
 #include "app/form1.h"
 #include "app/program_icon.h"
-#include "app/startup_rules.h"
 #include "document/canvas.h"
 #include "document/history.h"
-#include "edit/clipboard_commands.h"
-#include "tools/readouts.h"
 #include "document/recent_files.h"
+#include "edit/clipboard_commands.h"
 #include "formats/ico_codec.h"
-#include "support/main_window.h"
 #include "formats/whole_file.h"
+#include "services/startup_rules.h"
+#include "support/main_window.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_pictures.h"
 #include "tools/pointer.h"
+#include "tools/readouts.h"
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
 
@@ -28,6 +29,7 @@
 #include <sys/stat.h>
 
 using namespace pv;
+using pv::test::Transparent;
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -42,7 +44,7 @@ private slots:
         const Editor& e = w.editor;
         QCOMPARE(e.doc.picReal.width(), 32);
         QCOMPARE(e.doc.picReal.height(), 32);
-        for (Colour c : e.doc.picReal.pixels()) QCOMPARE(c, RGB(197, 197, 197));
+        for (Colour c : e.doc.picReal.pixels()) QCOMPARE(c, Transparent);
         QCOMPARE(e.view.picContainer.pixel(10, 5), Colour(0x00004040)); // olive grid every 10 units
         auto* brushList = w.form.findChild<QComboBox*>("cmbBW");
         QCOMPARE(brushList->currentText(), QStringLiteral("1"));
@@ -211,7 +213,7 @@ private slots:
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(w.editor.doc.picReal.pixel(0, 0), RGB(255, 0, 0));
         QTest::keyClick(&w.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.editor.doc.picReal.pixel(0, 0), RGB(197, 197, 197));
+        QCOMPARE(w.editor.doc.picReal.pixel(0, 0), Transparent);
         QTest::keyClick(&w.form, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.editor.doc.picReal.pixel(0, 0), RGB(255, 0, 0));
         QTest::keyClick(&w.form, Qt::Key_E);
@@ -323,7 +325,7 @@ private slots:
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(qRgb(0, 0, 255));
         const QString path = dir.filePath("a b.ico");
-        QVERIFY(writeWholeFile(path, encodeIcon(image, RGB(197, 197, 197), 24)));
+        QVERIFY(writeWholeFile(path, encodeIcon(image, Transparent, 24)));
         MemorySettings settings;
         Window w(settings);
         QVERIFY(w.form.startUp({"/open", path}));

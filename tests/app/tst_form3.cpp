@@ -10,6 +10,7 @@
 #include "formats/ico_reader.h"
 #include "support/bytes.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 using pv::test::readAll;
 using pv::test::u16;
 using pv::test::u32;
@@ -29,13 +31,11 @@ using pv::test::writeBytes;
 
 namespace {
 
-const Colour T = RGB(197, 197, 197);
-
 QByteArray iconBytes(int depth, int size = 32) {
     QImage im(size, size, QImage::Format_RGB32);
     im.fill(qRgb(200, 0, 0));
-    im.setPixel(0, 0, 0xFF000000u | 0xC5C5C5u);
-    return encodeIcon(im, T, depth);
+    im.setPixel(0, 0, toQRgb(Transparent));
+    return encodeIcon(im, Transparent, depth);
 }
 
 QStringList shownTexts(const test::ScriptedDialogs& dialogs) {
@@ -134,15 +134,15 @@ void TestForm3::refusesBadScratchIcons() {
 void TestForm3::opaqueMagentaIsNotClear() {
     QImage im(8, 8, QImage::Format_RGB32);
     im.fill(qRgb(255, 0, 255));
-    im.setPixel(2, 3, 0xFF000000u | 0xC5C5C5u); // the transparent colour
+    im.setPixel(2, 3, toQRgb(Transparent)); // the transparent colour
     for (int depth : {1, 24}) {
         QTemporaryDir dir;
         const QString temp = dir.filePath("temp.ico");
-        const QByteArray bytes = encodeIcon(im, T, depth);
+        const QByteArray bytes = encodeIcon(im, Transparent, depth);
         QVERIFY(writeBytes(temp, bytes));
         HotspotWriter w;
         QVERIFY(w.load(temp));
-        const QRgb opaque = decodeIcon(bytes, T).image.pixel(0, 0); // 1 bit has no magenta
+        const QRgb opaque = decodeIcon(bytes, Transparent).image.pixel(0, 0); // 1 bit has no magenta
         QCOMPARE(opaque == qRgb(255, 0, 255), depth == 24);
         QCOMPARE(w.picture().pixel(0, 0), opaque);
         QCOMPARE(qAlpha(w.picture().pixel(2, 3)), 0);
@@ -164,9 +164,9 @@ struct Shown {
         QImage im(size, QImage::Format_RGB32);
         im.fill(qRgb(20, 120, 40));
         for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width() / 2; ++x) im.setPixel(x, y, 0xFF000000u | 0xC5C5C5u);
+            for (int x = 0; x < size.width() / 2; ++x) im.setPixel(x, y, toQRgb(Transparent));
         im.setPixel(size.width() / 2, 0, qRgb(255, 0, 255));
-        writeBytes(dir.filePath("temp.ico"), encodeIcon(im, T, 24));
+        writeBytes(dir.filePath("temp.ico"), encodeIcon(im, Transparent, 24));
         dialog = std::make_unique<Form3>(dir.filePath("temp.ico"), dir.filePath("c.cur"), kit, dialogs);
     }
     QWidget* child(const char* name) const { return dialog->findChild<QWidget*>(name); }
@@ -211,7 +211,7 @@ void TestForm3::magnifiedPicture() {
     for (int y = 0; y < scale; ++y)
         for (int x = 0; x < scale; ++x) clear << shown.pixel(x, y);
     QCOMPARE(clear.size(), 2);
-    QVERIFY(!clear.contains(T));
+    QVERIFY(!clear.contains(Transparent));
     const int mx = size.width() / 2 * scale;
     QCOMPARE(shown.pixel(mx + scale / 2, scale / 2), qRgb(255, 0, 255));
     QCOMPARE(shown.pixel(mx + scale / 2, scale + scale / 2), qRgb(20, 120, 40));

@@ -3,7 +3,7 @@
 
 #include "app/form4.h"
 #include "app/form_kit.h"
-#include "app/language_pack.h"
+#include "services/language_pack.h"
 #include "support/scripted_dialogs.h"
 
 #include <QLineEdit>

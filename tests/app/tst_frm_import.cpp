@@ -2,16 +2,17 @@
 // imported image, the ways it ends, the paste result, scrolling and the
 // language file's texts.
 
-#include "app/app_paths.h"
 #include "app/form1.h"
-#include "app/frm_import.h"
-#include "support/scripted_dialogs.h"
 #include "app/form_kit.h"
-#include "app/language_pack.h"
+#include "app/frm_import.h"
 #include "app/qt_dialogs.h"
 #include "cli/converter.h"
 #include "document/surface.h"
 #include "files/open_commands.h"
+#include "services/app_paths.h"
+#include "services/language_pack.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,10 +24,9 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
-
-const Colour T = RGB(197, 197, 197);
 
 // A picture whose every area looks different: a colour ramp both ways.
 QImage photo(int w, int h) {
@@ -41,7 +41,7 @@ Dialogs::ImportRequest request(QSize picture, bool forPaste = false) {
     Dialogs::ImportRequest r;
     r.picture = photo(picture.width(), picture.height());
     r.IconWidth = r.IconHeight = 32;
-    r.TransparentColor = T;
+    r.TransparentColor = Transparent;
     r.transparentText = QStringLiteral("Transparent - RGB (197, 197, 197)");
     r.ImportForPaste = forPaste;
     return r;
@@ -121,8 +121,8 @@ void TestFrmImport::openDragAspectImport() {
     const Editor& e = editor;
     QCOMPARE(QSize(e.doc.IconWidth, e.doc.IconHeight), QSize(64, 64));
     QCOMPARE(QSize(e.doc.CellWidth, e.doc.CellHeight), QSize(5, 6)); // 320 / 64, 320 / 50
-    QCOMPARE(e.doc.picReal.pixel(0, 31) == T, false);
-    QCOMPARE(e.doc.picReal.pixel(0, 32), T); // 100 x 50 kept in proportion: 64 x 32
+    QCOMPARE(e.doc.picReal.pixel(0, 31) == Transparent, false);
+    QCOMPARE(e.doc.picReal.pixel(0, 32), Transparent); // 100 x 50 kept in proportion: 64 x 32
     QCOMPARE(e.history.UndoSteps.size(), std::size_t(1)); // a load starts the history afresh
     QVERIFY(!e.file.Modified);
 
@@ -201,7 +201,7 @@ void TestFrmImport::pasteAfterDoubleClick() {
     QVERIFY(result);
     QCOMPARE(result->picture.size(), QSize(32, 32));
     QCOMPARE(QSize(result->CellWidth, result->CellHeight), QSize(0, 0));
-    QVERIFY(fromQRgb(result->picture.pixel(31, 31)) != T); // Fill: no strip
+    QVERIFY(fromQRgb(result->picture.pixel(31, 31)) != Transparent); // Fill: no strip
 }
 
 // A small picture sits centred with no bars; a large one scrolls, and the

@@ -2,11 +2,11 @@
 // refused size that leaves the dialog open with the input, the choice kept
 // after Cancel, and the language file's texts that leave the typed sizes.
 
-#include "app/frm_size.h"
 #include "app/form_kit.h"
+#include "app/frm_size.h"
+#include "services/ini_reader.h"
+#include "services/language_pack.h"
 #include "support/scripted_dialogs.h"
-#include "app/ini_reader.h"
-#include "app/language_pack.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

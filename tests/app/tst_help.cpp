@@ -2,15 +2,15 @@
 // shows the version and its language texts, and the manuals name every menu
 // item, tool and shortcut with the words the program shows.
 
-#include "app/app_paths.h"
 #include "app/form1.h"
 #include "app/form_kit.h"
 #include "app/frm_about.h"
 #include "app/frm_help.h"
 #include "app/help.h"
-#include "app/ini_reader.h"
 #include "app/program_icon.h"
 #include "app/qt_dialogs.h"
+#include "services/app_paths.h"
+#include "services/ini_reader.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>

@@ -4,6 +4,7 @@
 // and socket do not stop the next start.
 
 #include "formats/ico_codec.h"
+#include "support/test_pictures.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,7 +114,7 @@ class TestInstanceHandover : public QObject {
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(qRgb(0, 0, 200));
         QFile f(m_home.filePath(name));
-        if (f.open(QIODevice::WriteOnly)) f.write(pv::encodeIcon(image, pv::RGB(197, 197, 197), 24));
+        if (f.open(QIODevice::WriteOnly)) f.write(pv::encodeIcon(image, pv::test::Transparent, 24));
         return f.fileName();
     }
     static void stop(QProcess& p) {

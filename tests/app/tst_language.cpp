@@ -1,11 +1,11 @@
 // Language files: the INI reading rules, the message table, relabelling a
 // window, the language list and the shipped English and German files.
 
-#include "app/ini_reader.h"
 #include "app/language_apply.h"
-#include "app/language_pack.h"
 #include "app/language_pack_qt.h"
 #include "document/recent_files.h"
+#include "services/ini_reader.h"
+#include "services/language_pack.h"
 
 #include <QAction>
 #include <QCheckBox>

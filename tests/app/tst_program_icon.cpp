@@ -2,9 +2,9 @@
 // by our own icon writer: a change of the art without running
 // scripts/make_program_icon.cpp shows here.
 
-#include "app/app_paths.h"
 #include "app/program_icon.h"
 #include "formats/ico_reader.h"
+#include "services/app_paths.h"
 
 #include <QFile>
 #include <QtTest>

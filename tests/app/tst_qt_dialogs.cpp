@@ -2,11 +2,11 @@
 // saved with the chosen type's, and a typed extension stays. The text tool's
 // font window: its texts from the language file, the colour kept unless picked.
 
-#include "app/app_paths.h"
 #include "app/form_kit.h"
 #include "app/qt_dialogs.h"
 #include "files/save_commands.h"
 #include "formats/file_formats.h"
+#include "services/app_paths.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,7 +5,6 @@
 
 #include "formats/file_formats.h"
 #include "app/command_table.h"
-#include "app/app_paths.h"
 #include "app/language_pack_qt.h"
 #include "ani/ani_composer.h"
 #include "app/qt_dialogs.h"
@@ -14,6 +13,7 @@
 #include "files/open_commands.h"
 #include "files/save_commands.h"
 #include "files/xcursor_export.h"
+#include "services/app_paths.h"
 #include "support/main_window.h"
 #include "tools/readouts.h"
 

@@ -8,28 +8,28 @@
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
 #include "support/bytes.h"
+#include "support/test_pictures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 using pv::test::readAll;
 using pv::test::writeBytes;
 
 namespace {
 
-const Colour T = RGB(197, 197, 197);
-
 QImage picture(int size, QRgb colour) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(colour);
-    image.setPixel(0, 0, toQRgb(T));
+    image.setPixel(0, 0, toQRgb(Transparent));
     return image;
 }
 
 QByteArray cursor(int size, QRgb colour, int x, int y, int depth = 24) {
-    return encodeCursor(encodeIcon(picture(size, colour), T, depth), x, y);
+    return encodeCursor(encodeIcon(picture(size, colour), Transparent, depth), x, y);
 }
 
 struct Run {
@@ -135,7 +135,7 @@ class TestAniCli : public QObject {
 
     void infoListsImagesAndFrames() {
         Frames f;
-        writeBytes(f.path("i.ico"), encodeIcon(picture(16, qRgb(1, 2, 3)), T, 4));
+        writeBytes(f.path("i.ico"), encodeIcon(picture(16, qRgb(1, 2, 3)), Transparent, 4));
         const Run icon = run({"--info", f.path("i.ico")});
         QCOMPARE(icon.code, 0);
         QCOMPARE(icon.out, f.path("i.ico") + ": icon, 1 image\nimage 0: 16x16, 4 bits, icon\n");
@@ -172,10 +172,10 @@ class TestAniCli : public QObject {
         for (const char* source : {"w.ani", "w.data"}) {
             const Run r = run({"--convert", f.path(source), f.path("t.cur"), "--hotspot", "5,6"});
             QCOMPARE(r.err, QString());
-            const DecodedIcon back = decodeIcon(readAll(f.path("t.cur")), T);
+            const DecodedIcon back = decodeIcon(readAll(f.path("t.cur")), Transparent);
             QCOMPARE(back.image.size(), QSize(48, 48));
             QCOMPARE(back.hotspot, QPoint(5, 6));
-            QCOMPARE(back.image.pixel(0, 0), toQRgb(T));
+            QCOMPARE(back.image.pixel(0, 0), toQRgb(Transparent));
         }
         writeBytes(f.path("broken.ani"), "RIFF");
         const Run broken = run({"--convert", f.path("broken.ani"), f.path("u.ico")});

@@ -8,6 +8,7 @@
 #include "document/version.h"
 #include "formats/ico_codec.h"
 #include "support/bytes.h"
+#include "support/test_pictures.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 using pv::test::readAll;
 using pv::test::u32;
 
@@ -244,7 +246,7 @@ void TestCommandLine::aFileNamedLikeAnOptionOpens() {
     const QString path = m_dir.filePath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(encodeIcon(picture, RGB(197, 197, 197), 24));
+    file.write(encodeIcon(picture, Transparent, 24));
     file.close();
     const QString settings = m_dir.filePath("config/Pixelvane/Pixelvane.conf");
     QFile::remove(settings);

@@ -4,15 +4,15 @@
 #include "cli/converter.h"
 #include "document/surface.h"
 #include "import/import_rules.h"
+#include "support/test_pictures.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
-
-const Colour T = RGB(197, 197, 197);
 
 QImage photo(int w, int h) {
     QImage im(w, h, QImage::Format_RGB32);
@@ -39,7 +39,7 @@ int firstTransparentRow(const QImage& im) {
     for (int y = 0; y < im.height(); ++y) {
         bool all = true;
         for (int x = 0; x < im.width(); ++x)
-            all = all && fromQRgb(im.pixel(x, y)) == T;
+            all = all && fromQRgb(im.pixel(x, y)) == Transparent;
         if (all) return y;
     }
     return im.height();
@@ -92,7 +92,7 @@ void TestConvertArea::fitted() {
     QCOMPARE(out.size(), size);
     QCOMPARE(firstTransparentRow(out), strip);
 
-    ImportRules window(source, size.width(), size.height(), T);
+    ImportRules window(source, size.width(), size.height(), Transparent);
     if (area.isNull()) {
         window.doubleClick();
     } else {

@@ -13,15 +13,13 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 using pv::test::le16;
+using pv::test::picture;
 using pv::test::readAll;
 using pv::test::writeBytes;
 
 namespace {
-
-const Colour T = RGB(197, 197, 197);
-
-QImage picture(int w, int h) { return test::diagonalPicture(w, h, T); }
 
 // A GIF whose LZW stream holds only literal codes: a clear code before the
 // dictionary could grow past 9-bit codes. Qt reads GIF but does not write it.
@@ -108,12 +106,12 @@ void TestConverter::iconsAtEachDepth() {
     QCOMPARE(r.code, 0);
     const QByteArray bytes = readAll(target);
     if (source.endsWith(".jpg")) { // lossy: the size and the depth are what can be checked
-        const DecodedIcon back = decodeIcon(bytes, T);
+        const DecodedIcon back = decodeIcon(bytes, Transparent);
         QVERIFY(back.ok());
         QCOMPARE(back.image.size(), QSize(20, 12));
-        QCOMPARE(bytes.size(), encodeIcon(im, T, depth).size());
+        QCOMPARE(bytes.size(), encodeIcon(im, Transparent, depth).size());
     } else {
-        QCOMPARE(bytes, encodeIcon(im, T, depth));
+        QCOMPARE(bytes, encodeIcon(im, Transparent, depth));
     }
 }
 
@@ -137,7 +135,7 @@ void TestConverter::sizes() {
     const Run r =
         convert(QStringList{"--convert", dir.filePath("s.png"), dir.filePath("t.ico")} + options);
     QCOMPARE(r.code, 0);
-    const DecodedIcon back = decodeIcon(readAll(dir.filePath("t.ico")), T);
+    const DecodedIcon back = decodeIcon(readAll(dir.filePath("t.ico")), Transparent);
     QCOMPARE(back.image.size(), result);
 }
 
@@ -150,9 +148,9 @@ void TestConverter::cursorBitmapAndExtract() {
                       "--depth", "1"})
                  .code,
              0);
-    QCOMPARE(readAll(dir.filePath("c.cur")), encodeCursor(encodeIcon(im, T, 1), 3, 4));
+    QCOMPARE(readAll(dir.filePath("c.cur")), encodeCursor(encodeIcon(im, Transparent, 1), 3, 4));
     QCOMPARE(convert({"--convert", dir.filePath("s.bmp"), dir.filePath("d.cur")}).code, 0);
-    QCOMPARE(readAll(dir.filePath("d.cur")), encodeCursor(encodeIcon(im, T, 8), 0, 0));
+    QCOMPARE(readAll(dir.filePath("d.cur")), encodeCursor(encodeIcon(im, Transparent, 8), 0, 0));
 
     QCOMPARE(convert({"--convert", dir.filePath("s.bmp"), dir.filePath("b.bmp")}).code, 0);
     QCOMPARE(QImage(dir.filePath("b.bmp")).convertToFormat(QImage::Format_RGB32), im);
@@ -173,7 +171,7 @@ void TestConverter::cursorBitmapAndExtract() {
     const Run r =
         convert({"--extract", dir.filePath("notes.txt"), dir.filePath("e.ico"), "--depth", "24"});
     if (r.code != 0) QSKIP("no icon theme holds an icon for text files here");
-    QCOMPARE(decodeIcon(readAll(dir.filePath("e.ico")), T).image.size(), QSize(32, 32));
+    QCOMPARE(decodeIcon(readAll(dir.filePath("e.ico")), Transparent).image.size(), QSize(32, 32));
 }
 
 void TestConverter::failures_data() {

@@ -5,6 +5,7 @@
 // standard error, and nothing is written in place of what was asked for.
 
 #include "formats/ico_codec.h"
+#include "support/test_pictures.h"
 
 #include <QDir>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
 
@@ -82,7 +84,7 @@ void TestHostileInput::initTestCase() {
     picture.fill(qRgb(10, 120, 200));
     QVERIFY(picture.save(m_dir.filePath("a.png")));
     QVERIFY(writeFile(m_dir.filePath("a.cur"),
-                      encodeCursor(encodeIcon(picture, RGB(197, 197, 197), 8), 1, 1)));
+                      encodeCursor(encodeIcon(picture, Transparent, 8), 1, 1)));
     for (const char* name : {"zero.ico", "zero.cur", "zero.wmf"})
         QVERIFY(QFile::link("/dev/zero", m_dir.filePath(name)));
     for (const char* name : {"pipe.ico", "pipe.ani", "pipe.png"})

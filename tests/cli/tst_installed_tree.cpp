@@ -8,6 +8,7 @@
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
 #include "formats/xcursor_codec.h"
+#include "support/test_pictures.h"
 
 #include <QFile>
 #include <QImage>
@@ -18,10 +19,9 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
-
-constexpr Colour Clear = RGB(197, 197, 197);
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -32,7 +32,7 @@ QByteArray readAll(const QString& path) {
 QImage square(int size, QRgb colour) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(colour);
-    image.setPixel(0, 0, toQRgb(Clear));
+    image.setPixel(0, 0, toQRgb(Transparent));
     return image;
 }
 
@@ -144,16 +144,16 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QRgb>("colour"); // of the image chosen
         const QRgb red = qRgb(220, 20, 30), blue = qRgb(20, 40, 230), green = qRgb(10, 200, 60);
-        const QByteArray icons = joinedIcons({encodeIcon(square(16, red), Clear, 24),
-                                              encodeIcon(square(48, blue), Clear, 24),
-                                              encodeIcon(square(32, green), Clear, 24)});
+        const QByteArray icons = joinedIcons({encodeIcon(square(16, red), Transparent, 24),
+                                              encodeIcon(square(48, blue), Transparent, 24),
+                                              encodeIcon(square(32, green), Transparent, 24)});
         QTest::newRow("icon, the larger one reduced") << icons << 40 << blue;
         QTest::newRow("icon, one that fits enlarged") << icons << 128 << blue;
         QTest::newRow("icon, the smallest that is large enough") << icons << 24 << green;
         QTest::newRow("cursor")
-            << encodeCursor(encodeIcon(square(32, red), Clear, 24), 3, 4) << 64 << red;
-        const QByteArray a = encodeCursor(encodeIcon(square(32, green), Clear, 24), 1, 1);
-        const QByteArray b = encodeCursor(encodeIcon(square(32, red), Clear, 24), 1, 1);
+            << encodeCursor(encodeIcon(square(32, red), Transparent, 24), 3, 4) << 64 << red;
+        const QByteArray a = encodeCursor(encodeIcon(square(32, green), Transparent, 24), 1, 1);
+        const QByteArray b = encodeCursor(encodeIcon(square(32, red), Transparent, 24), 1, 1);
         QTest::newRow("animated cursor: its first frame") << encodeAni({a, b}, 6) << 128 << green;
         QImage small(24, 24, QImage::Format_ARGB32_Premultiplied), large(48, 48, QImage::Format_ARGB32_Premultiplied);
         small.fill(red);

@@ -5,6 +5,7 @@
 #include "document/surface.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
+#include "support/test_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,15 +13,14 @@
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
-
-const Colour T = RGB(197, 197, 197);
 
 QByteArray cursor(int size, int x, int y) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(qRgb(20, 200, 60));
-    return encodeCursor(encodeIcon(image, T, 24), x, y);
+    return encodeCursor(encodeIcon(image, Transparent, 24), x, y);
 }
 
 bool put(const QString& path, const QByteArray& bytes) {

@@ -4,11 +4,13 @@
 #include "document/canvas.h"
 #include "document/editor.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_pictures.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
 
@@ -60,7 +62,7 @@ class TestCanvasRedraw : public QObject {
         QTest::addColumn<int>("extraWidth");  // image pixels beyond IconWidth
         QTest::addColumn<int>("extraHeight");
         QTest::addColumn<int>("step");        // sizes tried: 4, 4 + step, ...
-        QTest::newRow("olive grid, every size") << RGB(197, 197, 197) << 0 << 0 << 1;
+        QTest::newRow("olive grid, every size") << Transparent << 0 << 0 << 1;
         QTest::newRow("pink grid, every third size") << GridPink << 0 << 0 << 3;
         QTest::newRow("image wider than the size") << RGB(1, 2, 3) << 3 << 0 << 5;
         QTest::newRow("image narrower and taller") << RGB(1, 2, 3) << -2 << 4 << 5;

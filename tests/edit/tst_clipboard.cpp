@@ -10,6 +10,7 @@
 #include "edit/new_image.h"
 #include "edit/transforms.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 #include "tools/pasted_picture.h"
 #include "tools/pointer.h"
 #include "tools/selection.h"
@@ -17,14 +18,18 @@
 
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 using namespace pv;
 using pv::test::EditorFixture;
+using pv::test::Transparent;
+
+using Command = void (*)(Editor&);
+Q_DECLARE_METATYPE(Command)
 
 namespace {
 
 constexpr Colour Red = RGB(255, 0, 0), Blue = RGB(0, 0, 255), Green = RGB(0, 160, 0);
-constexpr Colour Transparent = RGB(197, 197, 197);
 
 void select(Editor& e, QPointF from, QPointF to) {
     picContainer_MouseDown(e, 1, 0, from.x(), from.y());
@@ -131,7 +136,7 @@ void TestClipboard::cutThenUndo() {
     QCOMPARE(QRect(QPoint(e.sel.xDelLo, e.sel.yDelLo), QPoint(e.sel.xdelHi, e.sel.ydelHi)),
              QRect(3, 3, 3, 2));
 
-    MnuEditOpts_Click(e, 3);
+    editCut(e);
 
     const QImage copied = f.clipboard.picture();
     QCOMPARE(copied.size(), QSize(3, 2));
@@ -194,7 +199,7 @@ void TestClipboard::selectAllThenDelete() {
              QRect(0, 0, width, height));
     QCOMPARE(e.sel.picClip, QRect(0, 0, width, height));
 
-    MnuEditOpts_Click(e, 7);
+    editDelete(e);
     const std::vector<Colour> cleared = e.doc.picReal.pixels();
     QVERIFY(std::all_of(cleared.begin(), cleared.end(), [](Colour c) { return c == Transparent; }));
     QVERIFY(e.file.Modified);
@@ -204,20 +209,23 @@ void TestClipboard::selectAllThenDelete() {
 
 void TestClipboard::rulesHoldWhenCommandsRun_data() {
     QTest::addColumn<int>("situation");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<Command>("command");
     const char* situations[] = {"nothing selected", "selection cancelled", "picture floating",
                                 "new region being dragged"};
+    // By their Edit menu items.
+    const std::pair<int, Command> items[] = {
+        {3, editCut}, {4, editCopy}, {7, editDelete}, {9, editCancelSelect}};
     for (int s = 0; s < 4; ++s)
-        for (int index : {3, 4, 7, 9})
+        for (const auto& [index, command] : items)
             if (s != 2 || index != 9) // Cancel Select takes a floating picture away
-                QTest::addRow("%s, item %d", situations[s], index) << s << index;
+                QTest::addRow("%s, item %d", situations[s], index) << s << command;
 }
 
 // With no selection (whatever stale rectangle the fields still hold) Cut,
 // Copy, Delete and Cancel Select do nothing, whichever way they are reached.
 void TestClipboard::rulesHoldWhenCommandsRun() {
     QFETCH(int, situation);
-    QFETCH(int, index);
+    QFETCH(Command, command);
     EditorFixture f(cmdRegion_Click);
     Editor& e = f.editor;
     paintDistinct(e);
@@ -234,7 +242,7 @@ void TestClipboard::rulesHoldWhenCommandsRun() {
     }
     QVERIFY(!selectionExists(e));
     const Snapshot before(e);
-    MnuEditOpts_Click(e, index);
+    command(e);
     QVERIFY(Snapshot(e) == before);
 }
 
@@ -244,8 +252,8 @@ void TestClipboard::nothingToPaste() {
     Editor& e = f.editor;
     QVERIFY(!clipboardHoldsPicture(e));
     const Snapshot before(e);
-    MnuEditOpts_Click(e, 5);
-    MnuEditOpts_Click(e, 8);
+    editPaste(e);
+    editClearClipboard(e);
     PasteFromClipboard(e); // the pop-up's Paste: nothing pasted before either
     QVERIFY(Snapshot(e) == before);
     QVERIFY(f.dialogs.messages.empty());
@@ -473,9 +481,6 @@ void TestClipboard::pasteReusesPreviousPicture() {
     QVERIFY(Snapshot(e) == dropped);
 }
 
-using Command = void (*)(Editor&);
-Q_DECLARE_METATYPE(Command)
-
 void TestClipboard::floatingPictureDroppedBefore_data() {
     QTest::addColumn<Command>("command");
     QTest::newRow("flip") << Command(mnuHorz_Click);
@@ -529,7 +534,7 @@ void TestClipboard::cancelSelectDiscardsFloatingPicture() {
     floatPastedPicture(e, filled(4, 4, Red));
     QVERIFY(canCancelSelect(e) && !selectionExists(e));
 
-    MnuEditOpts_Click(e, 9);
+    editCancelSelect(e);
 
     QVERIFY(!e.tool.okToMove() && !e.view.shRect.visible && e.tool.selRegion());
     QVERIFY(e.doc.picReal.pixels() == image);

@@ -6,6 +6,7 @@
 #include "document/history.h"
 #include "edit/filters.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 #include "tools/pasted_picture.h"
 #include "tools/tool_state.h"
 
@@ -13,14 +14,13 @@
 
 using namespace pv;
 using pv::test::EditorFixture;
+using pv::test::Transparent;
 
 using Command = void (*)(Editor&);
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(PixelArea)
 
 namespace {
-
-constexpr Colour Transparent = RGB(197, 197, 197);
 
 void fill(Editor& e, Colour c) {
     for (int y = 0; y < e.doc.IconHeight; ++y)

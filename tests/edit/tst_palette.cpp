@@ -3,6 +3,7 @@
 
 #include "edit/palette.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 #include "tools/pointer.h"
 #include "tools/tool_state.h"
 
@@ -10,6 +11,7 @@
 
 using namespace pv;
 using pv::test::EditorFixture;
+using pv::test::Transparent;
 
 class TestPalette : public QObject {
     Q_OBJECT
@@ -55,8 +57,8 @@ void TestPalette::paletteAndTransparentPresses_data() {
     QTest::newRow("right on 1") << 1 << 2 << RGB(255, 0, 0) << RGB(0, 0, 128);
     QTest::newRow("middle on 2 is right") << 2 << 4 << RGB(255, 0, 0) << RGB(0, 128, 0);
     QTest::newRow("outside the palette") << 16 << 1 << RGB(255, 0, 0) << RGB(255, 255, 0);
-    QTest::newRow("transparent, right") << -1 << 2 << RGB(255, 0, 0) << RGB(197, 197, 197);
-    QTest::newRow("transparent, left") << -1 << 1 << RGB(197, 197, 197) << RGB(255, 255, 0);
+    QTest::newRow("transparent, right") << -1 << 2 << RGB(255, 0, 0) << Transparent;
+    QTest::newRow("transparent, left") << -1 << 1 << Transparent << RGB(255, 255, 0);
 }
 
 void TestPalette::paletteAndTransparentPresses() {
@@ -99,7 +101,7 @@ void TestPalette::moreColors_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<Colour>("left");
     QTest::addColumn<Colour>("right");
-    const Colour grey = RGB(197, 197, 197), magenta = RGB(255, 0, 255);
+    const Colour grey = Transparent, magenta = RGB(255, 0, 255);
     const Colour red = RGB(255, 0, 0), yellow = RGB(255, 255, 0);
     const std::optional<Colour> cancelled;
     QTest::newRow("left") << grey << std::optional(RGB(1, 2, 3)) << 1 << RGB(1, 2, 3) << yellow;
@@ -142,7 +144,7 @@ void TestPalette::changeTransparentColour() {
 
     f.dialogs.colours.push_back(std::nullopt);
     cmdChangeTC_Click(e);
-    QCOMPARE(e.doc.TransparentColor, RGB(197, 197, 197));
+    QCOMPARE(e.doc.TransparentColor, Transparent);
 
     f.dialogs.colours.push_back(RGB(255, 0, 255));
     cmdChangeTC_Click(e);

@@ -23,17 +23,15 @@
 
 using namespace pv;
 using Choice = Dialogs::FileChoice;
+using pv::test::Transparent;
+using pv::test::picture;
 using pv::test::readAll;
 using pv::test::writeBytes;
 
 namespace {
 
-const Colour T = RGB(197, 197, 197);
-
-QImage picture(int w, int h) { return test::diagonalPicture(w, h, T); }
-
 QByteArray cursorBytes(int depth, QPoint hotspot) {
-    return encodeCursor(encodeIcon(picture(32, 32), T, depth), hotspot.x(), hotspot.y());
+    return encodeCursor(encodeIcon(picture(32, 32), Transparent, depth), hotspot.x(), hotspot.y());
 }
 
 struct Fixture {
@@ -112,7 +110,7 @@ void TestDocumentOrigin::noFileOfItsOwnAsks() {
     const QString file = f.path(source);
     if (source.endsWith(".ico")) {
         // Two 16 x 16 entries sharing one 24-bit image block.
-        const QByteArray one = encodeIcon(picture(16, 16), T, 24);
+        const QByteArray one = encodeIcon(picture(16, 16), Transparent, 24);
         QByteArray two = content + one.mid(6, 16) + one.mid(6, 16);
         const quint32 offset = 6 + 2 * 16;
         for (int entry = 0; entry < 2; ++entry)
@@ -170,7 +168,7 @@ void TestDocumentOrigin::saveWritesBackWhatWasOpened() {
     const bool cursor = hotspot.x() >= 0;
     const QString file = f.path(name);
     QVERIFY(writeBytes(file, cursor ? cursorBytes(depth, hotspot)
-                                    : encodeIcon(picture(32, 32), T, depth)));
+                                    : encodeIcon(picture(32, 32), Transparent, depth)));
     QVERIFY(OPEN_FILE(f.e, file));
     QCOMPARE(f.e.file.lblPath, file);
     QCOMPARE(f.e.file.caption, name + " - Pixelvane");
@@ -222,7 +220,7 @@ void TestDocumentOrigin::saveAsStartsFromTheFile() {
     QCOMPARE(f.d.initialHotspots.back(), std::optional<QPoint>(QPoint(6, 2)));
     QCOMPARE(f.info("q.cur").hotspot, QPoint(6, 2));
 
-    QVERIFY(writeBytes(f.path("f.ico"), encodeIcon(picture(16, 16), T, 4)));
+    QVERIFY(writeBytes(f.path("f.ico"), encodeIcon(picture(16, 16), Transparent, 4)));
     QVERIFY(OPEN_FILE(f.e, f.path("f.ico")));
     f.d.files.push_back(Choice{f.path("g.ico"), 1});
     QVERIFY(mnuSave_Click(f.e));
@@ -270,7 +268,7 @@ void TestDocumentOrigin::everyLoadStartsTheHistoryAfresh() {
     Fixture f;
     const QString file = f.path(road == "Extract" ? "lib.so" : "x.ico");
     QVERIFY(writeBytes(file, road == "Extract" ? QByteArray("not a program")
-                                               : encodeIcon(picture(16, 16), T, 24)));
+                                               : encodeIcon(picture(16, 16), Transparent, 24)));
     if (road == "Open") {
         f.d.files.push_back(Choice{file, 1});
         mnuOpen_Click(f.e);
@@ -304,7 +302,7 @@ void TestDocumentOrigin::everyLoadStartsTheHistoryAfresh() {
 void TestDocumentOrigin::handedOverPathAsksAsOpenDoes() {
     Fixture f;
     const QString file = f.path("x.ico");
-    QVERIFY(writeBytes(file, encodeIcon(picture(16, 16), T, 24)));
+    QVERIFY(writeBytes(file, encodeIcon(picture(16, 16), Transparent, 24)));
     f.edit();
     const QImage work = f.e.doc.picReal.toImage();
     f.d.answers.push_back(Dialogs::Answer::Cancel);
@@ -323,7 +321,7 @@ void TestDocumentOrigin::handedOverPathAsksAsOpenDoes() {
 void TestDocumentOrigin::severalFilesOpenTheFirst() {
     Fixture f;
     const QString a = f.path("a b.ico"), b = f.path("b.cur"), c = f.path("c.ico");
-    QVERIFY(writeBytes(a, encodeIcon(picture(16, 16), T, 24)));
+    QVERIFY(writeBytes(a, encodeIcon(picture(16, 16), Transparent, 24)));
     startUpDocument(f.e, QStringList{a, b, c});
     QCOMPARE(f.e.file.lblPath, a);
     QCOMPARE(f.d.messages.size(), std::size_t(1));

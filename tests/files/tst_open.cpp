@@ -19,23 +19,21 @@
 
 using namespace pv;
 using Choice = Dialogs::FileChoice;
+using pv::test::Transparent;
+using pv::test::picture;
 using pv::test::writeBytes;
 
 namespace {
-
-const Colour T = RGB(197, 197, 197);
-
-QImage picture(int w, int h) { return test::diagonalPicture(w, h, T); }
 
 // Writes `name` holding a w x h picture in the format its extension names.
 bool makeFile(const QString& path, int w, int h) {
     const QString ext = QFileInfo(path).suffix().toLower();
     const QImage im = picture(w, h);
-    if (ext == "ico") return writeBytes(path, encodeIcon(im, T, 24));
-    if (ext == "cur") return writeBytes(path, encodeCursor(encodeIcon(im, T, 24), 2, 3));
+    if (ext == "ico") return writeBytes(path, encodeIcon(im, Transparent, 24));
+    if (ext == "cur") return writeBytes(path, encodeCursor(encodeIcon(im, Transparent, 24), 2, 3));
     if (ext == "ani") // the picture first, a frame of another size after it
-        return writeBytes(path, encodeAni({encodeCursor(encodeIcon(im, T, 24), 2, 3),
-                                           encodeCursor(encodeIcon(picture(8, 8), T, 4), 1, 1)},
+        return writeBytes(path, encodeAni({encodeCursor(encodeIcon(im, Transparent, 24), 2, 3),
+                                           encodeCursor(encodeIcon(picture(8, 8), Transparent, 4), 1, 1)},
                                           6));
     if (ext == "jpeg" || ext == "jpg") return im.save(path, "JPEG", 100);
     return im.save(path, ext.toLatin1().constData());
@@ -134,7 +132,7 @@ void TestOpen::opensAtItsSize() {
     QCOMPARE(int(f.e.doc.CellWidth), cellW);
     QCOMPARE(f.e.doc.picReal.width(), w);
     if (!name.endsWith("jpeg")) { // lossy
-        QCOMPARE(f.e.doc.picReal.pixel(w - 1, 0), T);
+        QCOMPARE(f.e.doc.picReal.pixel(w - 1, 0), Transparent);
         QCOMPARE(f.e.doc.picReal.toImage(), picture(w, h));
     }
     if (documentName.startsWith('(')) {
@@ -182,7 +180,7 @@ void TestOpen::largePictureGoesThroughImport() {
     const Dialogs::ImportRequest& asked = f.d.importRequests.front();
     QCOMPARE(QSize(asked.IconWidth, asked.IconHeight), target);
     QCOMPARE(asked.picture.size(), size);
-    QCOMPARE(asked.TransparentColor, T);
+    QCOMPARE(asked.TransparentColor, Transparent);
     QVERIFY(!asked.ImportForPaste);
     if (accepted) {
         QCOMPARE(QSize(f.e.doc.IconWidth, f.e.doc.IconHeight), target);

@@ -16,21 +16,21 @@
 #include <sys/stat.h>
 
 #include "support/riff_bytes.h"
+#include "support/test_pictures.h"
 
 using namespace pv;
 using namespace pv::test;
+using pv::test::Transparent;
 
 namespace {
-
-constexpr Colour Clear = RGB(197, 197, 197);
 
 // A cursor file of size x size pixels: `colour`, the top-left pixel
 // transparent, the hotspot where asked.
 QByteArray cursorFrame(int size, QRgb colour, QPoint hotspot, int depth = 1) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(colour);
-    image.setPixel(0, 0, toQRgb(Clear));
-    return encodeCursor(encodeIcon(image, Clear, depth), hotspot.x(), hotspot.y());
+    image.setPixel(0, 0, toQRgb(Transparent));
+    return encodeCursor(encodeIcon(image, Transparent, depth), hotspot.x(), hotspot.y());
 }
 
 } // namespace
@@ -274,7 +274,7 @@ class TestAni : public QObject {
         const QByteArray cur = cursorFrame(16, qRgb(0, 0, 0), {1, 2});
         QImage plain(16, 16, QImage::Format_RGB32);
         plain.fill(qRgb(0, 0, 255));
-        const QByteArray icon = encodeIcon(plain, Clear, 4);
+        const QByteArray icon = encodeIcon(plain, Transparent, 4);
         // An odd-length frame written without its pad byte, as older files are.
         const QByteArray odd = cur + 'Z';
         const QByteArray frames =

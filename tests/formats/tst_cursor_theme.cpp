@@ -6,6 +6,7 @@
 #include "formats/cursor_theme.h"
 #include "formats/ico_codec.h"
 #include "formats/xcursor_codec.h"
+#include "support/test_pictures.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,15 +18,14 @@
 #include <unistd.h>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
-
-constexpr Colour Clear = RGB(197, 197, 197);
 
 QByteArray cursorFile(int size, QRgb colour, int x, int y) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(colour);
-    return encodeCursor(encodeIcon(image, Clear, 24), x, y);
+    return encodeCursor(encodeIcon(image, Transparent, 24), x, y);
 }
 
 bool put(const QString& path, const QByteArray& bytes) {

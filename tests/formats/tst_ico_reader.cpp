@@ -13,8 +13,10 @@
 #include <QtTest>
 
 #include "support/bytes.h"
+#include "support/test_pictures.h"
 
 using namespace pv;
+using pv::test::Transparent;
 using pv::test::iconBlock;
 using pv::test::iconFile;
 using pv::test::le32;
@@ -22,15 +24,13 @@ using pv::test::pngBytes;
 
 namespace {
 
-constexpr Colour Clear = RGB(197, 197, 197);
-
 // Many colours, a few of them the transparent one.
 QImage colourful(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Colour c =
-                (x + 2 * y) % 7 == 0 ? Clear : RGB(x * 255 / w, y * 255 / h, (x * y) % 256);
+                (x + 2 * y) % 7 == 0 ? Transparent : RGB(x * 255 / w, y * 255 / h, (x * y) % 256);
             image.setPixel(x, y, toQRgb(c));
         }
     return image;
@@ -39,7 +39,7 @@ QImage colourful(int w, int h) {
 // What the reader must give back for a pixel written at `depth`.
 QRgb expectedPixel(QRgb written, int depth) {
     const Colour c = fromQRgb(written);
-    if (c == Clear) return toQRgb(Clear);
+    if (c == Transparent) return toQRgb(Transparent);
     if (depth == 24) return toQRgb(c);
     const Palette& p = *paletteForDepth(depth);
     return toQRgb(p.colour(p.closest(c)));
@@ -55,7 +55,7 @@ QByteArray dib32(int w, int h, const QList<QRgb>& argb, const QList<bool>& mask,
 // colour blended over it, rounded to nearest.
 QRgb overClear(QRgb argb) {
     const int a = qAlpha(argb);
-    const QRgb back = toQRgb(Clear);
+    const QRgb back = toQRgb(Transparent);
     if (a < 128) return back;
     const auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a) + 127) / 255; };
     return qRgb(mix(qRed(argb), qRed(back)), mix(qGreen(argb), qGreen(back)),
@@ -116,7 +116,7 @@ void TestIcoReader::roundTrip() {
     QFETCH(int, h);
     QFETCH(int, depth);
     const QImage written = colourful(w, h);
-    const DecodedIcon d = decodeIcon(encodeIcon(written, Clear, depth), Clear);
+    const DecodedIcon d = decodeIcon(encodeIcon(written, Transparent, depth), Transparent);
     QVERIFY2(d.ok(), qPrintable(d.error));
     QCOMPARE(d.image.format(), QImage::Format_RGB32);
     QCOMPARE(d.width, w);
@@ -131,7 +131,7 @@ void TestIcoReader::roundTripThroughQt() {
     QFETCH(int, depth);
     if (!QImageReader::supportedImageFormats().contains("ico"))
         QSKIP("Qt's ICO image plugin (libqico) is not installed");
-    QByteArray bytes = encodeIcon(colourful(w, h), Clear, depth);
+    QByteArray bytes = encodeIcon(colourful(w, h), Transparent, depth);
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setFormat("ico"); // its detection refuses wPlanes 5 at 1 bit
@@ -141,7 +141,7 @@ void TestIcoReader::roundTripThroughQt() {
     QCOMPARE(got.size(), written.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const bool clear = fromQRgb(written.pixel(x, y)) == Clear;
+            const bool clear = fromQRgb(written.pixel(x, y)) == Transparent;
             if (clear && depth == 24) {
                 // Qt takes 24-bit images as having no mask: the black colour value shows.
                 QCOMPARE(got.pixel(x, y), qRgb(0, 0, 0));
@@ -154,7 +154,7 @@ void TestIcoReader::roundTripThroughQt() {
 
 void TestIcoReader::cursorKeepsHotspot() {
     const QImage written = colourful(32, 32);
-    const DecodedIcon d = decodeIcon(encodeCursor(encodeIcon(written, Clear, 1), 31, 7), Clear);
+    const DecodedIcon d = decodeIcon(encodeCursor(encodeIcon(written, Transparent, 1), 31, 7), Transparent);
     QVERIFY2(d.ok(), qPrintable(d.error));
     QVERIFY(d.isCursor);
     QCOMPARE(d.hotspot, QPoint(31, 7));
@@ -182,13 +182,13 @@ void TestIcoReader::alphaAndMask() {
             mask << (y == 3);
         }
     const QByteArray file = iconFile({dib32(4, 4, argb, mask, withMask)}, {{4, 4}});
-    const DecodedIcon d = decodeIcon(file, Clear);
+    const DecodedIcon d = decodeIcon(file, Transparent);
     QVERIFY2(d.ok(), qPrintable(d.error));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
             const bool masked = withMask && y == 3;
             const QRgb stored = qRgba(10 * x, 20 * y, 99, allAlphaZero ? 255 : alphas[x]);
-            QCOMPARE(d.image.pixel(x, y), masked ? toQRgb(Clear) : overClear(stored));
+            QCOMPARE(d.image.pixel(x, y), masked ? toQRgb(Transparent) : overClear(stored));
         }
 }
 
@@ -204,11 +204,11 @@ void TestIcoReader::pngEntries() {
     image.fill(qRgba(1, 2, 3, 128));
     image.setPixel(0, 0, qRgba(200, 0, 0, 127));
     image.setPixel(1, 0, qRgba(0, 200, 0, 0));
-    const DecodedIcon d = decodeIcon(iconFile({pngBytes(image)}, {{size, size}}), Clear);
+    const DecodedIcon d = decodeIcon(iconFile({pngBytes(image)}, {{size, size}}), Transparent);
     QVERIFY2(d.ok(), qPrintable(d.error));
     QCOMPARE(d.width, size);
-    QCOMPARE(d.image.pixel(0, 0), toQRgb(Clear));
-    QCOMPARE(d.image.pixel(1, 0), toQRgb(Clear));
+    QCOMPARE(d.image.pixel(0, 0), toQRgb(Transparent));
+    QCOMPARE(d.image.pixel(1, 0), toQRgb(Transparent));
     QCOMPARE(d.image.pixel(2, 0), qRgb(99, 99, 100)); // 1, 2, 3 at alpha 128 over 197s
 }
 
@@ -226,12 +226,12 @@ void TestIcoReader::oneAlphaRuleForEveryFormat() {
     QByteArray png = pngBytes(argb);
     QBuffer buffer(&png);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    const LoadedPicture picture = loadPictureFrom(buffer, QStringLiteral("a.png"), Clear);
+    const LoadedPicture picture = loadPictureFrom(buffer, QStringLiteral("a.png"), Transparent);
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     const DecodedIcon bitmap =
-        decodeIcon(iconFile({dib32(8, 2, pixels, QList<bool>(16, false), true)}, {{8, 2}}), Clear);
+        decodeIcon(iconFile({dib32(8, 2, pixels, QList<bool>(16, false), true)}, {{8, 2}}), Transparent);
     QVERIFY2(bitmap.ok(), qPrintable(bitmap.error));
-    const DecodedIcon pngEntry = decodeIcon(iconFile({png}, {{8, 2}}), Clear);
+    const DecodedIcon pngEntry = decodeIcon(iconFile({png}, {{8, 2}}), Transparent);
     QVERIFY2(pngEntry.ok(), qPrintable(pngEntry.error));
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -247,7 +247,7 @@ void TestIcoReader::lenientEntries_data() {
     // image's own header decides, as other readers have it.
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
-    const QByteArray good = encodeIcon(colourful(32, 32), Clear, 4);
+    const QByteArray good = encodeIcon(colourful(32, 32), Transparent, 4);
     auto with = [&](int at, const QByteArray& bytes) {
         return QByteArray(good).replace(at, bytes.size(), bytes);
     };
@@ -265,7 +265,7 @@ void TestIcoReader::lenientEntries_data() {
 void TestIcoReader::lenientEntries() {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
-    const DecodedIcon d = decodeIcon(bytes, Clear);
+    const DecodedIcon d = decodeIcon(bytes, Transparent);
     QVERIFY2(d.ok(), qPrintable(d.error));
     QCOMPARE(d.image.size(), size);
     QCOMPARE(QSize(d.width, d.height), size);
@@ -302,10 +302,10 @@ void TestIcoReader::choosesEntry() {
     for (int i = 0; i < sizes.size(); ++i) {
         QImage image(sizes[i], sizes[i], QImage::Format_RGB32);
         image.fill(toQRgb(colourOf(i)));
-        blocks << iconBlock(encodeIcon(image, Clear, depths[i]));
+        blocks << iconBlock(encodeIcon(image, Transparent, depths[i]));
         dims << qMakePair(sizes[i], sizes[i]);
     }
-    const DecodedIcon d = decodeIcon(iconFile(blocks, dims), Clear);
+    const DecodedIcon d = decodeIcon(iconFile(blocks, dims), Transparent);
     QVERIFY2(d.ok(), qPrintable(d.error));
     QCOMPARE(d.width, expectedSize);
     QCOMPARE(d.image.pixel(0, 0), expectedPixel(toQRgb(colourOf(expectedEntry)), expectedDepth));
@@ -316,7 +316,7 @@ void TestIcoReader::refuses_data() {
     QTest::addColumn<QString>("error");
     const QString notIcon = "the file is not an icon", truncated = "the icon data is truncated",
                   badSize = "the icon image size is not supported";
-    const QByteArray good = encodeIcon(colourful(32, 32), Clear, 4);
+    const QByteArray good = encodeIcon(colourful(32, 32), Transparent, 4);
     auto with = [&](int at, const QByteArray& bytes) {
         return QByteArray(good).replace(at, bytes.size(), bytes);
     };
@@ -370,7 +370,7 @@ void TestIcoReader::refuses_data() {
 void TestIcoReader::refuses() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    const DecodedIcon d = decodeIcon(bytes, Clear);
+    const DecodedIcon d = decodeIcon(bytes, Transparent);
     QVERIFY(!d.ok());
     QCOMPARE(d.error, error);
     QVERIFY(d.image.isNull());
@@ -381,19 +381,19 @@ void TestIcoReader::survivesCorruption() {
     // the reader either refuses or gives an image of the entry's size.
     QImage argb(8, 8, QImage::Format_ARGB32);
     argb.fill(qRgba(50, 60, 70, 200));
-    const QList<QByteArray> files = {encodeIcon(colourful(8, 8), Clear, 8),
-                                     encodeIcon(colourful(8, 8), Clear, 1),
+    const QList<QByteArray> files = {encodeIcon(colourful(8, 8), Transparent, 8),
+                                     encodeIcon(colourful(8, 8), Transparent, 1),
                                      iconFile({pngBytes(argb)}, {{8, 8}})};
     for (const QByteArray& good : files) {
         for (int at = 0; at < 70; ++at)
             for (char v : {char(0), char(0x7F), char(0xFF)}) {
                 QByteArray bad = good;
                 bad[at] = v;
-                const DecodedIcon d = decodeIcon(bad, Clear);
+                const DecodedIcon d = decodeIcon(bad, Transparent);
                 if (d.ok()) QVERIFY(d.width >= 1 && d.width <= 256 && d.image.width() == d.width);
             }
         for (int cut = 0; cut < good.size(); ++cut)
-            QVERIFY(!decodeIcon(good.left(cut), Clear).ok());
+            QVERIFY(!decodeIcon(good.left(cut), Transparent).ok());
     }
 }
 
@@ -404,7 +404,7 @@ void TestIcoReader::readIconSize_data() {
     QTest::addColumn<int>("w");
     QTest::addColumn<int>("h");
     auto icon = [](int w, int h) {
-        return encodeIcon(QImage(w, h, QImage::Format_RGB32), Clear, 1);
+        return encodeIcon(QImage(w, h, QImage::Format_RGB32), Transparent, 1);
     };
     auto bmp = [](qint64 w, qint64 h) { return test::bmpHeaders(w, h, 24); };
     QByteArray big = icon(32, 32);

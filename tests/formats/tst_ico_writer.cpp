@@ -3,6 +3,7 @@
 #include "formats/palettes.h"
 #include "formats/whole_file.h"
 #include "support/bytes.h"
+#include "support/test_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 using namespace pv;
+using pv::test::Transparent;
 using pv::test::dibStride;
 using pv::test::readAll;
 using pv::test::u16;
@@ -20,8 +22,6 @@ using pv::test::u8;
 using pv::test::writeBytes;
 
 namespace {
-
-constexpr Colour Clear = RGB(197, 197, 197);
 
 QImage filled(int w, int h, Colour c) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -103,7 +103,7 @@ void TestIcoWriter::sizeTable() {
     QFETCH(int, size);
     QFETCH(int, depth);
     QFETCH(int, block);
-    const QByteArray file = encodeIcon(filled(size, size, RGB(12, 200, 40)), Clear, depth);
+    const QByteArray file = encodeIcon(filled(size, size, RGB(12, 200, 40)), Transparent, depth);
     QCOMPARE(file.size(), 22 + block);
     QCOMPARE(u32(file, 14), block);
 }
@@ -132,7 +132,7 @@ void TestIcoWriter::headerFields() {
     QFETCH(int, planes);
     QFETCH(int, bitCount);
     QFETCH(int, clrUsed);
-    const QByteArray f = encodeIcon(filled(w, h, RGB(1, 2, 3)), Clear, depth);
+    const QByteArray f = encodeIcon(filled(w, h, RGB(1, 2, 3)), Transparent, depth);
     const int image = (dibStride(w, depth) + dibStride(w, 1)) * h;
 
     QCOMPARE(u16(f, 0), 0);
@@ -188,8 +188,8 @@ void TestIcoWriter::pixelPlacement() {
     QImage image = filled(32, 32, RGB(0, 0, 0));
     image.setPixel(0, 0, toQRgb(depth == 24 ? RGB(10, 20, 30) : RGB(255, 255, 255)));
     image.setPixel(1, 0, toQRgb(RGB(255, 0, 0)));
-    image.setPixel(31, 31, toQRgb(Clear));
-    const QByteArray f = encodeIcon(image, Clear, depth);
+    image.setPixel(31, 31, toQRgb(Transparent));
+    const QByteArray f = encodeIcon(image, Transparent, depth);
 
     // The top row is the last one stored; the bottom row comes first.
     const int topRow = xorAt(depth) + 31 * dibStride(32, depth);
@@ -212,7 +212,7 @@ void TestIcoWriter::allTransparent() {
     QFETCH(int, w);
     QFETCH(int, depth);
     const int h = 16;
-    const QByteArray f = encodeIcon(filled(w, h, Clear), Clear, depth);
+    const QByteArray f = encodeIcon(filled(w, h, Transparent), Transparent, depth);
     if (const Palette* p = paletteForDepth(depth)) QCOMPARE(p->colour(0), RGB(0, 0, 0));
 
     // Black everywhere: index 0 in every table, 0,0,0 at 24 bits.
@@ -238,9 +238,9 @@ void TestIcoWriter::nearTransparentStaysOpaque_data() {
 void TestIcoWriter::nearTransparentStaysOpaque() {
     QFETCH(int, depth);
     const Colour nearly = RGB(197, 197, 198);
-    QImage image = filled(16, 16, Clear);
+    QImage image = filled(16, 16, Transparent);
     image.setPixel(3, 15, toQRgb(nearly)); // bottom row: first stored
-    const QByteArray f = encodeIcon(image, Clear, depth);
+    const QByteArray f = encodeIcon(image, Transparent, depth);
 
     QCOMPARE(u8(f, andAt(16, 16, depth)), 0xEF); // only pixel 3 opaque
     const int at = xorAt(depth);
@@ -277,7 +277,7 @@ void TestIcoWriter::rowPadding() {
     QFETCH(int, xorRow);
     QFETCH(int, andRow);
     const int h = 8;
-    const QByteArray white = encodeIcon(filled(w, h, RGB(255, 255, 255)), Clear, depth);
+    const QByteArray white = encodeIcon(filled(w, h, RGB(255, 255, 255)), Transparent, depth);
     QCOMPARE(u32(white, 14), 40 + tableBytes(depth) + (xorRow + andRow) * h);
 
     // White sets every pixel bit; whatever lies past the last pixel is zero.
@@ -288,7 +288,7 @@ void TestIcoWriter::rowPadding() {
             QVERIFY2(!(u8(white, row + bit / 8) & (0x80 >> (bit % 8))), "XOR padding set");
         QCOMPARE(u8(white, row + (usedBits - 1) / 8) & (0x80 >> ((usedBits - 1) % 8)) ? 1 : 0, 1);
     }
-    const QByteArray clear = encodeIcon(filled(w, h, Clear), Clear, depth);
+    const QByteArray clear = encodeIcon(filled(w, h, Transparent), Transparent, depth);
     for (int y = 0; y < h; ++y) {
         const int row = andAt(w, h, depth) + y * andRow;
         for (int bit = w; bit < andRow * 8; ++bit)
@@ -309,7 +309,7 @@ void TestIcoWriter::refusesUnsupported_data() {
 void TestIcoWriter::refusesUnsupported() {
     QFETCH(QImage, image);
     QFETCH(int, depth);
-    QVERIFY(encodeIcon(image, Clear, depth).isEmpty());
+    QVERIFY(encodeIcon(image, Transparent, depth).isEmpty());
 }
 
 void TestIcoWriter::palettes_data() {
@@ -370,8 +370,8 @@ void TestIcoWriter::cursorFields() {
     QFETCH(int, x);
     QFETCH(int, y);
     QImage image = filled(32, 32, RGB(0, 128, 0));
-    image.setPixel(4, 4, toQRgb(Clear));
-    const QByteArray icon = encodeIcon(image, Clear, depth);
+    image.setPixel(4, 4, toQRgb(Transparent));
+    const QByteArray icon = encodeIcon(image, Transparent, depth);
     // Trailing bytes after the block are not carried over.
     const QByteArray cur = encodeCursor(icon + QByteArray(9, 'x'), x, y);
 
@@ -387,7 +387,7 @@ void TestIcoWriter::cursorFields() {
 
 void TestIcoWriter::cursorRefusesMalformed_data() {
     QTest::addColumn<QByteArray>("input");
-    const QByteArray icon = encodeIcon(filled(16, 16, 0), Clear, 1);
+    const QByteArray icon = encodeIcon(filled(16, 16, 0), Transparent, 1);
     auto with = [&](int at, QByteArray bytes) {
         return QByteArray(icon).replace(at, bytes.size(), bytes);
     };
@@ -417,10 +417,10 @@ void TestIcoWriter::writeReplacesLongerFile() {
     }
     const QImage image = filled(16, 16, RGB(255, 0, 0));
     QString error;
-    QVERIFY2(writeWholeFile(path, encodeIcon(image, Clear, 1), &error), qPrintable(error));
+    QVERIFY2(writeWholeFile(path, encodeIcon(image, Transparent, 1), &error), qPrintable(error));
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.size(), 22 + u32(bytes, 14));
-    QCOMPARE(bytes, encodeIcon(image, Clear, 1));
+    QCOMPARE(bytes, encodeIcon(image, Transparent, 1));
 }
 
 void TestIcoWriter::failedWriteKeepsOldFile_data() {
@@ -449,7 +449,7 @@ void TestIcoWriter::failedWriteKeepsOldFile() {
         }
     }
     QString error;
-    const bool written = writeWholeFile(path, encodeIcon(filled(32, 32, 0), Clear, 8), &error);
+    const bool written = writeWholeFile(path, encodeIcon(filled(32, 32, 0), Transparent, 8), &error);
     QFile::setPermissions(dir.path(), was);
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());

@@ -15,9 +15,11 @@
 #include <functional>
 
 #include "support/file_size_limit.h"
+#include "support/test_pictures.h"
 
 using namespace pv;
 using pv::test::FileSizeLimit;
+using pv::test::Transparent;
 
 namespace {
 
@@ -50,7 +52,7 @@ void TestWriteFaults::oldFileSurvives_data() {
     QTest::addColumn<int>("limit"); // bytes a file may grow to before writes fail
     const QImage image = picture();
     const Writer icon = [image](const QString& path, QString* error) {
-        return writeWholeFile(path, encodeIcon(image, RGB(197, 197, 197), 24), error);
+        return writeWholeFile(path, encodeIcon(image, Transparent, 24), error);
     };
     const Writer bitmap = [image](const QString& path, QString* error) {
         return writeBitmapFile(path, image, error);
@@ -75,7 +77,7 @@ void TestWriteFaults::oldFileSurvives_data() {
 void TestWriteFaults::initTestCase() {
     QVERIFY(m_frames.isValid());
     // Real cursors: the writer refuses frames its reader would.
-    const QByteArray cursor = encodeCursor(encodeIcon(picture(), RGB(197, 197, 197), 24), 1, 1);
+    const QByteArray cursor = encodeCursor(encodeIcon(picture(), Transparent, 24), 1, 1);
     QVERIFY(cursor.size() > 12000);
     for (const char* name : {"a.cur", "b.cur"}) {
         QFile frame(m_frames.filePath(QString::fromLatin1(name)));

@@ -9,30 +9,30 @@
 #include <QtTest>
 
 #include "support/riff_bytes.h"
+#include "support/test_pictures.h"
 
 using namespace pv;
 using namespace pv::test;
+using pv::test::Transparent;
 
 namespace {
-
-constexpr Colour Clear = RGB(197, 197, 197);
 
 // w x h pixels of distinct colours, the pixels on the diagonal transparent.
 QImage art(int w, int h, int seed = 0) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, x == y ? toQRgb(Clear) : qRgb(30 * x + seed, 40 * y, 200 - seed));
+            image.setPixel(x, y, x == y ? toQRgb(Transparent) : qRgb(30 * x + seed, 40 * y, 200 - seed));
     return image;
 }
 
 QByteArray cursorFile(const QImage& image, int x, int y) {
-    return encodeCursor(encodeIcon(image, Clear, 24), x, y);
+    return encodeCursor(encodeIcon(image, Transparent, 24), x, y);
 }
 
 // What the X11 image must hold for a document pixel.
 QRgb expected(QRgb documentPixel) {
-    return (documentPixel & 0xFFFFFFu) == (toQRgb(Clear) & 0xFFFFFFu) ? 0u
+    return (documentPixel & 0xFFFFFFu) == (toQRgb(Transparent) & 0xFFFFFFu) ? 0u
                                                                        : documentPixel | 0xFF000000u;
 }
 
@@ -62,7 +62,7 @@ class TestXcursorConvert : public QObject {
     }
 
     void iconIsHeldAtItsCentre() {
-        const XcursorConversion c = convertToXcursor(encodeIcon(art(6, 4), Clear, 24));
+        const XcursorConversion c = convertToXcursor(encodeIcon(art(6, 4), Transparent, 24));
         QVERIFY2(c.ok(), qPrintable(c.error));
         QCOMPARE(c.frames[0].hotspot, QPoint(3, 2));
     }

@@ -14,27 +14,27 @@
 #include <QtTest>
 
 #include "support/riff_bytes.h"
+#include "support/test_pictures.h"
 
 // Last: Xlib's macros (None, Bool, ...) would clash with the names above.
 #include <X11/Xcursor/Xcursor.h>
 
 using namespace pv;
 using namespace pv::test;
+using pv::test::Transparent;
 
 namespace {
-
-constexpr Colour Clear = RGB(197, 197, 197);
 
 QImage art(int size, int seed) {
     QImage image(size, size, QImage::Format_RGB32);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, x + y < 3 ? toQRgb(Clear) : qRgb(7 * x + seed, 5 * y, 255 - seed));
+            image.setPixel(x, y, x + y < 3 ? toQRgb(Transparent) : qRgb(7 * x + seed, 5 * y, 255 - seed));
     return image;
 }
 
 QByteArray cursorFile(const QImage& image, int x, int y) {
-    return encodeCursor(encodeIcon(image, Clear, 24), x, y);
+    return encodeCursor(encodeIcon(image, Transparent, 24), x, y);
 }
 
 bool put(const QString& path, const QByteArray& bytes) {
@@ -94,7 +94,7 @@ class TestXcursorDesktop : public QObject {
         QTest::addColumn<QPoint>("hotspot"); // of the first image at that size
         QTest::newRow("cursor") << cursorFile(art(32, 0), 5, 6) << QList<int>{24, 32, 48}
                                 << QList<quint32>{0} << 32 << QPoint(5, 6);
-        QTest::newRow("icon") << encodeIcon(art(16, 40), Clear, 24) << QList<int>{16, 32}
+        QTest::newRow("icon") << encodeIcon(art(16, 40), Transparent, 24) << QList<int>{16, 32}
                               << QList<quint32>{0} << 16 << QPoint(8, 8);
         const QByteArray frames = list("fram", chunk("icon", cursorFile(art(32, 1), 0, 0)) +
                                                    chunk("icon", cursorFile(art(32, 90), 31, 31)));

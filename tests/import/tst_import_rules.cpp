@@ -3,14 +3,15 @@
 
 #include "document/surface.h"
 #include "import/import_rules.h"
+#include "support/test_pictures.h"
 
 #include <QtTest>
 
 using namespace pv;
+using pv::test::Transparent;
 
 namespace {
 
-const Colour T = RGB(197, 197, 197);
 const QRgb Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255);
 
 // Left half red, right half blue: the halves stay apart in any fitting.
@@ -34,7 +35,7 @@ bool transparentFrom(const QImage& im, int firstColumn, int firstRow) {
     for (int y = 0; y < im.height(); ++y)
         for (int x = 0; x < im.width(); ++x) {
             const bool strip = x >= firstColumn || y >= firstRow;
-            if (strip != (fromQRgb(im.pixel(x, y)) == T)) return false;
+            if (strip != (fromQRgb(im.pixel(x, y)) == Transparent)) return false;
         }
     return true;
 }
@@ -59,7 +60,7 @@ class TestImportRules : public QObject {
 };
 
 void TestImportRules::wholePictureBothPreviews() {
-    ImportRules r(halves(300, 200), 32, 32, T);
+    ImportRules r(halves(300, 200), 32, 32, Transparent);
     QVERIFY(!r.ImportSelected);
     QVERIFY(!r.result(false, false));
     r.doubleClick();
@@ -93,7 +94,7 @@ void TestImportRules::wholePictureBothPreviews() {
 }
 
 void TestImportRules::narrowArea() {
-    ImportRules r(halves(300, 200), 32, 32, T);
+    ImportRules r(halves(300, 200), 32, 32, Transparent);
     drag(r, {140, 60}, {160, 110}); // 20 x 50 across the two halves
     QCOMPARE(r.clip(), QRect(140, 60, 20, 50));
     QCOMPARE(r.boxSize(), QSize(20, 32));
@@ -165,7 +166,7 @@ void TestImportRules::dragOutline() {
     QFETCH(QPointF, from);
     QFETCH(QPointF, to);
     QFETCH(QRect, outline);
-    ImportRules r(halves(300, 200), 32, 32, T);
+    ImportRules r(halves(300, 200), 32, 32, Transparent);
     QVERIFY(!r.outlineVisible());
     r.mouseDown(from);
     QVERIFY(r.dragging());
@@ -179,7 +180,7 @@ void TestImportRules::dragOutline() {
 }
 
 void TestImportRules::clicksAndTinyDragsChangeNothing() {
-    ImportRules r(halves(300, 200), 32, 32, T);
+    ImportRules r(halves(300, 200), 32, 32, Transparent);
     const QImage blank = r.fillPreview();
     QCOMPARE(blank.size(), QSize(32, 32)); // the boxes start at the image size, transparent
     QVERIFY(transparentFrom(blank, 0, 0));
@@ -204,7 +205,7 @@ void TestImportRules::clicksAndTinyDragsChangeNothing() {
 // A double-click takes the whole picture even where a side is one pixel:
 // otherwise such a picture could never be imported.
 void TestImportRules::onePixelWidePicture() {
-    ImportRules r(halves(1, 1000), 32, 32, T);
+    ImportRules r(halves(1, 1000), 32, 32, Transparent);
     drag(r, {0, 0}, {1, 500});
     QVERIFY(!r.ImportSelected);
     r.doubleClick();

@@ -4,6 +4,7 @@
 #include "document/canvas.h"
 #include "document/history.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 #include "tools/pointer.h"
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
@@ -14,6 +15,7 @@
 
 using namespace pv;
 using pv::test::EditorFixture;
+using pv::test::Transparent;
 
 namespace {
 
@@ -47,7 +49,7 @@ class TestHistory : public QObject {
     void undoRedoStacks();
     void availability();
     void undoAcrossSizeChange();
-    void entryPointsAndFocus();
+    void undoAndRedoLeaveFocus();
     void undoAndRedoMoveSnapshots();
     void sameAsWholeSnapshots_data();
     void sameAsWholeSnapshots();
@@ -66,7 +68,7 @@ void TestHistory::undoRedoStacks() {
     editUndo(e);
     QCOMPARE(e.doc.picReal.pixels(), A);
     QCOMPARE(pictures(e.history.RedoSteps), (Pictures{C, B}));
-    QCOMPARE(e.view.picContainer.pixel(15, 15), RGB(197, 197, 197)); // canvas redrawn
+    QCOMPARE(e.view.picContainer.pixel(15, 15), Transparent); // canvas redrawn
 
     // A step that changes nothing (Copy records one) keeps what can be redone.
     RecordStep(e);
@@ -134,19 +136,18 @@ void TestHistory::undoAcrossSizeChange() {
     QCOMPARE(e.doc.picReal.pixel(15, 15), RGB(0, 255, 0));
 }
 
-void TestHistory::entryPointsAndFocus() {
+// The Edit menu and the toolbar run the same undo and redo, which leave the
+// keyboard focus where it is.
+void TestHistory::undoAndRedoLeaveFocus() {
     EditorFixture f(cmdPencil_Click);
     Editor& e = f.editor;
     dab(e, 0, 0, RGB(1, 2, 3));
     QSignalSpy focus(&e, &Editor::canvasFocusRequested);
-    cmdUndo_Click(e);
-    QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
-    cmdRedo_Click(e);
-    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
-    QCOMPARE(focus.count(), 2);
     editUndo(e);
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(1));
     editRedo(e);
-    QCOMPARE(focus.count(), 2); // the menu items leave the focus where it is
+    QCOMPARE(e.history.UndoSteps.size(), std::size_t(2));
+    QCOMPARE(focus.count(), 0);
 }
 
 // Undo and Redo hand the very snapshot over from one stack to the other:

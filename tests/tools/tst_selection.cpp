@@ -4,6 +4,7 @@
 #include "document/canvas.h"
 #include "document/history.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 #include "tools/pasted_picture.h"
 #include "tools/pointer.h"
 #include "tools/selection.h"
@@ -15,11 +16,11 @@
 
 using namespace pv;
 using pv::test::EditorFixture;
+using pv::test::Transparent;
 
 namespace {
 
 constexpr Colour Red = RGB(255, 0, 0), Blue = RGB(0, 0, 255), Green = RGB(0, 160, 0);
-constexpr Colour Transparent = RGB(197, 197, 197);
 
 // Every message reads "message <n>", so a test sees which one was shown.
 void numberMessages(Editor& e) {

@@ -3,6 +3,7 @@
 
 #include "document/canvas.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 #include "tools/pointer.h"
 #include "tools/tool_state.h"
 
@@ -11,11 +12,11 @@
 
 using namespace pv;
 using pv::test::EditorFixture;
+using pv::test::Transparent;
 
 namespace {
 
 constexpr Colour Red = RGB(255, 0, 0), Yellow = RGB(255, 255, 0);
-constexpr Colour Transparent = RGB(197, 197, 197);
 
 double centre(int pixel) {
     return pixel * 10 + 5;

@@ -3,6 +3,7 @@
 
 #include "document/history.h"
 #include "support/editor_fixture.h"
+#include "support/test_pictures.h"
 #include "tools/pointer.h"
 #include "tools/text_tool.h"
 #include "tools/tool_state.h"
@@ -12,11 +13,11 @@
 
 using namespace pv;
 using pv::test::EditorFixture;
+using pv::test::Transparent;
 
 namespace {
 
 constexpr Colour Red = RGB(255, 0, 0), Yellow = RGB(255, 255, 0), Green = RGB(0, 128, 0);
-constexpr Colour T = RGB(197, 197, 197);
 
 QFont font(int points, bool bold = false) {
     QFont f(QStringLiteral("DejaVu Sans"), points);
@@ -100,7 +101,7 @@ void TestTextTool::oneColourGlyphPixelsOnly_data() {
     QTest::addColumn<Colour>("colour"); // what the dialog hands back
     QTest::newRow("left button") << 1 << Red;
     QTest::newRow("right button") << 2 << Yellow;
-    QTest::newRow("the transparent colour") << 2 << T;
+    QTest::newRow("the transparent colour") << 2 << Transparent;
 }
 
 void TestTextTool::oneColourGlyphPixelsOnly() {

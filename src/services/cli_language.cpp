@@ -1,9 +1,9 @@
-#include "app/cli_language.h"
+#include "services/cli_language.h"
 
-#include "app/app_paths.h"
-#include "app/language_pack.h"
-#include "app/settings_qt.h"
 #include "document/recent_files.h"
+#include "services/app_paths.h"
+#include "services/language_pack.h"
+#include "services/settings_qt.h"
 
 #include <QLocale>
 

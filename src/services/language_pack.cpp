@@ -1,4 +1,4 @@
-#include "app/language_pack.h"
+#include "services/language_pack.h"
 
 #include "document/leading_number.h"
 

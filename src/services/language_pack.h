@@ -7,9 +7,9 @@
 // array are named name_index, e.g. "MnuEditOpts_3"). Widgets and actions with
 // the dynamic property NoLanguageProperty set to true keep their texts.
 
-#include "app/ini_reader.h"
 #include "document/editor.h" // MissingMessageText
 #include "document/settings_store.h"
+#include "services/ini_reader.h"
 
 #include <QImage>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "startup_rules.h"
 
 #include "document/editor.h"
+#include "files/paths.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace pv {
@@ -28,7 +28,7 @@ QStringList commandLinePaths(const QStringList& arguments) {
     QStringList paths;
     for (const QString& word : words) {
         const QString path = unquote(word.trimmed());
-        if (!path.isEmpty()) paths << QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (!path.isEmpty()) paths << LongFileName(path);
     }
     return paths;
 }

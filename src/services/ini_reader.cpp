@@ -1,4 +1,4 @@
-#include "app/ini_reader.h"
+#include "services/ini_reader.h"
 
 #include "formats/outside_file.h"
 
