@@ -12,8 +12,11 @@ namespace pv {
 void SetSkinStyle(const QString& styleName, QWidget* widget) {
     if (!widget) return;
     widget->setProperty("skinStyle", styleName);
-    // Attribute selectors are matched at polish time only.
+    // Attribute selectors are matched at polish time only. Unpolishing drops
+    // rules a size query may already have matched; a widget not polished yet
+    // is polished once, when it is first shown or measured.
     widget->style()->unpolish(widget);
+    if (!widget->testAttribute(Qt::WA_WState_Polished)) return;
     widget->style()->polish(widget);
     widget->update();
 }
