@@ -30,9 +30,21 @@ bool LoadSkin(QApplication& app, const QString& qssPath) {
     // gives text its colour but leaves many grounds to the palette: under a
     // dark desktop palette Qt's own windows (message boxes, file lists) would
     // show the sheet's dark text on dark ground. A light desktop palette stays.
-    const QPalette desktop = QApplication::palette();
-    if (desktop.color(QPalette::Window).lightness() < 128 || desktop.color(QPalette::Base).lightness() < 128)
-        app.setPalette(QPalette(QColor(239, 239, 239))); // light grey ground, black text, white fields
+    QPalette palette = QApplication::palette();
+    if (palette.color(QPalette::Window).lightness() < 128 || palette.color(QPalette::Base).lightness() < 128)
+        palette = QPalette(QColor(239, 239, 239)); // light grey ground, black text, white fields
+    // The skin's ink for every text in every state, given by the palette: as
+    // a rule of the sheet matching every widget it made each one a target of
+    // the sheet, polished and painted the slow way.
+    const QColor ink(0x2d, 0x34, 0x40);
+    QColor placeholder = ink;
+    placeholder.setAlpha(128);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, ink);
+        palette.setColor(group, QPalette::PlaceholderText, placeholder);
+    }
+    app.setPalette(palette);
     app.setStyleSheet(QString::fromUtf8(file.bytes));
     return true;
 }
