@@ -26,16 +26,16 @@ bool LoadSkin(QApplication& app, const QString& qssPath) {
     const OutsideFile file =
         readOutsideFile(qssPath, 4 * 1024 * 1024, QStringLiteral("a style sheet"));
     if (!file.ok()) return false;
-    // Every colour of the sheet is chosen for a light palette, and the sheet
+    // Every colour of the skin is chosen for a light palette, and the skin
     // gives text its colour but leaves many grounds to the palette: under a
     // dark desktop palette Qt's own windows (message boxes, file lists) would
-    // show the sheet's dark text on dark ground. A light desktop palette stays.
+    // show the skin's dark text on dark ground. A light desktop palette stays.
     QPalette palette = QApplication::palette();
     if (palette.color(QPalette::Window).lightness() < 128 || palette.color(QPalette::Base).lightness() < 128)
         palette = QPalette(QColor(239, 239, 239)); // light grey ground, black text, white fields
-    // The skin's ink for every text in every state, given by the palette: as
-    // a rule of the sheet matching every widget it made each one a target of
-    // the sheet, polished and painted the slow way.
+    // The ink of every text in every state that no rule colours: given by
+    // the palette, since a rule matching every widget made each one a target
+    // of the sheet, polished and painted the slow way.
     const QColor ink(0x2d, 0x34, 0x40);
     QColor placeholder = ink;
     placeholder.setAlpha(128);
