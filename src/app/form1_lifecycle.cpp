@@ -38,16 +38,15 @@
 namespace pv {
 
 bool Form1::startUp(const QStringList& arguments) {
-    Editor& e = m_editor;
-    e.lang.LanguageName = e.settings.read(DialogSection, QStringLiteral("Lang"), QStringLiteral("English"));
-    e.lang.LanguageFile = languageFilePath(languagesFolder(), e.lang.LanguageName);
     // Styled before the texts are fitted: measured in the fonts they show,
     // and polished once.
     SetSkinStyle(QStringLiteral("ToolBox"), picToolBox);
     SetSkinStyle(QStringLiteral("ToolBar"), picToolBar);
     SetSkinStyle(QStringLiteral("Button"), cmbBW);
     SetSkinStyle(QStringLiteral("Title"), txtTitle);
-
+    Editor& e = m_editor;
+    e.lang.LanguageName = e.settings.read(DialogSection, QStringLiteral("Lang"), QStringLiteral("English"));
+    e.lang.LanguageFile = languageFilePath(languagesFolder(), e.lang.LanguageName);
     Load_Language();
     applyLanguage();
 
