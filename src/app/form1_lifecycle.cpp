@@ -39,6 +39,12 @@
 namespace pv {
 
 bool Form1::startUp(const QStringList& arguments) {
+    // Styled before the texts are fitted: measured in the fonts they show,
+    // and polished once.
+    SetSkinStyle(QStringLiteral("ToolBox"), picToolBox);
+    SetSkinStyle(QStringLiteral("ToolBar"), picToolBar);
+    SetSkinStyle(QStringLiteral("Button"), cmbBW);
+    SetSkinStyle(QStringLiteral("Title"), txtTitle);
     Editor& e = m_editor;
     Load_Language(); // a first start chooses among the listed languages
     e.lang.LanguageName = startLanguage(e.settings, m_languages, QLocale::system().uiLanguages());
@@ -46,11 +52,6 @@ bool Form1::startUp(const QStringList& arguments) {
     if (!m_languages.isEmpty())
         LstLang->setCurrentIndex(selectedLanguageIndex(m_languages, e.lang.LanguageName));
     applyLanguage();
-
-    SetSkinStyle(QStringLiteral("ToolBox"), picToolBox);
-    SetSkinStyle(QStringLiteral("ToolBar"), picToolBar);
-    SetSkinStyle(QStringLiteral("Button"), cmbBW);
-    SetSkinStyle(QStringLiteral("Title"), txtTitle);
 
     cmbBW->setCurrentIndex(0);
 

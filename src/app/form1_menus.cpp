@@ -60,6 +60,9 @@ void Form1::buildToolButtons() {
         auto* b = new QToolButton(box ? picToolBox : picToolBar);
         b->setObjectName(QString::fromUtf8(c.button));
         b->setProperty(NoLanguageProperty, true);
+        // Named rather than found under their panel: a rule that has to look
+        // at a widget's parents costs each button more, each time it is styled.
+        b->setProperty("skinStyle", box ? "BoxTool" : "BarTool");
         if (box)
             b->setGeometry(3 + (c.slot % 2) * 38, 4 + (c.slot / 2) * 38, 34, 34);
         else

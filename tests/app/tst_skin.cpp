@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 #include <cmath>
 
@@ -79,10 +80,33 @@ class TestSkin : public QObject {
         QVERIFY2(textContrast(shot) >= 4.5, qPrintable(QString::number(textContrast(shot))));
     }
 
+    // Texts no rule of the sheet colours, as in a file list, take the skin's
+    // ink in every state; a light desktop keeps its grounds.
+    void textsTakeTheSkinsInk_data() {
+        QTest::addColumn<QPalette>("desktop");
+        QTest::newRow("light desktop") << QPalette(QColor(224, 228, 232));
+        QTest::newRow("dark desktop") << darkPalette();
+    }
+
+    void textsTakeTheSkinsInk() {
+        QFETCH(QPalette, desktop);
+        QApplication::setPalette(desktop);
+        QVERIFY(LoadSkin(*qApp, QFINDTESTDATA("../../resources/pixelvane.qss")));
+        QTreeView list;
+        list.ensurePolished();
+        const QColor ink(0x2d, 0x34, 0x40);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                QCOMPARE(list.palette().color(group, role), ink);
+        if (desktop.color(QPalette::Window).lightness() >= 128)
+            QCOMPARE(QApplication::palette().color(QPalette::Base), desktop.color(QPalette::Base));
+    }
+
     // The palette follows the skin only while a skin is loaded.
     void missingSkinKeepsTheDesktopPalette() {
         QVERIFY(!LoadSkin(*qApp, QStringLiteral("/nonexistent/pixelvane.qss")));
         QCOMPARE(QApplication::palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
+        QCOMPARE(QApplication::palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
     }
 };
 
