@@ -36,6 +36,9 @@ done
 PROGRAMS=()
 for f in bench/bench_*.cpp; do PROGRAMS+=("$(basename "$f" .cpp)"); done
 TARGETS=("${PROGRAMS[@]}" floor_window floor_png_read pixelvane)
+# --- --extract floor (begin) ---
+TARGETS+=(floor_extract)
+# --- --extract floor (end) ---
 JOBS=${JOBS:-2}
 
 LAUNCHER=()
@@ -117,6 +120,23 @@ if command -v valgrind >/dev/null; then
   done
 fi
 
+# --- --extract floor (begin) ---
+# --extract of /usr/bin/ls against floor_extract, the Qt work it cannot
+# do without (the MIME type, the theme's icon at 32 x 32, one .ico written).
+EXTRACT_ROWS=()
+if command -v valgrind >/dev/null; then
+  for side in "${SIDES[@]}"; do
+    dir=$(dirOf "$side")
+    pv=$(count "$dir/pixelvane" --extract /usr/bin/ls "$OUT/ls.ico")
+    fl=$(count "$dir/bench/floor_extract" /usr/bin/ls "$OUT/ls-floor.ico")
+    if [[ -n "$pv" && -n "$fl" ]]; then
+      EXTRACT_ROWS+=("$(awk -v s="$side" -v p="$pv" -v f="$fl" 'BEGIN {
+        printf "instructions (%s): --extract /usr/bin/ls %.1f M = %.3f x the extract floor (%.1f M)", s, p / 1e6, p / f, f / 1e6 }')")
+    fi
+  done
+fi
+# --- --extract floor (end) ---
+
 PV_INSTRUCTIONS=$(printf '%s\n' "${INSTRUCTIONS[@]}") python3 - "$OUT" "${SIDES[@]}" <<'PY'
 import glob, json, os, statistics, sys
 
@@ -185,3 +205,6 @@ for line in os.environ.get("PV_INSTRUCTIONS", "").splitlines():
 print(f"(medians of {max((m[3] for m in (median(s, n) for s in sides for n in order) if m), default=0)} runs; "
       "CPU time in-process, wall time for whole processes)")
 PY
+# --- --extract floor (begin) ---
+if ((${#EXTRACT_ROWS[@]})); then printf '%s\n' "${EXTRACT_ROWS[@]}"; fi
+# --- --extract floor (end) ---

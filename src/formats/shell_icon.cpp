@@ -72,11 +72,17 @@ QImage renderAt32(const QIcon& icon) {
     return square;
 }
 
-} // namespace
-
-QStringList fileTypeIconNames(const QString& path) {
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(path);
+// The type's own icon names, the first of fileTypeIconNames().
+QStringList ownIconNames(const QMimeType& mime) {
     QStringList names{mime.iconName(), mime.genericIconName()};
+    names.removeAll(QString());
+    names.removeDuplicates();
+    return names;
+}
+
+// fileTypeIconNames() of the type `mime` of `path`.
+QStringList typeIconNames(const QMimeType& mime, const QString& path) {
+    QStringList names = ownIconNames(mime);
     for (const QString& ancestor : mime.allAncestors()) {
         const QMimeType parent = QMimeDatabase().mimeTypeForName(ancestor);
         names << parent.iconName() << parent.genericIconName();
@@ -89,6 +95,27 @@ QStringList fileTypeIconNames(const QString& path) {
     names.removeAll(QString());
     names.removeDuplicates();
     return names;
+}
+
+// The first of `names` that one of `themes` has, drawn; `tried` are skipped.
+QImage firstThemeIcon(const QStringList& names, const QStringList& themes,
+                      const QStringList& tried, Colour transparent) {
+    for (const QString& name : names) {
+        if (tried.contains(name)) continue;
+        for (const QString& theme : themes) {
+            const ThemeAsked asked(theme);
+            if (!QIcon::hasThemeIcon(name)) continue;
+            const QImage image = renderAt32(QIcon::fromTheme(name));
+            if (!image.isNull()) return flattenOnto(image, transparent);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList fileTypeIconNames(const QString& path) {
+    return typeIconNames(QMimeDatabase().mimeTypeForFile(path), path);
 }
 
 QStringList iconThemeCandidates() {
@@ -108,15 +135,13 @@ QStringList iconThemeCandidates() {
 
 QImage themeIconForFile(const QString& path, Colour transparent) {
     const QStringList themes = iconThemeCandidates();
-    for (const QString& name : fileTypeIconNames(path)) {
-        for (const QString& theme : themes) {
-            const ThemeAsked asked(theme);
-            if (!QIcon::hasThemeIcon(name)) continue;
-            const QImage image = renderAt32(QIcon::fromTheme(name));
-            if (!image.isNull()) return flattenOnto(image, transparent);
-        }
-    }
-    return {};
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(path);
+    // The type's own names lead the list; asking the database for its
+    // ancestors costs more than the rest of the lookup, so only when needed.
+    const QStringList own = ownIconNames(mime);
+    const QImage icon = firstThemeIcon(own, themes, {}, transparent);
+    if (!icon.isNull()) return icon;
+    return firstThemeIcon(typeIconNames(mime, path), themes, own, transparent);
 }
 
 QImage extractFileIcon(const QString& path, Colour transparent, QString* error) {
