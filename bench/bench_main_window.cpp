@@ -3,7 +3,7 @@
 // window's own resync after each move, and the paints that follow.
 
 #include "app/canvas_widget.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/qt_clipboard.h"
 #include "app/skin.h"
 #include "document/settings_store.h"

@@ -2,7 +2,7 @@
 # Fails when a unit of src/ (a .cpp with its .h, or a lone header) includes
 # itself through other units, and names each circle found, e.g.
 #   circle: files/open_commands -> files/save_commands -> files/open_commands
-# Includes are read as written ("app/form1.h" from src/, or beside the file);
+# Includes are read as written ("app/main_window.h" from src/, or beside the file);
 # system and Qt headers are not units.
 set -euo pipefail
 cd "${1:-"$(dirname "$0")/../src"}"

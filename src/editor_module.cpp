@@ -2,7 +2,7 @@
 
 #include "editor_module.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/form_kit.h"
 #include "app/program_icon.h"
 #include "app/qt_clipboard.h"

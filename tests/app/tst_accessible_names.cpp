@@ -1,7 +1,7 @@
 // What a screen reader hears for the main window's picture controls, read
 // through Qt's accessibility interface, in both languages.
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "edit/palette.h"
 #include "support/main_window.h"
 

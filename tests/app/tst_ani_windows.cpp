@@ -2,9 +2,9 @@
 // as Create, and the pointer that plays until the next click.
 
 #include "app/form_kit.h"
-#include "app/frm_ani.h"
+#include "app/ani_composer_window.h"
 #include "app/qt_dialogs.h"
-#include "app/view_ani.h"
+#include "app/ani_viewer_window.h"
 #include "document/recent_files.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"

@@ -1,7 +1,7 @@
 // At a fractional scale factor the actual-size preview still shows one image
 // pixel on one screen pixel.
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "support/main_window.h"
 
 #include <QApplication>

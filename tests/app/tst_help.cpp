@@ -2,10 +2,10 @@
 // shows the version and its language texts, and the manuals name every menu
 // item, tool and shortcut with the words the program shows.
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/form_kit.h"
-#include "app/frm_about.h"
-#include "app/frm_help.h"
+#include "app/about_dialog.h"
+#include "app/help_window.h"
 #include "app/help.h"
 #include "app/program_icon.h"
 #include "app/qt_dialogs.h"

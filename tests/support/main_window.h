@@ -3,7 +3,7 @@
 // by scripted dialogs, as the tests of the windows build them. Only the app
 // tests may include this.
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "document/clipboard.h"
 #include "document/settings_store.h"
 #include "support/scripted_dialogs.h"

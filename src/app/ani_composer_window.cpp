@@ -1,4 +1,4 @@
-#include "app/frm_ani.h"
+#include "app/ani_composer_window.h"
 
 #include "ani/ani_viewer.h"
 #include "ani/ani_xcursor.h"

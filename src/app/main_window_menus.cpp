@@ -1,7 +1,7 @@
 // The menu bar, the pop-up menu, the toolbar and the tool box of the main
 // window, all built from the command table.
 
-#include "form1.h"
+#include "main_window.h"
 
 #include "app/artwork.h"
 #include "app/command_table.h"

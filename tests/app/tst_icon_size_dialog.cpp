@@ -3,7 +3,7 @@
 // after Cancel, and the language file's texts that leave the typed sizes.
 
 #include "app/form_kit.h"
-#include "app/frm_size.h"
+#include "app/icon_size_dialog.h"
 #include "services/ini_reader.h"
 #include "services/language_pack.h"
 #include "support/scripted_dialogs.h"
@@ -124,4 +124,4 @@ void TestFrmSize::languageLeavesTheTypedSizes() {
 }
 
 QTEST_MAIN(TestFrmSize)
-#include "tst_frm_size.moc"
+#include "tst_icon_size_dialog.moc"

@@ -1,4 +1,4 @@
-#include "app/frm_size.h"
+#include "app/icon_size_dialog.h"
 
 #include "services/language_pack.h"
 

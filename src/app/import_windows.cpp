@@ -1,4 +1,4 @@
-#include "app/frm_import.h"
+#include "app/import_windows.h"
 
 #include "app/device_pixels.h"
 #include "app/form_kit.h"

@@ -1,4 +1,4 @@
-#include "app/form4.h"
+#include "app/text_dialog.h"
 
 #include "app/form_kit.h"
 

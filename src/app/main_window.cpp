@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "main_window.h"
 
 #include "app/artwork.h"
 #include "app/canvas_widget.h"

@@ -1,4 +1,4 @@
-#include "app/form3.h"
+#include "app/hotspot_dialog.h"
 
 #include "app/form_kit.h"
 #include "app/widget_building.h"

@@ -1,4 +1,4 @@
-#include "app/frm_about.h"
+#include "app/about_dialog.h"
 
 #include "app/form_kit.h"
 #include "app/program_icon.h"

@@ -1,4 +1,4 @@
-#include "app/frm_help.h"
+#include "app/help_window.h"
 
 #include "app/form_kit.h"
 #include "app/help.h"

@@ -1,13 +1,13 @@
 // Start-up, language switching, recent files and closing of the main window.
 
-#include "form1.h"
+#include "main_window.h"
 
 #include "app/accessible_names.h"
 #include "app/command_table.h"
-#include "app/form2.h"
-#include "app/form3.h"
-#include "app/form4.h"
-#include "app/frm_import.h"
+#include "app/save_depth_dialog.h"
+#include "app/hotspot_dialog.h"
+#include "app/text_dialog.h"
+#include "app/import_windows.h"
 #include "app/language_apply.h"
 #include "app/language_pack_qt.h"
 #include "app/qt_dialogs.h"

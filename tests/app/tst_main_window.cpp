@@ -2,7 +2,7 @@
 // shortcuts, the canvas mapping, closing, and the start-up rules.
 
 #include "app/command_table.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/program_icon.h"
 #include "document/canvas.h"
 #include "document/history.h"
@@ -425,4 +425,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+#include "tst_main_window.moc"

@@ -1,4 +1,4 @@
-#include "app/form2.h"
+#include "app/save_depth_dialog.h"
 
 #include "app/form_kit.h"
 

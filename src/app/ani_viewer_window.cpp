@@ -1,4 +1,4 @@
-#include "app/view_ani.h"
+#include "app/ani_viewer_window.h"
 
 #include "ani/ani_viewer.h"
 #include "app/form_kit.h"

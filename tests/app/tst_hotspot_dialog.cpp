@@ -3,8 +3,8 @@
 // Cancel puts the target back),
 // and the bit-depth dialog that goes before it.
 
-#include "app/form2.h"
-#include "app/form3.h"
+#include "app/save_depth_dialog.h"
+#include "app/hotspot_dialog.h"
 #include "app/form_kit.h"
 #include "formats/ico_codec.h"
 #include "formats/ico_reader.h"
@@ -451,4 +451,4 @@ void TestForm3::depthDialog() {
 }
 
 QTEST_MAIN(TestForm3)
-#include "tst_form3.moc"
+#include "tst_hotspot_dialog.moc"

@@ -1,7 +1,7 @@
 // "Text Editing": Enter as OK, the text and font kept between uses, and the
 // colour: the pressed button's unless the font dialog chose one.
 
-#include "app/form4.h"
+#include "app/text_dialog.h"
 #include "app/form_kit.h"
 #include "services/language_pack.h"
 #include "support/scripted_dialogs.h"
@@ -95,4 +95,4 @@ void TestForm4::fontDialogColour() {
 }
 
 QTEST_MAIN(TestForm4)
-#include "tst_form4.moc"
+#include "tst_text_dialog.moc"

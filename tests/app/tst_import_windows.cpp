@@ -2,9 +2,9 @@
 // imported image, the ways it ends, the paste result, scrolling and the
 // language file's texts.
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/form_kit.h"
-#include "app/frm_import.h"
+#include "app/import_windows.h"
 #include "app/qt_dialogs.h"
 #include "cli/converter.h"
 #include "document/surface.h"
@@ -262,4 +262,4 @@ void TestFrmImport::languageTexts() {
 }
 
 QTEST_MAIN(TestFrmImport)
-#include "tst_frm_import.moc"
+#include "tst_import_windows.moc"
