@@ -10,6 +10,7 @@
 #include "formats/icon_family_reader.h"
 #include "formats/icon_family_writer.h"
 #include "support/bytes.h"
+#include "support/editor_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_pictures.h"
 
@@ -63,18 +64,11 @@ QList<QByteArray> blocksOf(const QByteArray& bytes) {
 }
 
 struct Fixture {
-    test::ScriptedDialogs d;
-    MemorySettings s;
-    MemoryClipboard c;
-    Editor e{d, s, c};
+    test::EditorFixture start;
+    Editor& e = start.editor;
+    test::ScriptedDialogs& d = start.dialogs;
     QTemporaryDir dir;
-    Fixture() {
-        for (int i = 0; i <= 46; ++i)
-            e.lang.MessageTable << QStringLiteral("m%1").arg(i);
-        e.lang.MessageTable[10] = QStringLiteral("Untitled");
-        e.file.lblPath = e.lang.msg(10);
-        e.file.tempIconPath = dir.filePath(QStringLiteral("scratch/temp.ico"));
-    }
+    Fixture() { e.file.tempIconPath = dir.filePath(QStringLiteral("scratch/temp.ico")); }
     QString path(const QString& name) const { return dir.filePath(name); }
     void edit(QPoint at, Colour colour) {
         e.doc.picReal.setPixel(at.x(), at.y(), colour);
