@@ -1,7 +1,7 @@
 #include "app/hotspot_dialog.h"
 
 #include "app/form_kit.h"
-#include "app/language_pack.h"
+#include "services/language_pack.h"
 #include "app/widget_building.h"
 #include "files/document_file.h"
 #include "files/save_commands.h"
