@@ -10,9 +10,11 @@
 #include "formats/file_formats.h"
 #include "formats/read_icon_size.h"
 #include "formats/picture_loader.h"
+#include "formats/xcursor_codec.h"
 #include "tools/tool_state.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace pv {
 namespace {
@@ -46,6 +48,14 @@ bool importTarget(const QByteArray& head, Kind kind, QSize& target, QString& err
     }
     target = {w, h};
     return true;
+}
+
+// The first bytes of a regular file; nothing for a pipe or device, whose
+// bytes would be gone before the loader reads them.
+QByteArray headOf(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
 }
 
 } // namespace
@@ -102,6 +112,8 @@ bool OPEN_FILE(Editor& e, const QString& path) {
 
     DocumentOrigin origin = originOfFile(path);
     if (imported) origin = DocumentOrigin{{}, 0, std::nullopt, proposedNameFor(path)};
+    else if (loaded.hotspot && looksLikeXcursor(headOf(path)))
+        origin = cursorOriginFor(path, *loaded.hotspot);
     commitLoadedDocument(e, picture, origin, path);
     if (imported && imported->CellWidth > 0 && imported->CellHeight > 0) {
         // The canvas cells follow the imported area, not the image size.
@@ -125,7 +137,8 @@ void mnuOpen_Click(Editor& e) {
 
 bool loadGivenFile(Editor& e, const QString& path) {
     if (path.isEmpty()) return false;
-    return isPictureName(path) ? OPEN_FILE(e, path) : EXTRACT_FILE(e, path);
+    return isPictureName(path) || openedByContent(headOf(path)) ? OPEN_FILE(e, path)
+                                                                : EXTRACT_FILE(e, path);
 }
 
 void dropFile(Editor& e, const QString& path) {
