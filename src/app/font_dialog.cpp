@@ -35,6 +35,10 @@ std::optional<Dialogs::FontChoice> askFont(QWidget* owner, const FormKit& kit,
     fonts->setWindowFlags(Qt::Widget);
     fonts->setSizeGripEnabled(false);
     layout->addWidget(fonts);
+    // Enter in its lists and Escape end the chooser, a dialog itself: they end
+    // the whole window, not just hide the chooser inside it.
+    QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
+    QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
 
     Colour colour = initial.colour;
     auto* row = new QHBoxLayout;

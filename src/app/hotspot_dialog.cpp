@@ -1,6 +1,7 @@
 #include "app/hotspot_dialog.h"
 
 #include "app/form_kit.h"
+#include "services/language_pack.h"
 #include "app/widget_building.h"
 #include "files/document_file.h"
 #include "files/save_commands.h"
@@ -98,10 +99,7 @@ Form3::Form3(const QString& tempIcon, const QString& target, const FormKit& kit,
 
     m_icon = place<IconView>(this, "picIco", {});
     m_icon->setMouseTracking(true);
-    m_icon->moved = [this](QPoint p) {
-        m_x->setText(QString::number(p.x()));
-        m_y->setText(QString::number(p.y()));
-    };
+    m_icon->moved = [this](QPoint p) { showReadout(p); };
     m_icon->released = [this](QPoint p) { setHotspotAt(p); };
 
     place<QLabel>(this, "lblX", {})->setText(QStringLiteral("X"));
@@ -111,6 +109,7 @@ Form3::Form3(const QString& tempIcon, const QString& target, const FormKit& kit,
     for (QLineEdit* box : {m_x, m_y}) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
+        box->setProperty(NoLanguageProperty, true); // readouts: the language keeps out
         QPalette p = box->palette();
         p.setColor(QPalette::Text, QColor(0, 255, 255));
         p.setColor(QPalette::Base, QColor(59, 62, 81));
@@ -173,6 +172,7 @@ bool Form3::choose(QPoint p) {
     m_pad->setCursor(QCursor(QPixmap::fromImage(m_writer.pointerPicture()), spot.x(), spot.y()));
     m_icon->chosen = spot;
     m_icon->update();
+    showReadout(spot);
     m_hotspotSet = true;
     m_unwritten = true;
     return true;
@@ -218,9 +218,14 @@ void Form3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void Form3::showReadout(std::optional<QPoint> p) {
+    m_x->setText(p ? QString::number(p->x()) : QString());
+    m_y->setText(p ? QString::number(p->y()) : QString());
+}
+
 void Form3::mouseMoveEvent(QMouseEvent* event) {
-    m_x->clear();
-    m_y->clear();
+    // Off the picture the boxes show the chosen hotspot, if there is one.
+    showReadout(m_icon->chosen);
     QDialog::mouseMoveEvent(event);
 }
 

@@ -56,6 +56,8 @@ class Form3 : public QDialog {
     void layOut(QSize view);
     void okClicked();
     void say(const QString& text);
+    // The X and Y boxes: a pixel, or empty.
+    void showReadout(std::optional<QPoint> p);
     bool choose(QPoint p);
     bool writeChosen();
     void sayFailure(const QString& reason);

@@ -24,6 +24,7 @@
 #include "services/startup_rules.h"
 #include "tools/tool_state.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -83,6 +84,10 @@ void Form1::Load_Language() {
         if (lang.flag.isNull()) flag.fill(Qt::transparent);
         LstLang->addItem(QIcon(flag), lang.ownName, lang.name);
     }
+    // The list is narrower than "Deutsch" with its flag and the sheet's
+    // padding: its drop-down grows to its widest name.
+    QAbstractItemView* view = LstLang->view();
+    view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth());
 }
 
 void Form1::applyLanguage() {

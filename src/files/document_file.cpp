@@ -75,6 +75,10 @@ DocumentOrigin originOfFile(const QString& path) {
     return origin;
 }
 
+DocumentOrigin cursorOriginFor(const QString& path, QPoint hotspot) {
+    return {{}, 0, hotspot, withExtension(N4P(path), QStringLiteral(".cur"))};
+}
+
 void setDocumentOrigin(Editor& e, const DocumentOrigin& origin) {
     e.file.depth = origin.depth;
     e.file.hotspot = origin.hotspot;

@@ -33,6 +33,9 @@ struct DocumentOrigin {
 // back image for image. Anything else would lose images, alpha or its
 // format on Save, so it is offered under a new name.
 DocumentOrigin originOfFile(const QString& path);
+// A cursor read from a file of another format (an X11 cursor): no file of
+// its own, and the first Save offers "<name>.cur" at `hotspot`.
+DocumentOrigin cursorOriginFor(const QString& path, QPoint hotspot);
 // A document with no file of its own holds the untitled name, in whichever
 // language it was named: never a path.
 bool isUntitled(const Editor& e);

@@ -11,9 +11,11 @@
 #include "formats/file_formats.h"
 #include "formats/read_icon_size.h"
 #include "formats/picture_loader.h"
+#include "formats/xcursor_codec.h"
 #include "tools/tool_state.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace pv {
 namespace {
@@ -47,6 +49,14 @@ bool importTarget(const QByteArray& head, Kind kind, QSize& target, QString& err
     }
     target = {w, h};
     return true;
+}
+
+// The first bytes of a regular file; nothing for a pipe or device, whose
+// bytes would be gone before the loader reads them.
+QByteArray headOf(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
 }
 
 } // namespace
@@ -103,6 +113,8 @@ bool OPEN_FILE(Editor& e, const QString& path) {
 
     DocumentOrigin origin = originOfFile(path);
     if (imported) origin = DocumentOrigin{{}, 0, std::nullopt, proposedNameFor(path)};
+    else if (loaded.hotspot && looksLikeXcursor(headOf(path)))
+        origin = cursorOriginFor(path, *loaded.hotspot);
     commitLoadedDocument(e, picture, origin, path);
     if (!imported && !origin.path.isEmpty()) keepDocumentFamily(e, path);
     if (imported && imported->CellWidth > 0 && imported->CellHeight > 0) {
@@ -127,7 +139,8 @@ void mnuOpen_Click(Editor& e) {
 
 bool loadGivenFile(Editor& e, const QString& path) {
     if (path.isEmpty()) return false;
-    return isPictureName(path) ? OPEN_FILE(e, path) : EXTRACT_FILE(e, path);
+    return isPictureName(path) || openedByContent(headOf(path)) ? OPEN_FILE(e, path)
+                                                                : EXTRACT_FILE(e, path);
 }
 
 void dropFile(Editor& e, const QString& path) {

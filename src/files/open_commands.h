@@ -36,8 +36,9 @@ bool OPEN_FILE(Editor& e, const QString& path);
 // the history afresh, and only once the file has been loaded.
 void mnuOpen_Click(Editor& e);
 
-// A path from outside (drop, command line, a second start): pictures are
-// opened, any other file gives its shell icon. True when it was loaded.
+// A path from outside (drop, command line, a second start): pictures (by
+// name, or by content for formats without an extension, such as X11
+// cursors) are opened, any other file gives its shell icon. True when it was loaded.
 bool loadGivenFile(Editor& e, const QString& path);
 // A dropped file: asks to save changes, then loadGivenFile.
 void dropFile(Editor& e, const QString& path);

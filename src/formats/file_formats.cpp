@@ -3,6 +3,7 @@
 #include "formats/ani_reader.h"
 #include "formats/metafile.h"
 #include "formats/png_decoder.h"
+#include "formats/xcursor_codec.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -64,6 +65,11 @@ const QList<FileFormat>& table() {
          .reader = R::AnimatedCursor,
          .readsUnknownContent = true,
          .openGroups = IconsGroup},
+        {.format = Format::Xcursor,
+         .name = "X11 cursor",
+         .sniff = looksLikeXcursor,
+         .reader = R::Xcursor,
+         .opensByContent = true},
         {.format = Format::Bitmap,
          .name = "bitmap",
          .extensions = {"bmp"},
@@ -156,6 +162,11 @@ const FileFormat* formatOfContent(const QByteArray& head) {
     for (const FileFormat& f : table())
         if (f.sniff(head)) return &f;
     return nullptr;
+}
+
+const FileFormat* openedByContent(const QByteArray& head) {
+    const FileFormat* format = formatOfContent(head);
+    return format && format->opensByContent ? format : nullptr;
 }
 
 bool looksLikeIconFile(const QByteArray& head) {

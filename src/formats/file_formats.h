@@ -12,10 +12,10 @@
 
 namespace pv {
 
-enum class Format { Icon, Cursor, AnimatedCursor, Bitmap, Jpeg, Gif, Png, Metafile };
+enum class Format { Icon, Cursor, AnimatedCursor, Xcursor, Bitmap, Jpeg, Gif, Png, Metafile };
 
 // The reader that makes the editor's picture of a file.
-enum class PictureReader { Icon, AnimatedCursor, Metafile, Png, Qt };
+enum class PictureReader { Icon, AnimatedCursor, Xcursor, Metafile, Png, Qt };
 // What the command line writes a target of this format with.
 enum class FileWriter { None, Icon, Cursor, Bitmap, Png };
 
@@ -32,6 +32,9 @@ struct FileFormat {
     // Content no reader knows, under this format's name, goes to its reader,
     // which says best why it cannot be read.
     bool readsUnknownContent = false;
+    // A file of any name with this content opens as a picture (a drop, the
+    // command line): files of this format usually carry no extension.
+    bool opensByContent = false;
     unsigned openGroups = NoGroup;    // of OpenGroup; none: Open does not offer it
     int saveAsIndex = 0;              // its place in the Save As filter (from 1); 0: none
     const char* saveAsName = nullptr; // that filter's name ("Icons")
@@ -51,6 +54,8 @@ bool isNamedAs(const QString& path, Format format);
 FileWriter writerOfName(const QString& path);
 // The row whose sniff knows these first bytes; none when no row does.
 const FileFormat* formatOfContent(const QByteArray& head);
+// That row, if it opens files of any name.
+const FileFormat* openedByContent(const QByteArray& head);
 // An icon or cursor directory (ICONDIR: reserved 0, type 1 or 2).
 bool looksLikeIconFile(const QByteArray& head);
 

@@ -7,6 +7,7 @@
 #include "formats/metafile.h"
 #include "formats/outside_file.h"
 #include "formats/png_decoder.h"
+#include "formats/xcursor_codec.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -114,6 +115,37 @@ LoadedPicture loadAniFirstFrame(QIODevice& device, Colour transparent) {
     return fromIcon(decodeFirstAniFrame(parseAni(bytes), transparent));
 }
 
+// The image an X11 cursor opens as: the first of the nominal size nearest the
+// usual 32 (32 itself, else the smallest above, else the largest), so that an
+// animation gives its first frame.
+const XcursorFrame* openedXcursorImage(const XcursorFile& file) {
+    constexpr int Wanted = 32;
+    const XcursorFrame* best = nullptr;
+    const auto better = [](int size, int than) {
+        if (than == Wanted) return false;
+        if (size == Wanted) return true;
+        if (than > Wanted) return size > Wanted && size < than;
+        return size > than; // every size so far below: any larger one is nearer
+    };
+    for (const XcursorFrame& frame : file.frames)
+        if (!best || better(frame.nominalSize, best->nominalSize)) best = &frame;
+    return best;
+}
+
+LoadedPicture loadXcursor(QIODevice& device, const QString& name, Colour transparent) {
+    QString error;
+    const QByteArray bytes = readSmall(device, QStringLiteral("an X11 cursor"), error);
+    if (!error.isEmpty()) return failure(error);
+    const XcursorFile file = decodeXcursor(bytes);
+    if (!file.ok())
+        return failure(QStringLiteral("%1 is not a readable X11 cursor: %2").arg(name, file.error));
+    const XcursorFrame* image = openedXcursorImage(file);
+    if (!image) return failure(QStringLiteral("%1 is an X11 cursor without images").arg(name));
+    LoadedPicture picture{flattenOnto(image->image, transparent), {}};
+    picture.hotspot = image->hotspot;
+    return picture;
+}
+
 LoadedPicture loadMetafileFrom(QIODevice& device, Colour transparent) {
     QString error;
     const QByteArray bytes = readSmall(device, QStringLiteral("a metafile"), error);
@@ -170,6 +202,7 @@ std::optional<LoadedPicture> readOwn(PictureReader reader, QIODevice& device, co
     switch (reader) {
     case PictureReader::Icon: return loadIcon(device, transparent);
     case PictureReader::AnimatedCursor: return loadAniFirstFrame(device, transparent);
+    case PictureReader::Xcursor: return loadXcursor(device, name, transparent);
     case PictureReader::Metafile: return loadMetafileFrom(device, transparent);
     case PictureReader::Png: return loadPng(device, name, transparent);
     case PictureReader::Qt: break;

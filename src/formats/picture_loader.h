@@ -1,6 +1,7 @@
 #pragma once
 // Pictures opened as documents: icons and cursors through our own decoder
-// (an animated cursor gives its first frame),
+// (an animated cursor gives its first frame; an X11 cursor its image of the
+// nominal size nearest 32, the first of an animation),
 // PNG through libpng with our limits, metafiles through libwmf, and bitmaps,
 // JPEG and GIF through Qt. Each is refused early, with a one-line reason,
 // when its header asks for more than the limits below.

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -329,6 +330,27 @@ private slots:
             QVERIFY2(QFile::exists(helpFolder() + "/" + code + "/" + target), qPrintable(target));
             pictures += target.endsWith(".png");
         }
+        QVERIFY(pictures >= 5);
+    }
+
+    // A picture of a window stands in a paragraph of its own in the help
+    // window, not inside the line of the text before it.
+    void manualPicturesStandAlone_data() { manualsNameEveryCommand_data(); }
+    void manualPicturesStandAlone() {
+        QFETCH(QString, code);
+        QFile f(helpFolder() + "/" + code + "/index.html");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(f.readAll()));
+        int pictures = 0;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+                if (!image.isValid() || !image.name().startsWith(QStringLiteral("images/"))) continue;
+                ++pictures;
+                QVERIFY2(block.text().trimmed() == QString(QChar::ObjectReplacementCharacter),
+                         qPrintable(image.name() + ": " + block.text()));
+            }
         QVERIFY(pictures >= 5);
     }
 

@@ -361,9 +361,10 @@ void TestForm3::cancelLeavesTheTarget() {
     QCOMPARE(shownTexts(dialogs), QStringList());
 }
 
-// The document's hotspot is chosen as the window opens and nothing is written
-// until OK, which writes it without a click; a target that cannot be written
-// says why and keeps the window open.
+// The document's hotspot is chosen as the window opens, the X and Y boxes
+// show it while the pointer is off the picture, and nothing is written until
+// OK, which writes it without a click; a target that cannot be written says
+// why and keeps the window open.
 void TestForm3::preselectedHotspot() {
     QTemporaryDir dir;
     const QString temp = dir.filePath("temp.ico"), target = dir.filePath("c.cur");
@@ -375,11 +376,18 @@ void TestForm3::preselectedHotspot() {
     bool seen = false, writtenWhileOpen = true;
     QRgb corner = 0;
     QPoint padHotspot;
+    QStringList readouts; // as the window opens, then with the pointer off the picture
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<Form3*>(QApplication::activeModalWidget());
         if (!dialog) return;
         seen = true;
         writtenWhileOpen = QFile::exists(target);
+        auto* tx = dialog->findChild<QLineEdit*>("txtX");
+        auto* ty = dialog->findChild<QLineEdit*>("txtY");
+        readouts << tx->text() + "," + ty->text();
+        QTest::mouseMove(dialog->findChild<QWidget*>("picIco"), QPoint(1, 1));
+        QTest::mouseMove(dialog, QPoint(dialog->width() - 2, 2));
+        readouts << tx->text() + "," + ty->text();
         corner = dialog->findChild<QWidget*>("picIco")->grab().toImage().pixel(
             QPoint(3, 4) * hotspotScale({16, 16}));
         padHotspot = dialog->findChild<QWidget*>("picTestArea")->cursor().hotSpot();
@@ -388,6 +396,7 @@ void TestForm3::preselectedHotspot() {
     QVERIFY(runForm3(nullptr, temp, target, kit, dialogs, QPoint(3, 4)));
     QVERIFY(seen);
     QVERIFY(!writtenWhileOpen);
+    QCOMPARE(readouts, QStringList({"3,4", "3,4"}));
     QCOMPARE(corner, qRgb(0, 0, 0)); // the chosen pixel is outlined
     QCOMPARE(padHotspot, QPoint(3, 4));
     const QByteArray cur = readAll(target);

@@ -19,6 +19,7 @@
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -68,6 +69,8 @@ private slots:
         QCOMPARE(langs->itemText(1), QStringLiteral("Deutsch")); // in its own words
         QCOMPARE(langs->itemData(1).toString(), QStringLiteral("German")); // the file's name
         QVERIFY(!langs->itemIcon(1).isNull());
+        // The drop-down shows each name whole, though the list itself is narrow.
+        QVERIFY(langs->view()->minimumWidth() >= langs->view()->sizeHintForColumn(0));
         QCOMPARE(w.form.skinButton("Pencil")->toolTip().isEmpty(), false);
     }
 

@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -119,6 +121,41 @@ class TestQtDialogs : public QObject {
         QVERIFY(chosen);
         QCOMPARE(chosen->colour, red);
         QCOMPARE(chosen->font.family(), font.family());
+    }
+
+    // Keys typed in Qt's chooser inside the window end the whole window:
+    // Enter in the font list chooses, Escape cancels; neither leaves an
+    // emptied window behind.
+    void fontWindowKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void fontWindowKeys() {
+        QFETCH(int, key);
+        QFETCH(bool, chosen);
+        FormKit kit;
+        QtDialogs dialogs(kit);
+        bool stillOpen = true;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!window || qobject_cast<QFontDialog*>(window)) return;
+            user.stop();
+            auto* fonts = window->findChild<QFontDialog*>();
+            QVERIFY(fonts);
+            QWidget* list = fonts->findChild<QListView*>();
+            QVERIFY(list);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key(key));
+            stillOpen = window->isVisible();
+            if (stillOpen) window->reject(); // the fault: only the chooser went
+        });
+        user.start(10);
+        const auto result = dialogs.chooseFont({QFont(QStringLiteral("DejaVu Sans"), 12), RGB(1, 2, 3)});
+        QVERIFY(!stillOpen);
+        QCOMPARE(result.has_value(), chosen);
     }
 
     // The windows kept between uses are the main window's children, and the

@@ -9,6 +9,7 @@
 #include "files/open_commands.h"
 #include "formats/ani_writer.h"
 #include "formats/ico_codec.h"
+#include "formats/xcursor_codec.h"
 #include "support/bytes.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_pictures.h"
@@ -25,10 +26,26 @@ using pv::test::writeBytes;
 
 namespace {
 
-// Writes `name` holding a w x h picture in the format its extension names.
+// An X11 cursor whose image of nominal size 32 is `im` (its transparent
+// pixels of alpha 0) with the hotspot (2, 3), the first of two frames and
+// after an image of nominal size 16.
+QByteArray xcursorOf(const QImage& im) {
+    QImage argb = im.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (argb.pixel(x, y) == toQRgb(Transparent)) argb.setPixel(x, y, 0);
+    const QImage other = picture(8, 8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return encodeXcursor({{16, other, {1, 1}, 0},
+                          {32, argb.convertToFormat(QImage::Format_ARGB32_Premultiplied), {2, 3}, 40},
+                          {32, other, {4, 4}, 40}});
+}
+
+// Writes `name` holding a w x h picture in the format its extension names;
+// an X11 cursor when it has none.
 bool makeFile(const QString& path, int w, int h) {
     const QString ext = QFileInfo(path).suffix().toLower();
     const QImage im = picture(w, h);
+    if (ext.isEmpty()) return writeBytes(path, xcursorOf(im));
     if (ext == "ico") return writeBytes(path, encodeIcon(im, Transparent, 24));
     if (ext == "cur") return writeBytes(path, encodeCursor(encodeIcon(im, Transparent, 24), 2, 3));
     if (ext == "ani") // the picture first, a frame of another size after it
@@ -96,6 +113,8 @@ class TestOpen : public QObject {
     void storedOpenIndexIsShiftedOnce();
     void dropAndRecent();
     void anAnimatedCursorIsOpenedNotExtracted();
+    void anX11CursorOpensAsACursor_data();
+    void anX11CursorOpensAsACursor();
     void extractCommand();
 };
 
@@ -114,6 +133,7 @@ void TestOpen::opensAtItsSize_data() {
     QTest::newRow("png 24x12") << "g.png" << 24 << 12 << 13 << "(g.ico)";
     QTest::newRow("jpeg: the extension is replaced") << "p.jpeg" << 20 << 20 << 16 << "(p.ico)";
     QTest::newRow("png 64x64") << "q.png" << 64 << 64 << 5 << "(q.ico)";
+    QTest::newRow("X11 cursor: by its content, a cursor") << "pointer" << 32 << 32 << 10 << "(pointer.cur)";
 }
 
 void TestOpen::opensAtItsSize() {
@@ -160,6 +180,7 @@ void TestOpen::largePictureGoesThroughImport_data() {
     QTest::newRow("bitmap 100x40: its height stays")
         << "a.bmp" << QSize(100, 40) << QSize(64, 40) << true;
     QTest::newRow("png 100x40") << "a.png" << QSize(100, 40) << QSize(64, 64) << true;
+    QTest::newRow("X11 cursor 96x96") << "big" << QSize(96, 96) << QSize(64, 64) << true;
     QTest::newRow("refused") << "a.bmp" << QSize(300, 200) << QSize(64, 64) << false;
 }
 
@@ -200,6 +221,11 @@ void TestOpen::failuresLeaveTheDocument_data() {
     QTest::newRow("missing file") << "gone.ico" << QByteArray();
     QTest::newRow("not a picture") << "text.bmp" << QByteArray("plain words, no pixels");
     QTest::newRow("damaged icon") << "bad.ico" << QByteArray("\0\0\1\0\1\0\20\20\0\0", 10);
+    const QByteArray xcursor = xcursorOf(picture(32, 32));
+    QTest::newRow("X11 cursor cut off") << "cut" << xcursor.left(xcursor.size() - 100);
+    QByteArray huge = xcursor;
+    huge.replace(52 + 16, 8, QByteArray::fromHex("a0860100a0860100")); // 100000 x 100000
+    QTest::newRow("X11 cursor of 100000 x 100000") << "huge" << huge;
 }
 
 void TestOpen::failuresLeaveTheDocument() {
@@ -379,6 +405,55 @@ void TestOpen::anAnimatedCursorIsOpenedNotExtracted() {
     QCOMPARE(started.e.doc.picReal.toImage(), picture(24, 24));
     // Not a file Save can write back: the first Save asks.
     QCOMPARE(started.e.file.caption, QStringLiteral("Untitled - Pixelvane"));
+}
+
+void TestOpen::anX11CursorOpensAsACursor_data() {
+    QTest::addColumn<QString>("road");
+    QTest::newRow("Open") << "open";
+    QTest::newRow("drop") << "drop";
+    QTest::newRow("Recent Files") << "recent";
+    QTest::newRow("command line") << "start";
+    QTest::newRow("second start") << "handed";
+}
+
+// Every road in reads the content, not the name (it has none to go by): the
+// cursor's 32 image, and the first Save offers a cursor at its hotspot.
+void TestOpen::anX11CursorOpensAsACursor() {
+    QFETCH(QString, road);
+    Fixture f;
+    const QString file = f.path("left_ptr");
+    QVERIFY(makeFile(file, 32, 32));
+    f.d.answers.push_back(Dialogs::Answer::No); // the fixture's unsaved change
+    if (road == "open") {
+        f.d.files.push_back(Choice{file, 1});
+        mnuOpen_Click(f.e);
+    } else if (road == "drop") {
+        dropFile(f.e, file);
+    } else if (road == "recent") {
+        f.e.file.RecentFileList[0] = file;
+        mnuRecentFiles_Click(f.e, 0);
+    } else if (road == "start") {
+        startUpDocument(f.e, QStringList{file});
+    } else {
+        openHandedOver(f.e, QStringList{file});
+    }
+    QCOMPARE(f.e.doc.picReal.toImage(), picture(32, 32));
+    QCOMPARE(f.e.file.hotspot, std::optional<QPoint>(QPoint(2, 3)));
+    QCOMPARE(f.e.file.lblPath, QStringLiteral("Untitled"));
+    QCOMPARE(f.e.file.proposedName, QStringLiteral("left_ptr.cur"));
+    QCOMPARE(f.e.file.RecentFileList.at(0), file);
+    QVERIFY(!f.e.file.Modified);
+
+    // A broken one is refused with the reader's reason, not extracted.
+    const QString broken = f.path("broken");
+    QVERIFY(writeBytes(broken, xcursorOf(picture(32, 32)).left(60)));
+    const Snapshot before(f.e);
+    f.d.messages.clear();
+    loadGivenFile(f.e, broken);
+    QVERIFY(before.same(f.e));
+    QCOMPARE(f.d.messages.size(), std::size_t(1));
+    QCOMPARE(f.d.messages.at(0).text,
+             "Error: " + broken + ": broken is not a readable X11 cursor: image 0 is cut off");
 }
 
 void TestOpen::extractCommand() {

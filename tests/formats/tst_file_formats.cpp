@@ -27,6 +27,7 @@ void TestFileFormats::toldByContent_data() {
     QTest::newRow("icon cut short") << bytes("\0\0\1\0\1", 5) << "" << false;
     QTest::newRow("animated cursor") << bytes("RIFF\x10\0\0\0ACONanih", 16) << "animated cursor"
                                      << false;
+    QTest::newRow("X11 cursor") << bytes("Xcur\x10\0\0\0\0\0\1\0", 12) << "X11 cursor" << false;
     QTest::newRow("other RIFF") << bytes("RIFF\x10\0\0\0WAVEfmt ", 16) << "" << false;
     QTest::newRow("bitmap") << bytes("BM\x46\0\0\0", 6) << "bitmap" << false;
     QTest::newRow("JPEG") << bytes("\xFF\xD8\xFF\xE0\0\x10", 6) << "JPEG" << false;
@@ -45,6 +46,8 @@ void TestFileFormats::toldByContent() {
     const FileFormat* told = formatOfContent(head);
     QCOMPARE(told ? QString::fromLatin1(told->name) : QString(), format);
     QCOMPARE(looksLikeIconFile(head), iconFile);
+    // Only a format without extensions opens a file of any name by its content.
+    QCOMPARE(openedByContent(head) != nullptr, format == "X11 cursor");
 }
 
 QTEST_GUILESS_MAIN(TestFileFormats)

@@ -6,6 +6,7 @@
 #include "formats/ico_codec.h"
 #include "formats/metafile.h"
 #include "formats/picture_loader.h"
+#include "formats/xcursor_codec.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -128,6 +129,22 @@ QByteArray pngHeader(quint32 width, quint32 height) {
     return b + crc;
 }
 
+// An X11 cursor of one image per nominal size listed, in that order, each a
+// square of that side in its own grey (the size), its hotspot (1, index),
+// its top-left pixel of alpha 100 and the next of alpha 200.
+QByteArray xcursorOf(const QList<int>& sizes) {
+    QList<XcursorFrame> frames;
+    for (int i = 0; i < sizes.size(); ++i) {
+        QImage image(sizes[i], sizes[i], QImage::Format_ARGB32);
+        image.fill(qRgb(sizes[i], sizes[i], sizes[i]));
+        image.setPixel(0, 0, qRgba(200, 0, 0, 100));
+        image.setPixel(1, 0, qRgba(0, 0, 250, 200));
+        frames.append({sizes[i], image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                       QPoint(1, i), 50});
+    }
+    return encodeXcursor(frames);
+}
+
 bool near(QRgb a, QRgb b, int tolerance) {
     return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
            qAbs(qBlue(a) - qBlue(b)) <= tolerance;
@@ -145,6 +162,8 @@ class TestPictureLoader : public QObject {
     void pngAlpha();
     void icons_data();
     void icons();
+    void xcursors_data();
+    void xcursors();
     void metafile();
     void largeMetafileDrawnSmaller();
     void refusals_data();
@@ -248,6 +267,36 @@ void TestPictureLoader::icons() {
     QCOMPARE(p.hotspot, cursor ? std::optional<QPoint>(QPoint(3, 4)) : std::nullopt);
 }
 
+void TestPictureLoader::xcursors_data() {
+    QTest::addColumn<QList<int>>("sizes"); // nominal, in file order
+    QTest::addColumn<int>("opened");       // the index of the image opened
+    QTest::newRow("32 among others") << QList<int>{48, 16, 32, 24} << 2;
+    QTest::newRow("no 32: the smallest above") << QList<int>{16, 64, 48, 24} << 2;
+    QTest::newRow("all below: the largest") << QList<int>{16, 24, 20} << 1;
+    QTest::newRow("animation: its first frame") << QList<int>{24, 32, 32, 32, 48} << 1;
+    QTest::newRow("only a large one, at its size") << QList<int>{96} << 0;
+}
+
+// By content alone, whatever the name: X11 cursors carry no extension.
+void TestPictureLoader::xcursors() {
+    QFETCH(QList<int>, sizes);
+    QFETCH(int, opened);
+    const QByteArray bytes = xcursorOf(sizes);
+    QVERIFY(!bytes.isEmpty());
+    for (const QString name : {"left_ptr", "cursor.png"}) {
+        const LoadedPicture p = loadPicture(write(name, bytes), Transparent);
+        QVERIFY2(p.ok(), qPrintable(p.error));
+        const int side = sizes[opened];
+        QCOMPARE(p.image.size(), QSize(side, side));
+        QCOMPARE(p.image.format(), QImage::Format_RGB32);
+        QCOMPARE(p.image.pixel(side - 1, side - 1), qRgb(side, side, side));
+        QCOMPARE(p.hotspot, std::optional<QPoint>(QPoint(1, opened)));
+        // The alpha rule: below 128 transparent, above blended over it.
+        QCOMPARE(p.image.pixel(0, 0), toQRgb(Transparent));
+        QVERIFY(near(p.image.pixel(1, 0), overTransparent(qRgba(0, 0, 250, 200), toQRgb(Transparent)), 2));
+    }
+}
+
 void TestPictureLoader::metafile() {
     const LoadedPicture p = loadPicture(write("m.wmf", redHalfMetafile()), Transparent);
     if (p.error == "metafiles are not supported in this build") QSKIP("built without libwmf");
@@ -302,6 +351,17 @@ void TestPictureLoader::refusals_data() {
     QTest::newRow("PNG text chunk claims 2 GB")
         << "text.png" << pngHeader(16, 16) + QByteArray::fromHex("7fffffff74455874")
         << "text.png is damaged: the data ends early";
+    // The reader's own reason, after the file's name.
+    const QByteArray xcursor = xcursorOf({32});
+    QTest::newRow("X11 cursor cut off")
+        << "cut" << xcursor.left(xcursor.size() - 8)
+        << "cut is not a readable X11 cursor: image 0 is cut off";
+    QByteArray huge = xcursor;
+    put32(huge, 28 + 16, 100000);
+    put32(huge, 28 + 20, 100000);
+    QTest::newRow("X11 cursor of 100000 x 100000")
+        << "huge" << huge << "huge is not a readable X11 cursor: image 0 is 100000 x 100000 pixels";
+    QTest::newRow("X11 magic only") << "magic" << QByteArray("Xcur") << "magic is not a readable X11 cursor";
     // libwmf set aside 3.5 GB for the largest record the header names.
     QByteArray maxRecord(19, '\0');
     put16(maxRecord, 0, 1);
