@@ -3,10 +3,8 @@
 #include "formats/ico_reader.h"
 #include "formats/icon_family_reader.h"
 #include "formats/icon_family_writer.h"
-#include "formats/whole_file.h"
+#include "formats/outside_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace pv {
 namespace {
@@ -75,11 +73,10 @@ std::optional<FamilyOrigin> familyOriginOf(const QByteArray& bytes) {
 void keepDocumentFamily(Editor& e, const QString& path) {
     e.file.family.clear();
     e.file.currentImage = -1;
-    if (!QFileInfo(path).isFile()) return;
-    QFile file(path);
     constexpr qint64 Largest = 1 << 24; // seven 256 px bitmaps fit many times over
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Largest) return;
-    const QByteArray bytes = file.readAll();
+    const OutsideFile file = readOutsideFile(path, Largest, QStringLiteral("an icon file"));
+    if (!file.ok()) return;
+    const QByteArray& bytes = file.bytes;
     const auto read = readFamily(bytes);
     if (!read) return;
     for (int i = 0; i < read->dir.entries.size(); ++i) {
