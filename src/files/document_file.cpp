@@ -3,6 +3,7 @@
 #include "document/canvas.h"
 #include "document/history.h"
 #include "document/recent_files.h"
+#include "files/document_family.h"
 #include "files/paths.h"
 #include "formats/ani_reader.h"
 #include "formats/icon_info.h"
@@ -56,9 +57,18 @@ DocumentOrigin originOfFile(const QString& path) {
         return origin;
     }
     const QList<IconImageInfo> images = describeIcon(bytes);
-    if (images.size() != 1) return origin;
+    const bool classic = images.size() == 1 && !images.front().png &&
+                         QList<int>{1, 4, 8, 24}.contains(images.front().depth);
+    if (!classic) {
+        // Save writes such a file back whole, every image as it was read.
+        const auto family = familyOriginOf(bytes);
+        if (!family) return origin;
+        origin.path = path;
+        origin.depth = family->depth;
+        if (family->isCursor) origin.hotspot = family->hotspot;
+        return origin;
+    }
     const IconImageInfo& image = images.front();
-    if (image.png || !QList<int>{1, 4, 8, 24}.contains(image.depth)) return origin;
     origin.path = path;
     origin.depth = image.depth;
     if (image.isCursor) origin.hotspot = image.hotspot;
@@ -72,6 +82,7 @@ DocumentOrigin cursorOriginFor(const QString& path, QPoint hotspot) {
 void setDocumentOrigin(Editor& e, const DocumentOrigin& origin) {
     e.file.depth = origin.depth;
     e.file.hotspot = origin.hotspot;
+    e.file.family.clear(); // the file's family, if any, is read after
     e.file.proposedName = origin.path.isEmpty() ? origin.proposedName : QString();
     if (origin.path.isEmpty())
         setUntitled(e);

@@ -27,9 +27,11 @@ struct DocumentOrigin {
     QString proposedName;          // offered by Save As when there is no path
 };
 // A file that was just read as a picture. Only an icon or cursor (by its
-// content, whatever its name) of one image at a depth the writer writes
-// back (1, 4, 8, 24) is the document's own file; anything else would lose
-// images, alpha or its format on Save, so it is offered under a new name.
+// content, whatever its name) is the document's own file: one of one image
+// at a depth the one-image writer writes back (1, 4, 8, 24), or any other
+// that the family reader takes whole (document_family.h), which Save writes
+// back image for image. Anything else would lose images, alpha or its
+// format on Save, so it is offered under a new name.
 DocumentOrigin originOfFile(const QString& path);
 // A cursor read from a file of another format (an X11 cursor): no file of
 // its own, and the first Save offers "<name>.cur" at `hotspot`.

@@ -4,6 +4,7 @@
 #include "document/recent_files.h"
 #include "document/startup.h"
 #include "edit/palette.h"
+#include "files/document_family.h"
 #include "files/document_file.h"
 #include "files/extract_command.h"
 #include "files/save_commands.h"
@@ -115,6 +116,7 @@ bool OPEN_FILE(Editor& e, const QString& path) {
     else if (loaded.hotspot && looksLikeXcursor(headOf(path)))
         origin = cursorOriginFor(path, *loaded.hotspot);
     commitLoadedDocument(e, picture, origin, path);
+    if (!imported && !origin.path.isEmpty()) keepDocumentFamily(e, path);
     if (imported && imported->CellWidth > 0 && imported->CellHeight > 0) {
         // The canvas cells follow the imported area, not the image size.
         e.doc.CellWidth = imported->CellWidth;

@@ -5,7 +5,9 @@
 #include "formats/bmp_writer.h"
 #include "formats/file_formats.h"
 #include "formats/ico_codec.h"
+#include "formats/ico_reader.h"
 #include "formats/whole_file.h"
+#include "files/document_family.h"
 #include "files/document_file.h"
 #include "files/paths.h"
 #include "formats/icon_info.h"
@@ -116,13 +118,18 @@ QString saveAsExtension(int index) {
     return QLatin1Char('.') + saveAsFormat(index).extensions.first();
 }
 
-// The hotspot a cursor file holds, as written.
+// The hotspot a cursor file holds, as written: that of the image the canvas shows.
+std::optional<QPoint> hotspotOfChosen(const QByteArray& bytes) {
+    const QList<IconImageInfo> images = describeIcon(bytes);
+    const int chosen = chosenIconEntry(bytes, readIconDirectory(bytes));
+    if (chosen < 0 || chosen >= images.size() || !images.at(chosen).isCursor) return std::nullopt;
+    return images.at(chosen).hotspot;
+}
+
 std::optional<QPoint> hotspotOfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QList<IconImageInfo> images = describeIcon(file.read(1 << 20));
-    if (images.isEmpty() || !images.front().isCursor) return std::nullopt;
-    return images.front().hotspot;
+    return hotspotOfChosen(file.read(1 << 20));
 }
 
 // The file is now the document's own, written at `depth` (0: a bitmap).
@@ -134,6 +141,29 @@ void ownFile(Editor& e, const QString& path, int depth, std::optional<QPoint> ho
 }
 
 enum class Reload { Done, Declined, Failed };
+Reload reloadDocument(Editor& e, const QString& path, const QString& question);
+
+// Save of a document that holds its file's family: every image goes back,
+// the one on the canvas at `depth` (and the hotspot of a cursor).
+bool saveFamily(Editor& e, const QString& path, int depth) {
+    const auto source = sourceCopy(e, 11);
+    if (!source) return false;
+    const QPoint hotspot = e.file.hotspot.value_or(QPoint());
+    const QByteArray bytes = encodeDocumentFamily(e, *source, depth, hotspot);
+    if (bytes.isEmpty()) {
+        showCommandError(e, ErrInvalidArgument,
+                         QStringLiteral("an image of %1 x %2 pixels cannot be written at %3 bits")
+                             .arg(source->width())
+                             .arg(source->height())
+                             .arg(depth));
+        return false;
+    }
+    if (!writeFileBytes(e, path, bytes)) return false;
+    ownFile(e, path, depth, e.file.familyIsCursor ? hotspotOfChosen(bytes) : std::nullopt);
+    if (reloadDocument(e, path, {}) != Reload::Done) return false;
+    keepDocumentFamily(e, path);
+    return true;
+}
 
 // Shows what the written file holds. A picture larger than the document is
 // scaled into it; with a question (Save As), only when the user agrees.
@@ -210,6 +240,8 @@ bool mnuSave_Click(Editor& e) {
     // The document's own kind wins over the remembered filter.
     const auto choice = askFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
     if (!choice) return false;
+    // Save As writes the one image on the canvas; the file's others stay in it.
+    e.file.family.clear();
     // The name decides the format; the filter only gives a bare name its extension.
     QString path = choice->path;
     if (!hasExtension(path)) path += saveAsExtension(choice->filterIndex);
@@ -241,7 +273,14 @@ bool mnuNormalSave_Click(Editor& e) {
     if (isUntitled(e)) return mnuSave_Click(e);
     const QString path = e.file.lblPath;
     const int depth = e.file.depth > 0 ? e.file.depth : e.file.SaveDepth;
-    switch (kindOfName(path)) {
+    const Kind kind = kindOfName(path);
+    if (!e.file.family.isEmpty() && kind == (e.file.familyIsCursor ? Kind::Cursor : Kind::Icon)) {
+        if (!saveFamily(e, path, depth)) return false;
+        e.file.Modified = false;
+        e.refresh();
+        return true;
+    }
+    switch (kind) {
     case Kind::Icon: {
         const auto source = sourceCopy(e, 11);
         if (!source || !writeIcon(e, path, *source, depth)) return false;

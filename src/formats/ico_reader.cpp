@@ -5,13 +5,8 @@
 
 namespace pv {
 
-DecodedIcon decodeIcon(const QByteArray& bytes, Colour transparent) {
-    DecodedIcon result;
-    const IconDirInfo dir = readIconDirectory(bytes);
-    if (!dir.ok()) {
-        result.error = dir.error;
-        return result;
-    }
+int chosenIconEntry(const QByteArray& bytes, const IconDirInfo& dir) {
+    if (dir.entries.isEmpty()) return -1;
     const IconDirEntry& first = dir.entries.front();
     int chosen = 0;
     int bestBits = iconEntryBits(bytes, first);
@@ -24,6 +19,17 @@ DecodedIcon decodeIcon(const QByteArray& bytes, Colour transparent) {
             chosen = i;
         }
     }
+    return chosen;
+}
+
+DecodedIcon decodeIcon(const QByteArray& bytes, Colour transparent) {
+    DecodedIcon result;
+    const IconDirInfo dir = readIconDirectory(bytes);
+    if (!dir.ok()) {
+        result.error = dir.error;
+        return result;
+    }
+    const int chosen = chosenIconEntry(bytes, dir);
     const QRgb clear = toQRgb(transparent);
     const DecodedIconImage one = decodeIconEntry(bytes, dir.type, dir.entries[chosen], &clear);
     if (!one.ok()) {

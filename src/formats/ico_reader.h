@@ -35,4 +35,7 @@ struct DecodedIcon {
 // written without alpha, and only its mask counts.
 DecodedIcon decodeIcon(const QByteArray& bytes, Colour transparent);
 
+// The index of the entry decodeIcon takes, in directory order.
+int chosenIconEntry(const QByteArray& bytes, const IconDirInfo& dir);
+
 } // namespace pv

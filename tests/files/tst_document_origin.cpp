@@ -96,8 +96,8 @@ void TestDocumentOrigin::noFileOfItsOwnAsks_data() {
     QTest::newRow("extracted from a program") << "app.exe" << QByteArray("not a program");
     QTest::newRow("opened bitmap") << "app.bmp" << QByteArray();
     QTest::newRow("opened png") << "app.png" << QByteArray();
-    // Writing back one image would lose the other.
-    QTest::newRow("icon of two images")
+    // Writing back one image would lose the other, which cannot be read.
+    QTest::newRow("icon of two images, one unreadable")
         << "app2.ico" << QByteArray("\0\0\1\0\2\0", 6);
 }
 
@@ -109,12 +109,14 @@ void TestDocumentOrigin::noFileOfItsOwnAsks() {
     Fixture f;
     const QString file = f.path(source);
     if (source.endsWith(".ico")) {
-        // Two 16 x 16 entries sharing one 24-bit image block.
+        // Two 16 x 16 entries: a 24-bit image, and one whose block lies
+        // beyond the file.
         const QByteArray one = encodeIcon(picture(16, 16), Transparent, 24);
         QByteArray two = content + one.mid(6, 16) + one.mid(6, 16);
-        const quint32 offset = 6 + 2 * 16;
-        for (int entry = 0; entry < 2; ++entry)
+        for (int entry = 0; entry < 2; ++entry) {
+            const quint32 offset = entry == 0 ? 6 + 2 * 16 : 0x7fff0000u;
             for (int b = 0; b < 4; ++b) two[6 + entry * 16 + 12 + b] = char((offset >> (8 * b)) & 0xff);
+        }
         QVERIFY(writeBytes(file, two + one.mid(22)));
         QVERIFY(OPEN_FILE(f.e, file));
     } else if (content.isEmpty()) {
