@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${1:-600}
-read -r -a targets <<<"${FUZZ_TARGETS:-ico pe picture metafile ini language ani clipboard xcursor}"
+read -r -a targets <<<"${FUZZ_TARGETS:-ico pe picture metafile ini language ani clipboard xcursor cursor_family}"
 # A hang is an input that takes longer than this (whole seconds) under the
 # sanitizers, which slow everything down several times over (and more on a
 # busy machine).
