@@ -120,10 +120,16 @@ WindowsLookWindow::WindowsLookWindow(IconFamily family, Colour transparent, cons
     scroll->setObjectName(QStringLiteral("picScroll"));
     scroll->setProperty(NoLanguageProperty, true);
     scroll->setWidget(m_sheet);
+    // The window's own ground beside the rows, not a box of the view's.
+    scroll->viewport()->setAutoFillBackground(false);
+    m_sheet->setAutoFillBackground(false);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Only when there is nothing: a hidden label would still be measured.
-    if (count == 0) m_nothing = label(this, QStringLiteral("lblNothing"));
+    if (count == 0) {
+        m_nothing = label(this, QStringLiteral("lblNothing"));
+        scroll->hide();
+    }
 
     auto* depthRow = new QHBoxLayout;
     depthRow->setSpacing(12);
@@ -173,7 +179,8 @@ QString WindowsLookWindow::text(const char* key, const char* english) const {
 }
 
 QString WindowsLookWindow::depthText(const IconImage& image) const {
-    return image.png ? text("Png", "PNG") : text("Bits", "%1 bits").arg(image.depth);
+    if (image.png) return text("Png", "PNG");
+    return image.depth == 1 ? text("OneBit", "1 bit") : text("Bits", "%1 bits").arg(image.depth);
 }
 
 void WindowsLookWindow::setReductionDepth(int depth) {

@@ -36,10 +36,10 @@ IconImage image(int side, int depth, bool png = false) {
     return im;
 }
 
-// As a file holds them: the 4- and 8-bit images in the colours of their tables.
+// As a file holds them: the 1- and 4-bit images in the colours of their tables.
 IconFamily threeImages() {
     IconFamily f;
-    f.images = {image(16, 4), image(32, 8), image(48, 32, true)};
+    f.images = {image(16, 1), image(32, 4), image(48, 32, true)};
     return decodeIconFamily(encodeIconFamily(f)).family;
 }
 
@@ -69,10 +69,10 @@ class TestWindowsLookWindow : public QObject {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("firstWarning");
         QTest::newRow("English") << "English" << "As Windows Shows It"
-                                 << QStringList{"16 × 16, 4 bits", "32 × 32, 8 bits", "48 × 48, PNG"}
+                                 << QStringList{"16 × 16, 1 bit", "32 × 32, 4 bits", "48 × 48, PNG"}
                                  << "No 256 × 256 image: Windows enlarges a smaller one for extra large icons.";
         QTest::newRow("German") << "German" << "So zeigt es Windows"
-                                << QStringList{"16 × 16, 4 Bit", "32 × 32, 8 Bit", "48 × 48, PNG"}
+                                << QStringList{"16 × 16, 1 Bit", "32 × 32, 4 Bit", "48 × 48, PNG"}
                                 << "Kein Bild mit 256 × 256: Windows vergrößert für sehr große Symbole ein kleineres.";
     }
     void showsEveryImage() {
@@ -92,8 +92,8 @@ class TestWindowsLookWindow : public QObject {
         for (const char* name : {"lblLight", "lblDark", "lblChecked", "lblDepth", "lblWarnings"})
             QVERIFY2(!w.findChild<QLabel*>(name)->text().isEmpty(), name);
 
-        // At 256 colours only the PNG image has colours to lose; at 2 each
-        // image does.
+        // At 256 colours only the PNG image has colours to lose; at 2 the
+        // 4-bit one too.
         QCOMPARE(w.reductionDepth(), 8);
         QVERIFY(w.findChild<QRadioButton*>("optDepth_2")->isChecked());
         QStringList warnings = textsOf(w, "lblWarning_");
@@ -102,9 +102,9 @@ class TestWindowsLookWindow : public QObject {
         w.findChild<QRadioButton*>("optDepth_0")->click();
         QCOMPARE(w.reductionDepth(), 1);
         warnings = textsOf(w, "lblWarning_");
-        QCOMPARE(warnings.size(), 4);
+        QCOMPARE(warnings.size(), 3);
         if (language == "English")
-            QVERIFY2(warnings.at(1).startsWith("Saved with 2 colors, the 16 × 16 image (4 bits) keeps 2 of its "),
+            QVERIFY2(warnings.at(1).startsWith("Saved with 2 colors, the 32 × 32 image (4 bits) keeps 2 of its "),
                      qPrintable(warnings.at(1)));
     }
 
@@ -113,6 +113,7 @@ class TestWindowsLookWindow : public QObject {
         WindowsLookWindow w(IconFamily{}, RGB(197, 197, 197), kit);
         w.show();
         QVERIFY(w.findChild<QLabel*>("lblNothing")->isVisible());
+        QVERIFY(!w.findChild<QWidget*>("picScroll")->isVisible());
         QVERIFY(textsOf(w, "lblSize_").isEmpty());
     }
 
