@@ -11,6 +11,7 @@
 #include "files/extract_command.h"
 #include "files/file_association.h"
 #include "files/open_commands.h"
+#include "files/preview_family.h"
 #include "files/save_commands.h"
 #include "files/xcursor_export.h"
 #include "tools/selection.h"
@@ -82,6 +83,7 @@ const Command commands[] = {
     item("mnuFileMenu", "mnuSave", "&Save As", "Ctrl+U; Ctrl+Shift+S", [](Editor& e) { mnuSave_Click(e); }),
     item("mnuFileMenu", "mnuExportXcursor", "Export as X11 Cursor...", "",
          [](Editor& e) { mnuExportXcursor_Click(e); }),
+    item("mnuFileMenu", "mnuWindowsLook", "Test as &Windows Shows It...", "", mnuWindowsLook_Click),
     item("mnuFileMenu", "mnuSize", "Icon Size", "Ctrl+I", mnuSize_Click),
     separator("mnuFileMenu"),
     item("mnuFileMenu", RecentFilesAnchor, "Recent Files", "",

@@ -11,6 +11,7 @@
 #include "app/import_windows.h"
 #include "app/icon_size_dialog.h"
 #include "app/ani_viewer_window.h"
+#include "app/windows_look_window.h"
 #include "document/surface.h"
 
 #include <QApplication>
@@ -156,6 +157,11 @@ void QtDialogs::viewAnimatedCursor(Editor& e) {
 void QtDialogs::showAbout() {
     frmAbout box(m_kit, m_owner);
     box.exec();
+}
+
+void QtDialogs::showWindowsLook(const IconFamily& family, Colour transparent) {
+    WindowsLookWindow window(family, transparent, m_kit, m_owner);
+    window.exec();
 }
 
 void QtDialogs::showManual(const QString& page) {

@@ -37,6 +37,7 @@ public:
     void composeAnimatedCursor(Editor& e) override;
     void viewAnimatedCursor(Editor& e) override;
     void showAbout() override;
+    void showWindowsLook(const IconFamily& family, Colour transparent) override;
     void showManual(const QString& page) override;
     void processEvents() override;
 

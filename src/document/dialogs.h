@@ -15,6 +15,7 @@
 namespace pv {
 
 class Editor;
+struct IconFamily; // formats/icon_family.h
 
 class Dialogs {
 public:
@@ -96,6 +97,10 @@ public:
     virtual void composeAnimatedCursor(Editor& e) = 0;
     virtual void viewAnimatedCursor(Editor& e) = 0;
     virtual void showAbout() = 0;
+    // The images of an icon or cursor file as Windows draws them, over light,
+    // dark and checkered ground, with what Windows will make of them; the
+    // reduction counts blend partly clear pixels over `transparent`.
+    virtual void showWindowsLook(const IconFamily& family, Colour transparent) = 0;
     // The manual's page (a local HTML file) in the help window, which stays
     // open beside the others; a missing page is shown as missing, with its path.
     virtual void showManual(const QString& page) = 0;

@@ -15,6 +15,7 @@
 #include "app/skin.h"
 #include "app/text_room.h"
 #include "app/ani_viewer_window.h"
+#include "app/windows_look_window.h"
 #include "document/recent_files.h"
 #include "services/app_paths.h"
 #include "services/language_pack.h"
@@ -142,6 +143,18 @@ struct Setup : test::WindowParts {
         if (name == "frmAni") w = std::make_unique<frmAni>(editor, kit);
         if (name == "ViewAni") w = std::make_unique<ViewAni>(editor, kit);
         if (name == "frmAbout") w = std::make_unique<frmAbout>(kit);
+        if (name == "WindowsLook") {
+            // Small enough to show whole: a scrolled sheet sticks out of its view.
+            IconFamily family;
+            for (const int side : {16, 32, 48}) {
+                IconImage image;
+                image.pixels = QImage(side, side, QImage::Format_ARGB32);
+                image.pixels.fill(qRgb(side, 0, 0));
+                family.images << image;
+            }
+            family.images[0].depth = 4;
+            w = std::make_unique<WindowsLookWindow>(family, editor.doc.TransparentColor, kit);
+        }
         if (name == "frmHelp") {
             auto help = std::make_unique<frmHelp>(kit);
             help->showPage(helpFolder() + "/en/index.html");
@@ -164,7 +177,7 @@ class TestDialogFit : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
         for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "FrmImport",
-                                   "frmAni", "ViewAni", "frmAbout", "frmHelp"})
+                                   "frmAni", "ViewAni", "frmAbout", "frmHelp", "WindowsLook"})
             for (const char* language : {"English", "German"})
                 QTest::addRow("%s %s", window, language) << window << language;
     }

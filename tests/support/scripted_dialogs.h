@@ -3,6 +3,7 @@
 // side of the dialogs seam.
 
 #include "document/dialogs.h"
+#include "formats/icon_family.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -41,6 +42,7 @@ public:
     // How often each window that hands nothing back was shown.
     int composerShown = 0, viewerShown = 0, aboutShown = 0;
     QStringList manualPages; // the page of each help window shown
+    std::vector<IconFamily> windowsLooks; // the family each Windows look window showed
     // The hotspot answer is written by this callback (the real dialog writes
     // the cursor file itself); set it in a test that saves cursors.
     std::function<bool(const QString&, const QString&, QPoint)> writeCursor;
@@ -92,6 +94,7 @@ public:
     void composeAnimatedCursor(Editor&) override { ++composerShown; }
     void viewAnimatedCursor(Editor&) override { ++viewerShown; }
     void showAbout() override { ++aboutShown; }
+    void showWindowsLook(const IconFamily& family, Colour) override { windowsLooks.push_back(family); }
     void showManual(const QString& page) override { manualPages << page; }
     void processEvents() override { ++processEventsCalls; }
 
