@@ -25,7 +25,8 @@ std::optional<ReadFamily> readFamily(const QByteArray& bytes) {
     read.current = chosenIconEntry(bytes, read.dir);
     if (read.current < 0) return std::nullopt;
     const IconImage& shown = read.decoded.family.images.at(read.current);
-    const bool needed = read.dir.entries.size() > 1 || shown.depth == 32 || shown.png;
+    // The one-image writer knows no alpha and no inverted pixels.
+    const bool needed = read.dir.entries.size() > 1 || shown.depth == 32 || shown.png || !shown.inverted.isNull();
     if (!needed) return std::nullopt;
     return read;
 }

@@ -14,8 +14,8 @@ namespace pv {
 
 // Whether Save can write `bytes` back whole: an icon or cursor that the
 // family reader takes and that needs it, having more than one image or the
-// one the canvas shows at 32 bits or as PNG. Gives that image's depth and
-// hotspot.
+// one the canvas shows at 32 bits, as PNG or with pixels that invert the
+// screen. Gives that image's depth and hotspot.
 struct FamilyOrigin {
     int depth = 0;
     QPoint hotspot;

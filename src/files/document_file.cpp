@@ -56,18 +56,17 @@ DocumentOrigin originOfFile(const QString& path) {
         }
         return origin;
     }
-    const QList<IconImageInfo> images = describeIcon(bytes);
-    const bool classic = images.size() == 1 && !images.front().png &&
-                         QList<int>{1, 4, 8, 24}.contains(images.front().depth);
-    if (!classic) {
-        // Save writes such a file back whole, every image as it was read.
-        const auto family = familyOriginOf(bytes);
-        if (!family) return origin;
+    // Save writes such a file back whole, every image as it was read.
+    if (const auto family = familyOriginOf(bytes)) {
         origin.path = path;
         origin.depth = family->depth;
         if (family->isCursor) origin.hotspot = family->hotspot;
         return origin;
     }
+    const QList<IconImageInfo> images = describeIcon(bytes);
+    const bool classic = images.size() == 1 && !images.front().png &&
+                         QList<int>{1, 4, 8, 24}.contains(images.front().depth);
+    if (!classic) return origin;
     const IconImageInfo& image = images.front();
     origin.path = path;
     origin.depth = image.depth;

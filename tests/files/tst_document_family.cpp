@@ -96,6 +96,8 @@ class TestDocumentFamily : public QObject {
     void untouchedFileIsWrittenAsRead();
     void untouchedPaletteIsKept();
     void alphaOfOneImageIsKept();
+    void invertedPixelsAreKept_data();
+    void invertedPixelsAreKept();
     void saveAsWritesTheCanvasImage();
 };
 
@@ -224,6 +226,49 @@ void TestDocumentFamily::alphaOfOneImageIsKept() {
     expected.setPixel(10, 10, qRgba(0, 200, 0, 255));
     expected.setPixel(30, 28, qRgba(0, 0, 0, 0));
     QCOMPARE(after.family.images.front().pixels, expected);
+}
+
+void TestDocumentFamily::invertedPixelsAreKept_data() {
+    QTest::addColumn<int>("depth");
+    QTest::newRow("1 bit") << 1;
+    QTest::newRow("4 bits") << 4;
+    QTest::newRow("24 bits") << 24;
+}
+
+// A cursor of one image whose I-beam inverts the screen: Save keeps the
+// inverted pixels the user did not touch.
+void TestDocumentFamily::invertedPixelsAreKept() {
+    QFETCH(int, depth);
+    Fixture f;
+    IconFamily family;
+    family.isCursor = true;
+    IconImage beam;
+    beam.depth = depth;
+    beam.hotspot = {8, 8};
+    beam.pixels = QImage(16, 16, QImage::Format_ARGB32);
+    beam.pixels.fill(0);
+    beam.inverted = invertedMask(beam.pixels.size());
+    for (int y = 2; y < 14; ++y) {
+        beam.pixels.setPixel(8, y, qRgba(255, 255, 255, 0));
+        beam.inverted.scanLine(y)[8] = 255;
+    }
+    beam.pixels.setPixel(1, 1, qRgba(0, 0, 0, 255));
+    family.images = {beam};
+    const QByteArray bytes = encodeIconFamily(family);
+    const IconImage was = decodeIconFamily(bytes).family.images.front();
+    QVERIFY(!was.inverted.isNull());
+    QVERIFY(writeBytes(f.path("beam.cur"), bytes));
+
+    QVERIFY(OPEN_FILE(f.e, f.path("beam.cur")));
+    QCOMPARE(f.e.file.lblPath, f.path("beam.cur"));
+    QCOMPARE(f.e.file.depth, depth);
+    f.edit({1, 1}, RGB(255, 255, 255));
+    f.save();
+    const IconImage now = decodeIconFamily(readAll(f.path("beam.cur"))).family.images.front();
+    QCOMPARE(now.depth, depth);
+    QCOMPARE(now.hotspot, QPoint(8, 8));
+    QCOMPARE(now.inverted, was.inverted);
+    QCOMPARE(now.pixels.pixel(1, 1), qRgba(255, 255, 255, 255));
 }
 
 // Save As still writes the one image on the canvas, at the depth chosen.
