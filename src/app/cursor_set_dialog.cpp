@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <iterator>
 
 namespace pv {
 
@@ -23,7 +24,7 @@ frmCursorSet::frmCursorSet(const FormKit& kit, Dialogs& dialogs, const Dialogs::
     setWindowTitle(QStringLiteral("Export Cursor Set"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(400, 262);
+    setFixedSize(480, 262);
     paint(this, QPalette::Window, FormBack);
 
     // The fields hold the user's folders and name: the language file has no say.
@@ -45,22 +46,22 @@ frmCursorSet::frmCursorSet(const FormKit& kit, Dialogs& dialogs, const Dialogs::
         return b;
     };
 
-    txtSource = field("txtSource", {8, 25, 300, 21}, initial.source);
-    txtOut = field("txtOut", {8, 73, 300, 21}, initial.outDir);
-    txtName = field("txtName", {8, 121, 300, 21}, initial.name);
-    label("lblSource", {8, 8, 384, 15}, "&Source folder: an X11 cursor theme or cursors named by role", txtSource);
-    label("lblOut", {8, 56, 300, 15}, "&Output folder:", txtOut);
-    label("lblName", {8, 104, 300, 15}, "Scheme &name:", txtName);
-    auto* browseSource = button(this, "cmdSource", {314, 24, 78, 23}, "&Browse...");
-    auto* browseOut = button(this, "cmdOut", {314, 72, 78, 23}, "Br&owse...");
+    txtSource = field("txtSource", {8, 25, 344, 21}, initial.source);
+    txtOut = field("txtOut", {8, 73, 344, 21}, initial.outDir);
+    txtName = field("txtName", {8, 121, 344, 21}, initial.name);
+    label("lblSource", {8, 8, 464, 15}, "&Source folder: an X11 cursor theme or cursors named by role", txtSource);
+    label("lblOut", {8, 56, 344, 15}, "&Output folder:", txtOut);
+    label("lblName", {8, 104, 344, 15}, "Scheme &name:", txtName);
+    auto* browseSource = button(this, "cmdSource", {358, 24, 114, 23}, "&Browse...");
+    auto* browseOut = button(this, "cmdOut", {358, 72, 114, 23}, "Br&owse...");
     connect(browseSource, &QPushButton::clicked, this, [this] { browse(txtSource); });
     connect(browseOut, &QPushButton::clicked, this, [this] { browse(txtOut); });
     connect(txtSource, &QLineEdit::editingFinished, this, &frmCursorSet::sourceChanged);
     connect(txtName, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_nameTyped = !text.trimmed().isEmpty(); });
 
-    auto* frame = place<QGroupBox>(this, "Frame1", {8, 152, 384, 70}, QStringLiteral("Sizes"));
-    optOwnSizes = place<QRadioButton>(frame, "optOwnSizes", {10, 20, 360, 17},
+    auto* frame = place<QGroupBox>(this, "Frame1", {8, 152, 464, 70}, QStringLiteral("Sizes"));
+    optOwnSizes = place<QRadioButton>(frame, "optOwnSizes", {10, 20, 440, 17},
                                       QStringLiteral("The source's o&wn"));
     optListSizes = place<QRadioButton>(frame, "optListSizes", {10, 44, 100, 17}, QStringLiteral("&These:"));
     txtSizes = place<QLineEdit>(frame, "txtSizes", {116, 42, 140, 21},
@@ -70,11 +71,17 @@ frmCursorSet::frmCursorSet(const FormKit& kit, Dialogs& dialogs, const Dialogs::
     txtSizes->setEnabled(optListSizes->isChecked());
     connect(optListSizes, &QRadioButton::toggled, txtSizes, &QWidget::setEnabled);
 
-    auto* ok = button(this, "cmdOK", {236, 232, 75, 23}, "&Export");
-    auto* cancel = button(this, "cmdCancel", {317, 232, 75, 23}, "Cancel");
+    auto* ok = button(this, "cmdOK", {286, 232, 92, 23}, "&Export");
+    auto* cancel = button(this, "cmdCancel", {380, 232, 92, 23}, "Cancel");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmCursorSet::okClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The fields are made before their labels and buttons; Tab goes as they stand.
+    QWidget* order[] = {txtSource, browseSource, txtOut, browseOut, txtName,
+                        optOwnSizes, optListSizes, txtSizes, ok, cancel};
+    for (qsizetype i = 1; i < qsizetype(std::size(order)); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 Dialogs::CursorSetForm frmCursorSet::form() const {

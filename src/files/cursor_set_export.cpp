@@ -27,7 +27,8 @@ QString report(const Editor& e, const QString& name, const QString& outDir,
                const WindowsCursorSetOutcome& set) {
     QStringList cursors = set.written;
     cursors.removeAll(QStringLiteral("install.inf"));
-    QStringList lines{e.lang.msg(MsgCursorSetWritten).arg(name, QDir::toNativeSeparators(outDir)),
+    // The folder on a line of its own: a long path wraps at its slashes.
+    QStringList lines{e.lang.msg(MsgCursorSetWritten).arg(name), QDir::toNativeSeparators(outDir),
                       e.lang.msg(MsgCursorSetFiles).arg(cursors.size()).arg(cursors.join(QStringLiteral(", ")))};
     if (!set.skipped.isEmpty()) lines << e.lang.msg(MsgCursorSetNoRole).arg(someNames(e, set.skipped));
     return lines.join(QLatin1Char('\n'));

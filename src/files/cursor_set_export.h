@@ -16,7 +16,7 @@ inline constexpr char CursorSetSourceKey[] = "cdCursorSetSourceSetting";
 inline constexpr char CursorSetOutKey[] = "cdCursorSetOutSetting";
 
 // The numbered messages of the language file.
-inline constexpr int MsgCursorSetWritten = 90;  // %1 the scheme, %2 the folder
+inline constexpr int MsgCursorSetWritten = 90;  // %1 the scheme; the folder follows
 inline constexpr int MsgCursorSetFiles = 91;    // %1 how many, %2 their names
 inline constexpr int MsgCursorSetNoRole = 92;   // %1 the names
 inline constexpr int MsgCursorSetFailed = 93;   // %1 where: why

@@ -7,6 +7,7 @@
 #include "support/bytes.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,23 @@ class TestCursorSetDialog : public QObject {
         emit name->textEdited("Mine");
         typeSource(d, dir.filePath("Sky"));
         QCOMPARE(name->text(), QString("Mine"));
+    }
+
+    // The fields are made before their labels and buttons; Tab still goes
+    // down the window as it stands.
+    void tabGoesDownTheWindow() {
+        test::ScriptedDialogs dialogs;
+        FormKit kit;
+        frmCursorSet d(kit, dialogs, {});
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        child<QLineEdit>(d, "txtSource")->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"txtSource", "cmdSource", "txtOut", "cmdOut", "txtName", "optOwnSizes"}));
     }
 
     void okRefusesWhatCannotRun() {

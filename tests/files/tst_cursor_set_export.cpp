@@ -37,7 +37,7 @@ struct Fixture : test::EditorFixture {
     Fixture() {
         QStringList messages;
         for (int i = 0; i < 100; ++i) messages << QStringLiteral("m%1").arg(i);
-        messages[MsgCursorSetWritten] = "written %1 to %2";
+        messages[MsgCursorSetWritten] = "written %1:";
         messages[MsgCursorSetFiles] = "cursors %1: %2";
         messages[MsgCursorSetNoRole] = "no role: %1";
         messages[MsgCursorSetFailed] = "failed: %1";
@@ -96,7 +96,7 @@ class TestCursorSetExport : public QObject {
         QVERIFY(readAll(out + "/install.inf").contains("SCHEME_NAME = \"" + scheme.toUtf8() + "\""));
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messages[0].text,
-                 QString("written %1 to %2\ncursors 3: Arrow.cur, Wait.ani, Hand.cur\n"
+                 QString("written %1:\n%2\ncursors 3: Arrow.cur, Wait.ani, Hand.cur\n"
                          "no role: sparkle")
                      .arg(scheme, out));
         QCOMPARE(f.dialogs.messages[0].icon, Dialogs::Icon::Information);
