@@ -10,8 +10,9 @@
 namespace pv {
 namespace {
 
-// A whole theme can hold a hundred names of no role; the message names a few.
-constexpr int NamesShown = 12;
+// A whole theme can hold dozens of names of no role (most of them hashes that
+// programs ask for); the message names a few.
+constexpr int NamesShown = 6;
 
 QString someNames(const Editor& e, const QStringList& paths) {
     QStringList names;

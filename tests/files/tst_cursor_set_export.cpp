@@ -42,6 +42,7 @@ struct Fixture : test::EditorFixture {
         messages[MsgCursorSetNoRole] = "no role: %1";
         messages[MsgCursorSetFailed] = "failed: %1";
         messages[MsgCursorSetSizes] = "sizes %1-%2";
+        messages[MsgCursorSetMore] = "and %1 more";
         editor.lang.MessageTable = messages;
 
         // An arrow under its X name, the busy cursor under an alias, the
@@ -101,6 +102,17 @@ class TestCursorSetExport : public QObject {
                      .arg(scheme, out));
         QCOMPARE(f.dialogs.messages[0].icon, Dialogs::Icon::Information);
         QCOMPARE(f.settings.read(DialogSection, CursorSetOutKey), out);
+    }
+
+    // A whole theme holds dozens of names of no role: the message names a few.
+    void manyFilesOfNoRoleAreCounted() {
+        Fixture f;
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(writeBytes(f.theme + QString("/cursors/%1x").arg(i), xcursor(32, 1)));
+        f.dialogs.cursorSets.push_back(Form{f.theme, f.path("out"), {}, {}});
+        QVERIFY(mnuExportCursorSet_Click(f.editor));
+        QVERIFY2(f.dialogs.messages[0].text.endsWith("\nno role: 0x, 1x, 2x, 3x, 4x, 5x and 3 more"),
+                 qPrintable(f.dialogs.messages[0].text));
     }
 
     void aFaultIsOneMessageAndNothingIsWritten_data() {
