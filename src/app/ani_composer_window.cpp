@@ -1,5 +1,6 @@
 #include "app/ani_composer_window.h"
 
+#include "ani/ani_cursor_set.h"
 #include "ani/ani_viewer.h"
 #include "ani/ani_xcursor.h"
 #include "app/form_kit.h"
@@ -64,7 +65,7 @@ frmAni::frmAni(Editor& editor, const FormKit& kit, QWidget* parent)
 }
 
 void frmAni::buildControls() {
-    setFixedSize(520, PreviewTop + 72);
+    setFixedSize(520, PreviewTop + 104);
 
     auto* frame4 = new QGroupBox(QStringLiteral("Folder"), this);
     frame4->setObjectName(QStringLiteral("Frame4"));
@@ -114,6 +115,8 @@ void frmAni::buildControls() {
     // Under both buttons above: the German caption needs the width.
     auto* xcursor =
         button(this, "cmdCreateXcursor", "Create X11 Cursor", QRect(290, PreviewTop + 32, 222, 26));
+    // A folder of role-named frames is a cursor set.
+    auto* exportSet = button(this, "cmdExportSet", "Export Set...", QRect(290, PreviewTop + 64, 222, 26));
     lblPlaying->setGeometry(86, PreviewTop + 35, 196, 20);
 
     connect(drvDrive, &QComboBox::activated, this, [this](int index) {
@@ -156,6 +159,10 @@ void frmAni::buildControls() {
     connect(xcursor, &QPushButton::clicked, this, [this] {
         stopPlaying();
         pv::cmdCreateXcursor_Click(m_editor, m_rules);
+    });
+    connect(exportSet, &QPushButton::clicked, this, [this] {
+        stopPlaying();
+        pv::cmdExportSet_Click(m_editor, m_rules);
     });
 }
 
@@ -215,7 +222,7 @@ void frmAni::dress() {
                  {"Title", {"lblPlaying"}},
                  {"Button",
                   {"cmdAdd", "cmdAddAll", "cmdDelete", "cmdDeleteAll", "cmdCreate",
-                   "cmdCreateXcursor", "cmdExit"}}});
+                   "cmdCreateXcursor", "cmdExportSet", "cmdExit"}}});
 }
 
 void frmAni::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include "edit/icon_size.h"
 #include "edit/new_image.h"
 #include "edit/transforms.h"
+#include "files/cursor_set_export.h"
 #include "files/extract_command.h"
 #include "files/file_association.h"
 #include "files/open_commands.h"
@@ -84,6 +85,8 @@ const Command commands[] = {
     item("mnuFileMenu", "mnuExportXcursor", "Export as X11 Cursor...", "",
          [](Editor& e) { mnuExportXcursor_Click(e); }),
     item("mnuFileMenu", "mnuWindowsLook", "Test as &Windows Shows It...", "", mnuWindowsLook_Click),
+    item("mnuFileMenu", "mnuExportCursorSet", "Export Cursor &Set...", "",
+         [](Editor& e) { mnuExportCursorSet_Click(e); }),
     item("mnuFileMenu", "mnuSize", "Icon Size", "Ctrl+I", mnuSize_Click),
     separator("mnuFileMenu"),
     item("mnuFileMenu", RecentFilesAnchor, "Recent Files", "",

@@ -10,6 +10,7 @@
 #include "app/ani_composer_window.h"
 #include "app/import_windows.h"
 #include "app/icon_size_dialog.h"
+#include "app/cursor_set_dialog.h"
 #include "app/ani_viewer_window.h"
 #include "app/windows_look_window.h"
 #include "document/surface.h"
@@ -127,6 +128,11 @@ std::optional<int> QtDialogs::askSaveDepth(int initialDepth) {
 std::optional<QSize> QtDialogs::askIconSize() {
     if (!m_frmSize) m_frmSize = new frmSize(m_kit, *this, m_owner);
     return m_frmSize->ask();
+}
+
+std::optional<Dialogs::CursorSetForm> QtDialogs::askCursorSet(const CursorSetForm& initial) {
+    frmCursorSet window(m_kit, *this, initial, m_owner);
+    return window.ask();
 }
 
 bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetPath,

@@ -30,6 +30,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askSaveDepth(int initialDepth) override;
     std::optional<QSize> askIconSize() override;
+    std::optional<CursorSetForm> askCursorSet(const CursorSetForm& initial) override;
     bool setCursorHotspot(const QString& tempIcon, const QString& targetPath,
                           std::optional<QPoint> initial) override;
     std::optional<PlacedText> placeText(Colour colour) override;

@@ -9,17 +9,6 @@
 
 namespace pv {
 
-std::optional<QList<int>> parseXcursorSizes(const QString& text) {
-    QList<int> sizes;
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int size = part.trimmed().toInt(&ok);
-        if (!ok || size < MinXcursorSize || size > MaxXcursorSize) return std::nullopt;
-        if (!sizes.contains(size)) sizes.append(size);
-    }
-    return sizes;
-}
-
 std::optional<CliFailure> readXcursorSizes(const Invocation& call, QList<int>& sizes) {
     const auto text = call.value("--sizes");
     if (!text) return std::nullopt;

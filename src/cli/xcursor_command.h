@@ -22,9 +22,6 @@
 
 namespace pv {
 
-// "24,32,48": whole numbers from MinXcursorSize to MaxXcursorSize, repeats
-// dropped; nullopt for anything else.
-std::optional<QList<int>> parseXcursorSizes(const QString& text);
 // The --sizes of a call by parseXcursorSizes; a usage error for a value that
 // is none, and `sizes` left empty when the option is not given.
 std::optional<CliFailure> readXcursorSizes(const Invocation& call, QList<int>& sizes);

@@ -91,6 +91,16 @@ public:
     // nullopt when cancelled.
     virtual std::optional<QSize> askIconSize() = 0;
 
+    // What File > Export Cursor Set asks in one window: the source folder
+    // (an X11 cursor theme or a folder of role-named cursors), the output
+    // folder, the scheme's name and the sizes ("32,48,64"; empty: the
+    // source's own).
+    struct CursorSetForm {
+        QString source, outDir, name, sizes;
+    };
+    // The window opened on `initial`; nullopt when cancelled.
+    virtual std::optional<CursorSetForm> askCursorSet(const CursorSetForm& initial) = 0;
+
     // The windows that run until the user leaves them and hand nothing back:
     // the animated-cursor composer and viewer (which work on `e`), and the
     // about box.

@@ -136,7 +136,30 @@ QList<int> ownSizes(const AnimatedCursor& c) {
     return sizes;
 }
 
+// An index.theme is a few lines; anything larger is no theme's.
+constexpr qint64 MaxIndexThemeBytes = 64 * 1024;
+
 } // namespace
+
+QString cursorSetName(const QString& source) {
+    const QString folderName = QFileInfo(QDir(source).absolutePath()).fileName();
+    const OutsideFile index =
+        readOutsideFile(QDir(source).filePath(QStringLiteral("index.theme")), MaxIndexThemeBytes,
+                        QStringLiteral("a theme index"));
+    if (!index.ok()) return folderName;
+    bool inTheme = false;
+    for (const QByteArray& raw : index.bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inTheme = line == QLatin1String("[Icon Theme]");
+        } else if (inTheme && line.startsWith(QLatin1String("Name"))) {
+            const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
+            const QString value = line.section(QLatin1Char('='), 1).trimmed();
+            if (key == QLatin1String("Name") && !value.isEmpty()) return value;
+        }
+    }
+    return folderName;
+}
 
 WindowsCursorSetOutcome writeWindowsCursorSet(const WindowsCursorSetRequest& request) {
     WindowsCursorSetOutcome outcome;
@@ -174,9 +197,7 @@ WindowsCursorSetOutcome writeWindowsCursorSet(const WindowsCursorSetRequest& req
         files[index] = file;
         out.append({file, bytes});
     }
-    const QString name = request.name.isEmpty()
-                             ? QFileInfo(QDir(request.source).absolutePath()).fileName()
-                             : request.name;
+    const QString name = request.name.isEmpty() ? cursorSetName(request.source) : request.name;
     out.append({QStringLiteral("install.inf"), installInf(name, files)});
 
     if (!QDir().mkpath(request.outDir))

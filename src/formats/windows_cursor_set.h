@@ -21,7 +21,7 @@ namespace pv {
 struct WindowsCursorSetRequest {
     QString source;
     QString outDir;
-    QString name;     // the scheme's; empty: the source folder's name
+    QString name;     // the scheme's; empty: cursorSetName(source)
     QList<int> sizes; // empty: the source's own
 };
 
@@ -33,5 +33,9 @@ struct WindowsCursorSetOutcome {
 };
 
 WindowsCursorSetOutcome writeWindowsCursorSet(const WindowsCursorSetRequest& request);
+
+// The scheme's name when none is given: a theme's own (Name= of the
+// [Icon Theme] section of its index.theme), else the source folder's name.
+QString cursorSetName(const QString& source);
 
 } // namespace pv

@@ -2,6 +2,7 @@
 
 #include "formats/ani_reader.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace pv {
@@ -43,6 +44,17 @@ QString ownFrames(const QByteArray& bytes, QList<XcursorFrame>& out) {
 }
 
 } // namespace
+
+std::optional<QList<int>> parseXcursorSizes(const QString& text) {
+    QList<int> sizes;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int size = part.trimmed().toInt(&ok);
+        if (!ok || size < MinXcursorSize || size > MaxXcursorSize) return std::nullopt;
+        if (!sizes.contains(size)) sizes.append(size);
+    }
+    return sizes;
+}
 
 quint32 aniRateToMilliseconds(quint32 rate) {
     const quint64 ms = (quint64(rate) * 1000 + 30) / 60;

@@ -14,12 +14,18 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace pv {
 
 // Extra nominal sizes given on the command line lie within this range.
 inline constexpr int MinXcursorSize = 8;
 inline constexpr int MaxXcursorSize = 256;
+
+// "24,32,48": whole numbers from MinXcursorSize to MaxXcursorSize, repeats
+// dropped; nullopt for anything else. The command line's --sizes and the
+// cursor-set window read their lists by it.
+std::optional<QList<int>> parseXcursorSizes(const QString& text);
 
 struct XcursorConversion {
     QList<XcursorFrame> frames; // by nominal size, smallest first; steps in order within a size

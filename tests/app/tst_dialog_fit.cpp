@@ -11,6 +11,7 @@
 #include "app/ani_composer_window.h"
 #include "app/import_windows.h"
 #include "app/icon_size_dialog.h"
+#include "app/cursor_set_dialog.h"
 #include "app/language_apply.h"
 #include "app/skin.h"
 #include "app/text_room.h"
@@ -73,7 +74,7 @@ QStringList cutTexts(QWidget* window) {
         QRect room;
         bool wraps = false;
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            text = l->text();
+            text = l->buddy() ? shown(l->text()) : l->text(); // a buddy's access key is underlined
             room = l->contentsRect();
             wraps = l->wordWrap();
         } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->inherits("QToolButton")) {
@@ -133,6 +134,9 @@ struct Setup : test::WindowParts {
         if (name == "Form3") w = std::make_unique<Form3>("", "", kit, dialogs);
         if (name == "Form4") w = std::make_unique<Form4>(kit, dialogs);
         if (name == "frmSize") w = std::make_unique<frmSize>(kit, dialogs);
+        if (name == "frmCursorSet")
+            w = std::make_unique<frmCursorSet>(
+                kit, dialogs, Dialogs::CursorSetForm{"/home/me/.icons/Sky", "/home/me/Sky", "Sky", "24,32"});
         if (name == "FrmImport") {
             Dialogs::ImportRequest request;
             request.picture = QImage(300, 200, QImage::Format_RGB32);
@@ -177,7 +181,8 @@ class TestDialogFit : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
         for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "FrmImport",
-                                   "frmAni", "ViewAni", "frmAbout", "frmHelp", "WindowsLook"})
+                                   "frmAni", "ViewAni", "frmAbout", "frmHelp", "WindowsLook",
+                                   "frmCursorSet"})
             for (const char* language : {"English", "German"})
                 QTest::addRow("%s %s", window, language) << window << language;
     }
@@ -208,7 +213,7 @@ class TestDialogFit : public QObject {
             QCOMPARE(frame->title(), s.kit.language.read(part->objectName(), frame->objectName()));
             ++frames;
         }
-        const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"FrmImport", 1}, {"frmAni", 2}};
+        const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"FrmImport", 1}, {"frmAni", 2}, {"frmCursorSet", 1}};
         QCOMPARE(frames, expected.value(window));
     }
 

@@ -42,7 +42,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 const QStringList WindowSections = {"Form1",     "Form2",    "Form3",     "Form4",
                                     "frmAni",    "ViewAni",  "frmSelect", "MDIForm1",
                                     "frmScroll", "frmAbout", "frmSize",  "frmFont",
-                                    "frmHelp",   "WindowsLook"};
+                                    "frmHelp",   "WindowsLook", "frmCursorSet"};
 const QStringList ToolBarNames = {
     "Pencil", "Eraser", "Line",    "Flood",  "FilledRect", "Rect", "FilledEllipse", "Ellipse",
     "Text",   "Region", "Changer", "Picker", "Inverse",    "Gray", "Sharp",         "Blur",
@@ -51,7 +51,7 @@ const QStringList ToolBarNames = {
 const QList<int> UsedMessages = {0,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14,
                                  15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27,
                                  28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 44, 45,
-                                 46, 47, 48, 49, 50};
+                                 46, 47, 48, 49, 50, 90, 91, 92, 93, 94, 95, 96};
 
 } // namespace
 
@@ -494,9 +494,9 @@ class TestLanguage : public QObject {
         for (const IniFile* ini : {&english, &german}) {
             QVERIFY(ini->isLoaded());
             QVERIFY(!ini->readAsLatin1());
-            QCOMPARE(ini->read("MSGX", "Count"), QString("50"));
+            QCOMPARE(ini->read("MSGX", "Count"), QString("99"));
             const QStringList table = LoadMessages(*ini);
-            QCOMPARE(table.size(), 51);
+            QCOMPARE(table.size(), 100);
             for (int i = 0; i <= 50; ++i)
                 QVERIFY2(table[i] != MissingMessageText,
                          qPrintable(ini->path() + " " + QString::number(i)));

@@ -30,6 +30,7 @@ public:
     std::deque<std::optional<PlacedText>> texts;      // default: cancelled
     std::deque<std::optional<ImportResult>> imports;  // default: cancelled
     std::deque<std::optional<QSize>> iconSizes;       // default: cancelled
+    std::deque<std::optional<CursorSetForm>> cursorSets; // default: cancelled
 
     // Record.
     std::vector<Message> messages;
@@ -39,6 +40,7 @@ public:
     std::vector<ImportRequest> importRequests;
     int processEventsCalls = 0;
     int iconSizeRequests = 0;
+    std::vector<CursorSetForm> cursorSetRequests; // what each cursor-set window opened on
     // How often each window that hands nothing back was shown.
     int composerShown = 0, viewerShown = 0, aboutShown = 0;
     QStringList manualPages; // the page of each help window shown
@@ -90,6 +92,10 @@ public:
     std::optional<QSize> askIconSize() override {
         ++iconSizeRequests;
         return take(iconSizes, std::optional<QSize>());
+    }
+    std::optional<CursorSetForm> askCursorSet(const CursorSetForm& initial) override {
+        cursorSetRequests.push_back(initial);
+        return take(cursorSets, std::optional<CursorSetForm>());
     }
     void composeAnimatedCursor(Editor&) override { ++composerShown; }
     void viewAnimatedCursor(Editor&) override { ++viewerShown; }
