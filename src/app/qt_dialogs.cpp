@@ -1,5 +1,6 @@
 #include "qt_dialogs.h"
 
+#include "app/add_image_dialog.h"
 #include "app/font_dialog.h"
 #include "app/save_depth_dialog.h"
 #include "app/hotspot_dialog.h"
@@ -126,6 +127,11 @@ std::optional<int> QtDialogs::askSaveDepth(int initialDepth) {
 std::optional<QSize> QtDialogs::askIconSize() {
     if (!m_frmSize) m_frmSize = new frmSize(m_kit, *this, m_owner);
     return m_frmSize->ask();
+}
+
+std::optional<Dialogs::NewImage> QtDialogs::askNewImage() {
+    if (!m_addImage) m_addImage = new frmAddImage(m_kit, m_owner);
+    return m_addImage->ask();
 }
 
 bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetPath,

@@ -89,6 +89,13 @@ public:
     // The icon-size dialog: the size it accepted (its own checks passed), or
     // nullopt when cancelled.
     virtual std::optional<QSize> askIconSize() = 0;
+    // Add Image: the new image's size (1 to 256 a side) and whether it is
+    // made from the current image (else blank); nullopt when cancelled.
+    struct NewImage {
+        QSize size;
+        bool fromCurrent = false;
+    };
+    virtual std::optional<NewImage> askNewImage() = 0;
 
     // The windows that run until the user leaves them and hand nothing back:
     // the animated-cursor composer and viewer (which work on `e`), and the

@@ -42,7 +42,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 const QStringList WindowSections = {"Form1",     "Form2",    "Form3",     "Form4",
                                     "frmAni",    "ViewAni",  "frmSelect", "MDIForm1",
                                     "frmScroll", "frmAbout", "frmSize",  "frmFont",
-                                    "frmHelp"};
+                                    "frmHelp",   "frmAddImage"};
 const QStringList ToolBarNames = {
     "Pencil", "Eraser", "Line",    "Flood",  "FilledRect", "Rect", "FilledEllipse", "Ellipse",
     "Text",   "Region", "Changer", "Picker", "Inverse",    "Gray", "Sharp",         "Blur",
@@ -494,10 +494,10 @@ class TestLanguage : public QObject {
         for (const IniFile* ini : {&english, &german}) {
             QVERIFY(ini->isLoaded());
             QVERIFY(!ini->readAsLatin1());
-            QCOMPARE(ini->read("MSGX", "Count"), QString("50"));
+            QCOMPARE(ini->read("MSGX", "Count"), QString("53"));
             const QStringList table = LoadMessages(*ini);
-            QCOMPARE(table.size(), 51);
-            for (int i = 0; i <= 50; ++i)
+            QCOMPARE(table.size(), 54);
+            for (int i = 0; i <= 53; ++i)
                 QVERIFY2(table[i] != MissingMessageText,
                          qPrintable(ini->path() + " " + QString::number(i)));
             for (int i : UsedMessages)

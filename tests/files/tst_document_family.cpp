@@ -96,7 +96,7 @@ class TestDocumentFamily : public QObject {
     void untouchedFileIsWrittenAsRead();
     void untouchedPaletteIsKept();
     void alphaOfOneImageIsKept();
-    void saveAsWritesTheCanvasImage();
+    void saveAsWritesEveryImage();
 };
 
 void TestDocumentFamily::saveWritesEveryImageBack_data() {
@@ -118,7 +118,7 @@ void TestDocumentFamily::saveWritesEveryImageBack() {
     QCOMPARE(f.e.file.lblPath, file);
     QCOMPARE(f.e.doc.IconWidth, 16); // the first image is on the canvas
     QCOMPARE(f.e.file.depth, 8);
-    QCOMPARE(f.e.file.family.size(), 4);
+    QCOMPARE(f.e.family.count(), 4);
     f.edit({5, 3}, RGB(255, 255, 255));
     f.save();
 
@@ -226,23 +226,25 @@ void TestDocumentFamily::alphaOfOneImageIsKept() {
     QCOMPARE(after.family.images.front().pixels, expected);
 }
 
-// Save As still writes the one image on the canvas, at the depth chosen.
-void TestDocumentFamily::saveAsWritesTheCanvasImage() {
+// Save As writes every image, without the depth window (each image keeps
+// its depth), and the copy is the document's own file from then on.
+void TestDocumentFamily::saveAsWritesEveryImage() {
     Fixture f;
-    QVERIFY(writeBytes(f.path("four.ico"), encodeIconFamily(fourImages(false))));
+    const QByteArray original = encodeIconFamily(fourImages(false));
+    QVERIFY(writeBytes(f.path("four.ico"), original));
     QVERIFY(OPEN_FILE(f.e, f.path("four.ico")));
-    f.d.files.push_back(Dialogs::FileChoice{f.path("one.ico"), 1});
-    f.d.depths.push_back(24);
+    f.d.files.push_back(Dialogs::FileChoice{f.path("copy.ico"), 1});
     QVERIFY(mnuSave_Click(f.e));
-    QVERIFY(f.e.file.family.isEmpty());
+    QVERIFY(f.d.initialDepths.empty());
+    QCOMPARE(f.e.file.lblPath, f.path("copy.ico"));
+    QCOMPARE(readAll(f.path("copy.ico")), original);
     f.d.fileRequests.clear();
-    const DecodedIconFamily one = decodeIconFamily(readAll(f.path("one.ico")));
-    QCOMPARE(one.family.images.size(), 1);
-    QCOMPARE(one.family.images.front().depth, 24);
-    // Save now writes that file as the one-image document it is.
     f.edit({2, 2}, RGB(255, 255, 255));
     f.save();
-    QCOMPARE(decodeIconFamily(readAll(f.path("one.ico"))).family.images.size(), 1);
+    const QByteArray saved = readAll(f.path("copy.ico"));
+    QCOMPARE(decodeIconFamily(saved).family.images.size(), 4);
+    QCOMPARE(decodeIconFamily(saved).family.images.front().pixels.pixel(2, 2), qRgba(255, 255, 255, 255));
+    for (int i = 1; i < 4; ++i) QCOMPARE(blocksOf(saved).at(i), blocksOf(original).at(i));
 }
 
 QTEST_MAIN(TestDocumentFamily)

@@ -29,6 +29,7 @@ public:
     std::deque<std::optional<PlacedText>> texts;      // default: cancelled
     std::deque<std::optional<ImportResult>> imports;  // default: cancelled
     std::deque<std::optional<QSize>> iconSizes;       // default: cancelled
+    std::deque<std::optional<NewImage>> newImages;    // default: cancelled
 
     // Record.
     std::vector<Message> messages;
@@ -89,6 +90,7 @@ public:
         ++iconSizeRequests;
         return take(iconSizes, std::optional<QSize>());
     }
+    std::optional<NewImage> askNewImage() override { return take(newImages, std::optional<NewImage>()); }
     void composeAnimatedCursor(Editor&) override { ++composerShown; }
     void viewAnimatedCursor(Editor&) override { ++viewerShown; }
     void showAbout() override { ++aboutShown; }
