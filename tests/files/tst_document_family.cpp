@@ -11,6 +11,7 @@
 #include "formats/icon_family_writer.h"
 #include "support/bytes.h"
 #include "support/editor_fixture.h"
+#include "support/icon_families.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_pictures.h"
 
@@ -21,46 +22,13 @@ using namespace pv;
 using pv::test::Transparent;
 using pv::test::readAll;
 using pv::test::writeBytes;
+using pv::test::blocksOf;
+using pv::test::fourImages;
 
 namespace {
 
-// Colours that change across the image, alpha as `alpha` says (x, y).
-template <typename Alpha>
-QImage shaded(int side, Alpha alpha) {
-    QImage im(side, side, QImage::Format_ARGB32);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            im.setPixel(x, y, qRgba(x * 255 / side, y * 255 / side, 90, alpha(x, y)));
-    return im;
-}
-
 IconImage image(int side, int depth, bool png, QPoint hotspot = {}) {
-    IconImage im;
-    im.depth = depth;
-    im.png = png;
-    im.hotspot = hotspot;
-    if (depth == 32)
-        im.pixels = shaded(side, [side](int x, int y) { return (x + y) * 255 / (2 * side - 2); });
-    else
-        im.pixels = shaded(side, [](int x, int y) { return x == y ? 0 : 255; });
-    return im;
-}
-
-// 16, 32 and 48 px at 8, 24 and 32 bits, and a 256 px PNG.
-IconFamily fourImages(bool cursor) {
-    IconFamily family;
-    family.isCursor = cursor;
-    family.images = {image(16, 8, false, {3, 4}), image(32, 24, false, {30, 1}),
-                     image(48, 32, false, {0, 47}), image(256, 32, true, {128, 9})};
-    return family;
-}
-
-// The image blocks of a file, in directory order.
-QList<QByteArray> blocksOf(const QByteArray& bytes) {
-    QList<QByteArray> blocks;
-    for (const IconDirEntry& entry : readIconDirectory(bytes).entries)
-        blocks << bytes.mid(entry.imageOffset, entry.bytesInRes);
-    return blocks;
+    return test::iconImage(side, depth, png, hotspot);
 }
 
 struct Fixture {
