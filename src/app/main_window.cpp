@@ -39,9 +39,9 @@ constexpr QPoint PreviewPos{239, 89}; // picReal, at actual size
 // The preview's largest side: a larger image (an icon's 128 or 256 pixels)
 // is shown scaled down to it, in the room a 64-pixel image takes.
 constexpr int LargestPreview = 64;
-// The images of the family: right of the title and the preview, over the
-// position readout and the colour column.
-constexpr QRect StripRect{290, 46, 248, 64};
+// The images of the family: right of the title and of the red backing of a
+// 64-pixel preview (x 305), over the position readout and the colour column.
+constexpr QRect StripRect{308, 46, 230, 64};
 
 template <class W> W* place(W* w, QWidget* parent, int x, int y, int width, int height,
                             const char* name) {
