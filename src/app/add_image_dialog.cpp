@@ -19,10 +19,10 @@ frmAddImage::frmAddImage(const FormKit& kit, QWidget* parent) : QDialog(parent),
     setWindowTitle(QStringLiteral("Add Image"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(257, 196);
+    setFixedSize(290, 196);
     paint(this, QPalette::Window, QColor(FormBack));
 
-    auto* size = place<QGroupBox>(this, "Frame1", QRect(8, 4, 241, 78), QStringLiteral("Size"));
+    auto* size = place<QGroupBox>(this, "Frame1", QRect(8, 4, 274, 78), QStringLiteral("Size"));
     m_size = place<QComboBox>(size, "cmbSize", QRect(10, 20, 100, 22));
     for (int side : Sides) m_size->addItem(QStringLiteral("%1 x %1").arg(side));
     m_size->addItem(QStringLiteral("Custom")); // worded when shown
@@ -38,18 +38,18 @@ frmAddImage::frmAddImage(const FormKit& kit, QWidget* parent) : QDialog(parent),
     };
     m_width = field("Label1", "Width:", "txtW", 118);
     m_height = field("Label2", "Height:", "txtH", 178);
-    auto* sizeLabel = place<QLabel>(size, "Label3", QRect(10, 48, 225, 24), QStringLiteral("Up to 256 x 256 pixels."));
+    auto* sizeLabel = place<QLabel>(size, "Label3", QRect(10, 48, 258, 24), QStringLiteral("Up to 256 x 256 pixels."));
     sizeLabel->setWordWrap(true);
     connect(m_size, &QComboBox::activated, this, &frmAddImage::sizeChosen);
 
-    auto* kind = place<QGroupBox>(this, "Frame2", QRect(8, 86, 241, 70), QStringLiteral("Picture"));
-    m_blank = place<QRadioButton>(kind, "optBlank", QRect(10, 20, 225, 18), QStringLiteral("Blank (transparent)"));
-    m_copy = place<QRadioButton>(kind, "optCopy", QRect(10, 42, 225, 18),
+    auto* kind = place<QGroupBox>(this, "Frame2", QRect(8, 86, 274, 70), QStringLiteral("Picture"));
+    m_blank = place<QRadioButton>(kind, "optBlank", QRect(10, 20, 258, 18), QStringLiteral("Blank (transparent)"));
+    m_copy = place<QRadioButton>(kind, "optCopy", QRect(10, 42, 258, 18),
                                  QStringLiteral("The current image, scaled to the size"));
     m_copy->setChecked(true);
 
-    auto* ok = place<QPushButton>(this, "cmdOK", QRect(48, 164, 76, 24), QStringLiteral("OK"));
-    auto* cancel = place<QPushButton>(this, "cmdCancel", QRect(133, 164, 76, 24), QStringLiteral("Cancel"));
+    auto* ok = place<QPushButton>(this, "cmdOK", QRect(64, 164, 76, 24), QStringLiteral("OK"));
+    auto* cancel = place<QPushButton>(this, "cmdCancel", QRect(150, 164, 76, 24), QStringLiteral("Cancel"));
     for (QPushButton* b : {ok, cancel}) paint(b, QPalette::Button, QColor(ButtonBack));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -9,8 +9,13 @@
 namespace pv {
 
 namespace {
-constexpr int LabelHeight = 12;
+constexpr int LabelHeight = 24; // two lines: the size, then the depth
 constexpr int Pad = 2;
+
+// "16×16 · 8 bit" in two lines.
+QStringList labelLines(const QString& label) {
+    return label.split(QStringLiteral(" · "));
+}
 } // namespace
 
 FamilyStripCell::FamilyStripCell(QWidget* parent) : QAbstractButton(parent) {
@@ -30,7 +35,8 @@ void FamilyStripCell::show(const QImage& picture, const QString& label, bool cur
 }
 
 QSize FamilyStripCell::sizeHint() const {
-    const int text = fontMetrics().horizontalAdvance(m_label);
+    int text = 0;
+    for (const QString& line : labelLines(m_label)) text = std::max(text, fontMetrics().horizontalAdvance(line));
     return {std::max(PictureSide, text) + 2 * Pad + 2, PictureSide + LabelHeight + 2 * Pad + 1};
 }
 
@@ -46,8 +52,8 @@ void FamilyStripCell::paintEvent(QPaintEvent*) {
         p.drawImage(at, m_picture);
     }
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRect(0, Pad + PictureSide + 1, width(), LabelHeight), Qt::AlignHCenter | Qt::AlignVCenter,
-               m_label);
+    p.drawText(QRect(0, Pad + PictureSide + 1, width(), LabelHeight), Qt::AlignHCenter | Qt::AlignTop,
+               labelLines(m_label).join(QLatin1Char('\n')));
     if (isChecked() || hasFocus()) {
         p.setPen(QPen(isChecked() ? QColor(200, 0, 0) : QColor(60, 60, 60), 1,
                       isChecked() ? Qt::SolidLine : Qt::DotLine));
@@ -71,7 +77,10 @@ FamilyStrip::FamilyStrip(Editor& editor, QWidget* parent) : QScrollArea(parent),
     m_layout->setSpacing(2);
     m_layout->addStretch(1);
     setWidget(m_row);
+    // The window's own colour shows through, as under the other readouts.
     viewport()->setAutoFillBackground(false);
+    viewport()->setBackgroundRole(QPalette::NoRole);
+    setStyleSheet(QStringLiteral("#familyStrip, #familyRow { background: transparent; }"));
 }
 
 FamilyStripCell* FamilyStrip::cell(int index) const {
@@ -112,6 +121,9 @@ void FamilyStrip::sync() {
     const int current = e.family.isEmpty() ? 0 : e.family.current;
     if (current != m_shownCurrent) {
         m_shownCurrent = current;
+        // Laid out first: a cell just added has no place yet to scroll to.
+        m_layout->activate();
+        m_row->resize(m_row->sizeHint().expandedTo(viewport()->size()));
         if (FamilyStripCell* c = cell(current)) ensureWidgetVisible(c, 4, 0);
     }
 }

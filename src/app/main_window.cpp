@@ -13,6 +13,8 @@
 #include "tools/readouts.h"
 #include "tools/tool_state.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -41,7 +43,8 @@ constexpr QPoint PreviewPos{239, 89}; // picReal, at actual size
 constexpr int LargestPreview = 64;
 // The images of the family: right of the title and of the red backing of a
 // 64-pixel preview (x 305), over the position readout and the colour column.
-constexpr QRect StripRect{308, 46, 230, 64};
+constexpr QRect StripRect{308, 41, 230, 69};
+constexpr QRect SizeTextRect{100, 94, 134, 17}; // lblD
 
 template <class W> W* place(W* w, QWidget* parent, int x, int y, int width, int height,
                             const char* name) {
@@ -102,7 +105,8 @@ void Form1::buildControls() {
     txtTitle->setProperty(NoLanguageProperty, true); // shows the document name
     picToolBox = place(new QWidget, m_client, 4, 97, 79, 391, "picToolBox");
 
-    lblD = place(new QLineEdit, m_client, 100, 94, 134, 17, "lblD"); // a little wider: the size text must fit
+    lblD = place(new QLineEdit, m_client, SizeTextRect.x(), SizeTextRect.y(), SizeTextRect.width(),
+                 SizeTextRect.height(), "lblD"); // a little wider: the size text must fit
     lblD->setEnabled(false);
     lblD->setFrame(false);
     lblD->setProperty(NoLanguageProperty, true);
@@ -223,7 +227,14 @@ void Form1::syncFromEditor(const Changes& changes) {
     if (what & Changes::Pixels) {
         // A line edit given its own text again still redraws: set only what changed.
         const QString size = sizeText(e);
-        if (lblD->text() != size) lblD->setText(size);
+        if (lblD->text() != size) {
+            lblD->setText(size);
+            // Sides of three digits (an icon's 128 and 256) need more room:
+            // it grows to the left, up to the tool box, never under the preview.
+            const int needed = lblD->fontMetrics().horizontalAdvance(size) + 8;
+            const int width = std::clamp(needed, SizeTextRect.width(), SizeTextRect.right() + 1 - 86);
+            lblD->setGeometry(SizeTextRect.right() + 1 - width, SizeTextRect.top(), width, SizeTextRect.height());
+        }
         QSize preview(e.doc.picReal.width(), e.doc.picReal.height());
         if (preview.width() > LargestPreview || preview.height() > LargestPreview)
             preview.scale(LargestPreview, LargestPreview, Qt::KeepAspectRatio);

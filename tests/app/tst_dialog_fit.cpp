@@ -2,6 +2,7 @@
 // button, option and frame title in its own font (with the skin) is as wide
 // and as high as its text, and lies inside its frame and its window.
 
+#include "app/add_image_dialog.h"
 #include "app/main_window.h"
 #include "app/save_depth_dialog.h"
 #include "app/hotspot_dialog.h"
@@ -132,6 +133,7 @@ struct Setup : test::WindowParts {
         if (name == "Form3") w = std::make_unique<Form3>("", "", kit, dialogs);
         if (name == "Form4") w = std::make_unique<Form4>(kit, dialogs);
         if (name == "frmSize") w = std::make_unique<frmSize>(kit, dialogs);
+        if (name == "frmAddImage") w = std::make_unique<frmAddImage>(kit);
         if (name == "FrmImport") {
             Dialogs::ImportRequest request;
             request.picture = QImage(300, 200, QImage::Format_RGB32);
@@ -163,8 +165,8 @@ class TestDialogFit : public QObject {
     void everyTextShowsWhole_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
-        for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "FrmImport",
-                                   "frmAni", "ViewAni", "frmAbout", "frmHelp"})
+        for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "frmAddImage",
+                                   "FrmImport", "frmAni", "ViewAni", "frmAbout", "frmHelp"})
             for (const char* language : {"English", "German"})
                 QTest::addRow("%s %s", window, language) << window << language;
     }
@@ -195,7 +197,7 @@ class TestDialogFit : public QObject {
             QCOMPARE(frame->title(), s.kit.language.read(part->objectName(), frame->objectName()));
             ++frames;
         }
-        const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"FrmImport", 1}, {"frmAni", 2}};
+        const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"frmAddImage", 2}, {"FrmImport", 1}, {"frmAni", 2}};
         QCOMPARE(frames, expected.value(window));
     }
 
