@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace pv {
 
@@ -121,10 +122,10 @@ void FamilyStrip::sync() {
     const int current = e.family.isEmpty() ? 0 : e.family.current;
     if (current != m_shownCurrent) {
         m_shownCurrent = current;
-        // Laid out first: a cell just added has no place yet to scroll to.
-        m_layout->activate();
-        m_row->resize(m_row->sizeHint().expandedTo(viewport()->size()));
-        if (FamilyStripCell* c = cell(current)) ensureWidgetVisible(c, 4, 0);
+        // Once laid out: a cell just added has no place yet to scroll to.
+        QTimer::singleShot(0, this, [this] {
+            if (FamilyStripCell* c = cell(m_shownCurrent)) ensureWidgetVisible(c, 4, 0);
+        });
     }
 }
 

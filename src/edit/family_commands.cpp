@@ -134,8 +134,8 @@ void makeFamilyOfCanvas(Editor& e) {
         }
     FamilyImage image = newImage(e, pixels, e.file.hotspot.value_or(QPoint()));
     image.stored.png = false;
-    // A file of its own keeps its depth; a new document's images have alpha.
-    image.depth = image.stored.depth = e.file.depth > 0 ? e.file.depth : 32;
+    // At the depth Save would have written it, as the strip says.
+    image.depth = image.stored.depth = e.file.depth > 0 ? e.file.depth : e.file.SaveDepth;
     image.asRead = image.shown = flat;
     e.family.images = {image};
     e.family.isCursor = e.file.hotspot.has_value();

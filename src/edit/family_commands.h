@@ -36,7 +36,8 @@ QString familyImageLabel(const Editor& e, int index);
 // entry with its history; nothing for the current one or one out of range.
 void showFamilyImage(Editor& e, int index);
 
-// A document of one classic image becomes a family of that one image.
+// A document of one classic image becomes a family of that one image, at
+// the depth Save would write it.
 void makeFamilyOfCanvas(Editor& e);
 
 bool hasNextImage(const Editor& e);

@@ -213,8 +213,9 @@ void TestFamilyEditing::addImage() {
     for (int i = 0; i < 4; ++i) QCOMPARE(blocksOf(readAll(f.path("four.ico"))).at(i), blocksOf(f.original).at(i));
 }
 
-// Start-up's image becomes image 0, at 32 bits, when an image is added; Save
-// then asks where and writes both, without the depth window.
+// Start-up's image becomes image 0, at the depth Save would write it, when
+// an image is added; Save then asks where and writes both, without the depth
+// window.
 void TestFamilyEditing::classicDocumentBecomesAFamily() {
     Fixture f;
     QVERIFY(f.e.family.isEmpty());
@@ -222,13 +223,15 @@ void TestFamilyEditing::classicDocumentBecomesAFamily() {
     f.d.newImages.push_back(Dialogs::NewImage{QSize(16, 16), true});
     mnuAddImage_Click(f.e);
     QCOMPARE(f.e.family.count(), 2);
-    QCOMPARE(f.e.family.images.front().depth, 32);
+    QCOMPARE(f.e.family.images.front().depth, f.e.file.SaveDepth);
     QCOMPARE(f.e.family.current, 1);
     f.d.files.push_back(Dialogs::FileChoice{f.path("two.ico"), 1});
     QVERIFY(mnuNormalSave_Click(f.e));
     QVERIFY(f.d.initialDepths.empty());
     const IconFamily saved = f.saved("two.ico");
     QCOMPARE(saved.images.size(), 2);
+    QCOMPARE(saved.images.at(0).depth, 8);
+    QCOMPARE(saved.images.at(1).depth, 32);
     QCOMPARE(saved.images.at(0).pixels.size(), QSize(32, 32));
     QCOMPARE(saved.images.at(0).pixels.pixel(3, 4), qRgba(0, 128, 0, 255));
     QCOMPARE(qAlpha(saved.images.at(0).pixels.pixel(0, 0)), 0); // the transparent colour
