@@ -169,7 +169,7 @@ bool saveFamily(Editor& e, const QString& path, int depth, QPoint hotspot, bool 
     return true;
 }
 
-// Save As of a family: every image goes, each at its own depth, so the depth
+// Save As of a family of several images: every image goes, each at its own depth, so the depth
 // window is not asked. A family that becomes a cursor takes the current
 // image's hotspot from the hotspot window; the others keep theirs.
 bool saveFamilyAs(Editor& e, const QString& path, bool asCursor) {
@@ -272,11 +272,14 @@ bool mnuSave_Click(Editor& e) {
         break;
     case Kind::Cursor:
     case Kind::Icon:
-        if (e.family.isEmpty()) {
-            if (!(kind == Kind::Cursor ? saveCursorAs(e, path) : saveIconAs(e, path))) return false;
-        } else if (!saveFamilyAs(e, path, kind == Kind::Cursor)) {
-            return false;
+        if (e.family.count() > 1) {
+            if (!saveFamilyAs(e, path, kind == Kind::Cursor)) return false;
+            break;
         }
+        // One image goes as it always did, at the depth the window asks;
+        // what the file it came from held stays there.
+        e.family.clear();
+        if (!(kind == Kind::Cursor ? saveCursorAs(e, path) : saveIconAs(e, path))) return false;
         break;
     default:
         if (!saveIconAs(e, path)) return false;

@@ -80,6 +80,7 @@ class TestFamilyEditing : public QObject {
     void removeImage_data();
     void removeImage();
     void saveAsWritesEveryImage();
+    void saveAsOfOneImageAsksTheDepth();
 };
 
 void TestFamilyEditing::switchShowsTheImageAtItsSize_data() {
@@ -314,6 +315,25 @@ void TestFamilyEditing::saveAsWritesEveryImage() {
     QVERIFY(mnuNormalSave_Click(f.e));
     QCOMPARE(f.saved("copy.cur").images.at(3).pixels.pixel(201, 10), qRgba(255, 0, 0, 255));
     QCOMPARE(f.saved("copy.cur").images.size(), 4);
+}
+
+// A document of one image, a 32-bit one here, is saved as before: the depth
+// window decides, and the copy is a one-image document.
+void TestFamilyEditing::saveAsOfOneImageAsksTheDepth() {
+    Fixture f;
+    IconFamily one;
+    one.images = {test::iconImage(32, 32, false)};
+    QVERIFY(writeBytes(f.path("soft.ico"), encodeIconFamily(one)));
+    QVERIFY(OPEN_FILE(f.e, f.path("soft.ico")));
+    QCOMPARE(f.e.family.count(), 1);
+    f.d.files.push_back(Dialogs::FileChoice{f.path("flat.ico"), 1});
+    f.d.depths.push_back(24);
+    QVERIFY(mnuSave_Click(f.e));
+    QCOMPARE(f.d.initialDepths.size(), std::size_t(1));
+    QVERIFY(f.e.family.isEmpty());
+    const IconFamily saved = f.saved("flat.ico");
+    QCOMPARE(saved.images.size(), 1);
+    QCOMPARE(saved.images.front().depth, 24);
 }
 
 QTEST_MAIN(TestFamilyEditing)
