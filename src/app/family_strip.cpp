@@ -24,7 +24,7 @@ FamilyStripCell::FamilyStripCell(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void FamilyStripCell::show(const QImage& picture, const QString& label, bool current) {
+void FamilyStripCell::showImage(const QImage& picture, const QString& label, bool current) {
     m_picture = picture;
     if (m_label != label) {
         m_label = label;
@@ -98,8 +98,6 @@ void FamilyStrip::sync() {
         const int index = int(m_cells.size());
         connect(c, &QAbstractButton::clicked, this, [this, index] {
             showFamilyImage(m_editor, index);
-            // A click on the current one leaves it marked.
-            if (cell(index)) cell(index)->setChecked(index == m_editor.family.current);
             m_editor.focusCanvas();
         });
         m_layout->insertWidget(m_layout->count() - 1, c);
@@ -109,14 +107,11 @@ void FamilyStrip::sync() {
 
     const QImage canvas = e.doc.picReal.toImage().copy(0, 0, e.doc.IconWidth, e.doc.IconHeight);
     if (e.family.isEmpty()) {
-        const int depth = e.file.depth > 0 ? e.file.depth : e.file.SaveDepth;
-        m_cells.front()->show(canvas,
-                              QStringLiteral("%1×%2 · %3 %4").arg(e.doc.IconWidth).arg(e.doc.IconHeight).arg(depth).arg(e.lang.msg(MsgBits)),
-                              true);
+        m_cells.front()->showImage(canvas, familyImageLabel(e, 0), true);
     } else {
         for (int i = 0; i < count; ++i) {
             const bool current = i == e.family.current;
-            m_cells[i]->show(current ? canvas : e.family.images.at(i).shown, familyImageLabel(e, i), current);
+            m_cells[i]->showImage(current ? canvas : e.family.images.at(i).shown, familyImageLabel(e, i), current);
         }
     }
     const int current = e.family.isEmpty() ? 0 : e.family.current;

@@ -19,13 +19,15 @@ class FamilyStripCell : public QAbstractButton {
     Q_OBJECT
   public:
     FamilyStripCell(QWidget* parent = nullptr);
-    void show(const QImage& picture, const QString& label, bool current);
+    void showImage(const QImage& picture, const QString& label, bool current);
     QSize sizeHint() const override;
 
     static constexpr int PictureSide = 32; // a larger image is scaled down to it
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    // Marked by the strip, for the image the canvas shows; a click only asks.
+    void nextCheckState() override {}
 
   private:
     QImage m_picture;

@@ -104,6 +104,10 @@ IconImage familyImageNow(const Editor& e, int index) {
 }
 
 QString familyImageLabel(const Editor& e, int index) {
+    const QString bits = QLatin1Char(' ') + e.lang.msg(MsgBits);
+    if (e.family.isEmpty() && index == 0) // the one image of a classic document, at Save's depth
+        return QStringLiteral("%1×%2 · %3").arg(e.doc.IconWidth).arg(e.doc.IconHeight)
+            .arg(QString::number(e.file.depth > 0 ? e.file.depth : e.file.SaveDepth) + bits);
     if (!e.family.holds(index)) return {};
     const FamilyImage& image = e.family.images.at(index);
     const bool current = index == e.family.current;
@@ -112,7 +116,7 @@ QString familyImageLabel(const Editor& e, int index) {
     const int depth = current && e.file.depth > 0 ? e.file.depth : image.depth;
     const QString kind = image.stored.png && depth == 32
                              ? QStringLiteral("PNG")
-                             : QString::number(depth) + QLatin1Char(' ') + e.lang.msg(MsgBits);
+                             : QString::number(depth) + bits;
     return QStringLiteral("%1×%2 · %3").arg(w).arg(h).arg(kind);
 }
 

@@ -29,7 +29,8 @@ IconImage imageToWrite(const FamilyImage& image, const QImage& flat, int depth, 
 // Image `index` as it would be written now; the current one from the canvas.
 IconImage familyImageNow(const Editor& e, int index);
 
-// "16×16 · 8 bit", "256×256 · PNG".
+// "16×16 · 8 bit", "256×256 · PNG"; a classic document's one image at the
+// depth Save writes it.
 QString familyImageLabel(const Editor& e, int index);
 
 // Shows image `index` on the canvas at its size, the one there kept in its

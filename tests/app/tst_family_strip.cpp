@@ -36,6 +36,9 @@ void TestFamilyStrip::startUpShowsTheOneImage() {
     QVERIFY(strip);
     QCOMPARE(strip->cellCount(), 1);
     QVERIFY(strip->cell(0)->isChecked());
+    QTest::mouseClick(strip->cell(0), Qt::LeftButton); // the one image stays marked
+    QVERIFY(strip->cell(0)->isChecked());
+    QVERIFY(w.editor.family.isEmpty());
     QVERIFY(!strip->accessibleName().isEmpty());
     // Free room: the strip covers no other control of the window.
     for (QWidget* other : strip->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
