@@ -169,9 +169,10 @@ bool saveFamily(Editor& e, const QString& path, int depth, QPoint hotspot, bool 
     return true;
 }
 
-// Save As of a family of several images: every image goes, each at its own depth, so the depth
-// window is not asked. A family that becomes a cursor takes the current
-// image's hotspot from the hotspot window; the others keep theirs.
+// Save As of a family of several images: every image goes, each at its own
+// depth, so the depth window is not asked. A family that becomes a cursor
+// takes the current image's hotspot from the hotspot window; the others
+// keep theirs.
 bool saveFamilyAs(Editor& e, const QString& path, bool asCursor) {
     const int depth = e.file.depth > 0 ? e.file.depth : 32;
     QPoint hotspot = e.file.hotspot.value_or(QPoint());
@@ -304,6 +305,8 @@ bool mnuNormalSave_Click(Editor& e) {
         e.refresh();
         return true;
     }
+    // A bitmap holds one picture: the other images are not dropped unasked.
+    if (e.family.count() > 1) return mnuSave_Click(e);
     switch (kind) {
     case Kind::Icon: {
         const auto source = sourceCopy(e, 11);

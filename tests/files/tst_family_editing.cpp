@@ -81,6 +81,7 @@ class TestFamilyEditing : public QObject {
     void removeImage();
     void saveAsWritesEveryImage();
     void saveAsOfOneImageAsksTheDepth();
+    void saveToABitmapAsksWhere();
 };
 
 void TestFamilyEditing::switchShowsTheImageAtItsSize_data() {
@@ -334,6 +335,22 @@ void TestFamilyEditing::saveAsOfOneImageAsksTheDepth() {
     const IconFamily saved = f.saved("flat.ico");
     QCOMPARE(saved.images.size(), 1);
     QCOMPARE(saved.images.front().depth, 24);
+}
+
+// Save As a bitmap writes the canvas; the next Save of the family asks where,
+// as the bitmap cannot hold the other images.
+void TestFamilyEditing::saveToABitmapAsksWhere() {
+    Fixture f;
+    f.openFour();
+    f.d.files.push_back(Dialogs::FileChoice{f.path("one.bmp"), 2});
+    QVERIFY(mnuSave_Click(f.e));
+    QCOMPARE(f.e.file.lblPath, f.path("one.bmp"));
+    QCOMPARE(f.e.family.count(), 4);
+    f.edit({1, 1}, RGB(9, 9, 9));
+    f.d.files.push_back(Dialogs::FileChoice{f.path("all.ico"), 1});
+    QVERIFY(mnuNormalSave_Click(f.e));
+    QCOMPARE(f.d.fileRequests.size(), std::size_t(2));
+    QCOMPARE(f.saved("all.ico").images.size(), 4);
 }
 
 QTEST_MAIN(TestFamilyEditing)
