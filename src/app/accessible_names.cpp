@@ -10,7 +10,7 @@ namespace pv {
 namespace {
 
 constexpr const char* NamedByTheSection[] = {"picContainer", "picReal", "picTransparent",
-                                             "PicMseColor", "PicMseColorR"};
+                                             "PicMseColor", "PicMseColorR", "familyStrip"};
 
 } // namespace
 

@@ -178,7 +178,14 @@ PreviewWidget::PreviewWidget(Editor& editor, QWidget* parent) : QWidget(parent),
 
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    drawAtDevicePixels(p, QPointF(0, 0), m_editor.doc.picReal.toImage());
+    const QImage image = m_editor.doc.picReal.toImage();
+    if (image.size() == size()) {
+        drawAtDevicePixels(p, QPointF(0, 0), image);
+        return;
+    }
+    // Larger than the preview's room: scaled down to it.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), image);
 }
 
 SwatchWidget::SwatchWidget(std::function<Colour()> colour, QWidget* parent)

@@ -4,6 +4,7 @@
 #include "ani/ani_viewer.h"
 #include "app/help.h"
 #include "edit/clipboard_commands.h"
+#include "edit/family_commands.h"
 #include "edit/filters.h"
 #include "edit/icon_size.h"
 #include "edit/new_image.h"
@@ -64,7 +65,8 @@ constexpr Command effect(const char* name, const char* button, int slot, void (*
 
 const Menu menus[] = {
     {"mnuFileMenu", "&File"},          {"MnuEdit", "E&dit"},
-    {"nmuEffects", "&Effects"},        {"mnuAniMenu", "&Animated Cursur"},
+    {"nmuEffects", "&Effects"},        {"mnuImageMenu", "&Image"},
+    {"mnuAniMenu", "&Animated Cursur"},
     {"mnuHelp", "&Help"},              {"mnuPopUp", ""}, // the floating selection's pop-up
 };
 
@@ -128,6 +130,14 @@ const Command commands[] = {
     item("nmuEffects", "mnuVert", "Flip &Vertically", "F6", mnuVert_Click),
     item("nmuEffects", "mnuRotateLeft", "Rotate +90", "F7", mnuRotateLeft_Click),
     item("nmuEffects", "mnuRotateRight", "Rotate -90", "F8", mnuRotateRight_Click),
+
+    // --- The images of an icon or cursor -----------------------------------------
+    item("mnuImageMenu", "mnuAddImage", "&Add Image...", "", mnuAddImage_Click),
+    item("mnuImageMenu", "mnuRemoveImage", "&Remove Image", "", mnuRemoveImage_Click, canRemoveImage),
+    separator("mnuImageMenu"),
+    item("mnuImageMenu", "mnuNextImage", "&Next Image", "Ctrl+PgDown", mnuNextImage_Click, hasNextImage),
+    item("mnuImageMenu", "mnuPreviousImage", "&Previous Image", "Ctrl+PgUp", mnuPreviousImage_Click,
+         hasPreviousImage),
 
     // --- Animated cursors and help -------------------------------------------
     item("mnuAniMenu", "mnuAni", "&Create", "Ctrl+R", mnuAni_Click),

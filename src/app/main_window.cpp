@@ -3,6 +3,7 @@
 #include "app/artwork.h"
 #include "app/canvas_widget.h"
 #include "app/commands.h"
+#include "app/family_strip.h"
 #include "app/program_icon.h"
 #include "app/qt_dialogs.h"
 #include "app/skin.h"
@@ -11,6 +12,8 @@
 #include "tools/pointer.h"
 #include "tools/readouts.h"
 #include "tools/tool_state.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +38,13 @@ namespace {
 constexpr int ClientWidth = 543;
 constexpr int ClientHeight = 492;
 constexpr QPoint PreviewPos{239, 89}; // picReal, at actual size
+// The preview's largest side: a larger image (an icon's 128 or 256 pixels)
+// is shown scaled down to it, in the room a 64-pixel image takes.
+constexpr int LargestPreview = 64;
+// The images of the family: right of the title and of the red backing of a
+// 64-pixel preview (x 305), over the position readout and the colour column.
+constexpr QRect StripRect{308, 41, 230, 69};
+constexpr QRect SizeTextRect{100, 94, 134, 17}; // lblD
 
 template <class W> W* place(W* w, QWidget* parent, int x, int y, int width, int height,
                             const char* name) {
@@ -91,11 +101,12 @@ void Form1::buildControls() {
     setMouseTracking(true);
 
     picToolBar = place(new QWidget, m_client, 6, 2, 366, 38, "picToolBar");
-    txtTitle = place(new QLabel, m_client, 32, 52, 474, 15, "txtTitle");
+    txtTitle = place(new QLabel, m_client, 32, 52, StripRect.left() - 34, 15, "txtTitle");
     txtTitle->setProperty(NoLanguageProperty, true); // shows the document name
     picToolBox = place(new QWidget, m_client, 4, 97, 79, 391, "picToolBox");
 
-    lblD = place(new QLineEdit, m_client, 100, 94, 134, 17, "lblD"); // a little wider: the size text must fit
+    lblD = place(new QLineEdit, m_client, SizeTextRect.x(), SizeTextRect.y(), SizeTextRect.width(),
+                 SizeTextRect.height(), "lblD"); // a little wider: the size text must fit
     lblD->setEnabled(false);
     lblD->setFrame(false);
     lblD->setProperty(NoLanguageProperty, true);
@@ -115,7 +126,8 @@ void Form1::buildControls() {
 
     // Right of where the red backing of a 64-pixel-wide preview ends (x 305)
     // and up to the colour column, so neither covers the other at any size.
-    lblMsePos = place(new QLineEdit, m_client, 308, 104, 124, 17, "lblMsePos");
+    // Below the strip of images.
+    lblMsePos = place(new QLineEdit, m_client, 308, StripRect.bottom() + 4, 124, 17, "lblMsePos");
     lblMsePos->setEnabled(false);
     lblMsePos->setFrame(false);
     lblMsePos->setProperty(NoLanguageProperty, true);
@@ -133,6 +145,9 @@ void Form1::buildControls() {
     picContainer = new CanvasWidget(m_editor, m_client);
     picContainer->move(94, 161);
     connect(picContainer, &CanvasWidget::fileDropped, this, &Form1::openDropped);
+
+    familyStrip = new FamilyStrip(m_editor, m_client);
+    familyStrip->setGeometry(StripRect);
 
     buildColourColumn(m_client);
     for (QWidget* w : m_client->findChildren<QWidget*>()) w->setFont(m_client->font());
@@ -212,13 +227,23 @@ void Form1::syncFromEditor(const Changes& changes) {
     if (what & Changes::Pixels) {
         // A line edit given its own text again still redraws: set only what changed.
         const QString size = sizeText(e);
-        if (lblD->text() != size) lblD->setText(size);
-        const QSize preview(e.doc.picReal.width(), e.doc.picReal.height());
+        if (lblD->text() != size) {
+            lblD->setText(size);
+            // Sides of three digits (an icon's 128 and 256) need more room:
+            // it grows to the left, up to the tool box, never under the preview.
+            const int needed = lblD->fontMetrics().horizontalAdvance(size) + 8;
+            const int width = std::clamp(needed, SizeTextRect.width(), SizeTextRect.right() + 1 - 86);
+            lblD->setGeometry(SizeTextRect.right() + 1 - width, SizeTextRect.top(), width, SizeTextRect.height());
+        }
+        QSize preview(e.doc.picReal.width(), e.doc.picReal.height());
+        if (preview.width() > LargestPreview || preview.height() > LargestPreview)
+            preview.scale(LargestPreview, LargestPreview, Qt::KeepAspectRatio);
         // The red backing shows 2 pixels beyond the preview on every side.
         Shape3->setGeometry(QRect(PreviewPos, preview).adjusted(-2, -2, 2, 2));
         picReal->setFixedSize(preview);
         picReal->update(); // drawn in device pixels: a few thousand at most
     }
+    if (what & (Changes::Pixels | Changes::File)) familyStrip->sync();
     if (what & Changes::Readouts) {
         const QString position = positionReadoutText(e);
         if (lblMsePos->text() != position) lblMsePos->setText(position);

@@ -26,6 +26,7 @@ class QToolButton;
 namespace pv {
 
 class CanvasWidget;
+class FamilyStrip;
 class PreviewWidget;
 class QtDialogs;
 struct Command;
@@ -92,6 +93,7 @@ private:
     QLineEdit* lblMsePos = nullptr;
     QFrame* Shape3 = nullptr;
     PreviewWidget* picReal = nullptr;
+    FamilyStrip* familyStrip = nullptr;
     CanvasWidget* picContainer = nullptr;
     QLabel* Label5 = nullptr;
     QPlainTextEdit* lblRGB = nullptr;

@@ -1,5 +1,6 @@
 #include "qt_dialogs.h"
 
+#include "app/add_image_dialog.h"
 #include "app/font_dialog.h"
 #include "app/save_depth_dialog.h"
 #include "app/hotspot_dialog.h"
@@ -133,6 +134,11 @@ std::optional<QSize> QtDialogs::askIconSize() {
 std::optional<Dialogs::CursorSetForm> QtDialogs::askCursorSet(const CursorSetForm& initial) {
     frmCursorSet window(m_kit, *this, initial, m_owner);
     return window.ask();
+}
+
+std::optional<Dialogs::NewImage> QtDialogs::askNewImage() {
+    if (!m_addImage) m_addImage = new frmAddImage(m_kit, m_owner);
+    return m_addImage->ask();
 }
 
 bool QtDialogs::setCursorHotspot(const QString& tempIcon, const QString& targetPath,

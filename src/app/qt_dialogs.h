@@ -10,6 +10,7 @@ namespace pv {
 
 class Form2;
 class frmSize;
+class frmAddImage;
 class Form4;
 class frmHelp;
 class FormKit;
@@ -31,6 +32,7 @@ public:
     std::optional<int> askSaveDepth(int initialDepth) override;
     std::optional<QSize> askIconSize() override;
     std::optional<CursorSetForm> askCursorSet(const CursorSetForm& initial) override;
+    std::optional<NewImage> askNewImage() override;
     bool setCursorHotspot(const QString& tempIcon, const QString& targetPath,
                           std::optional<QPoint> initial) override;
     std::optional<PlacedText> placeText(Colour colour) override;
@@ -57,6 +59,7 @@ private:
     // beside the others.
     QPointer<Form2> m_form2;
     QPointer<frmSize> m_frmSize;
+    QPointer<frmAddImage> m_addImage;
     QPointer<Form4> m_form4;
     QPointer<frmHelp> m_help;
 };

@@ -27,6 +27,11 @@ QString sizeText(const Editor& e) {
 
 namespace {
 
+// A cell of two pixels or less has no room for a grid line (the images of
+// 128 and 256 pixels): the image alone fills it.
+constexpr int SmallestGridCell = 3;
+int gridCell(int cell) { return cell >= SmallestGridCell ? cell : 0; }
+
 // Which cell paints each canvas pixel along one axis: the boxes of the cells
 // reach one unit into their neighbours and the later box wins, so a pixel
 // belongs to the last cell whose box covers it (-1: none, background).
@@ -93,10 +98,10 @@ void MyPaint(Editor& e) {
     if (W == 0 || H == 0) return;
     const QRgb back = toQRgb(c.backColor());
     const QRgb grid = toQRgb(c.backColor() == GridPink ? GridPink : GridOlive);
-    const int cw = e.doc.CellWidth, ch = e.doc.CellHeight;
+    const int cw = gridCell(e.doc.CellWidth), ch = gridCell(e.doc.CellHeight);
 
-    const std::vector<int> colOwner = cellOwners(W, image.width(), cw, &Surface::toPixelX, c);
-    const std::vector<int> rowOwner = cellOwners(H, image.height(), ch, &Surface::toPixelY, c);
+    const std::vector<int> colOwner = cellOwners(W, image.width(), e.doc.CellWidth, &Surface::toPixelX, c);
+    const std::vector<int> rowOwner = cellOwners(H, image.height(), e.doc.CellHeight, &Surface::toPixelY, c);
 
     // Vertical grid lines: their columns, and the rows they run over.
     const std::vector<int> gridColumns = gridLines(c, scaleW, cw, &Surface::toPixelX, W);
@@ -160,19 +165,27 @@ void paintCellInside(Editor& e, int px, int py, Colour c) {
     // is not one pixel in once a unit is less than a pixel (48 x 48).
     Surface& s = e.view.picContainer;
     const double cw = e.doc.CellWidth, ch = e.doc.CellHeight;
+    if (!gridCell(e.doc.CellWidth) || !gridCell(e.doc.CellHeight)) {
+        // No grid: the pixels the full redraw gives the cell, as cellOwners hands them out.
+        // The last cell also owns the pixel its box ends on.
+        const int right = s.toPixelX((px + 1) * cw) - (px + 1 < e.doc.IconWidth ? 1 : 0);
+        const int bottom = s.toPixelY((py + 1) * ch) - (py + 1 < e.doc.IconHeight ? 1 : 0);
+        s.fillPixels(s.toPixelX(px * cw), s.toPixelY(py * ch), right, bottom, c);
+        return;
+    }
     s.fillPixels(s.toPixelX(px * cw) + 1, s.toPixelY(py * ch) + 1, s.toPixelX((px + 1) * cw) - 1,
                  s.toPixelY((py + 1) * ch) - 1, c);
 }
 
 bool isGridColumn(const Editor& e, int px) {
     const Surface& c = e.view.picContainer;
-    const std::vector<int> lines = gridLines(c, int(c.scaleWidth()), e.doc.CellWidth, &Surface::toPixelX, c.width());
+    const std::vector<int> lines = gridLines(c, int(c.scaleWidth()), gridCell(e.doc.CellWidth), &Surface::toPixelX, c.width());
     return std::find(lines.begin(), lines.end(), px) != lines.end();
 }
 
 bool isGridRow(const Editor& e, int py) {
     const Surface& c = e.view.picContainer;
-    const std::vector<int> lines = gridLines(c, int(c.scaleHeight()), e.doc.CellHeight, &Surface::toPixelY, c.height());
+    const std::vector<int> lines = gridLines(c, int(c.scaleHeight()), gridCell(e.doc.CellHeight), &Surface::toPixelY, c.height());
     return std::find(lines.begin(), lines.end(), py) != lines.end();
 }
 

@@ -90,6 +90,13 @@ public:
     // The icon-size dialog: the size it accepted (its own checks passed), or
     // nullopt when cancelled.
     virtual std::optional<QSize> askIconSize() = 0;
+    // Add Image: the new image's size (1 to 256 a side) and whether it is
+    // made from the current image (else blank); nullopt when cancelled.
+    struct NewImage {
+        QSize size;
+        bool fromCurrent = false;
+    };
+    virtual std::optional<NewImage> askNewImage() = 0;
 
     // What File > Export Cursor Set asks in one window: the source folder
     // (an X11 cursor theme or a folder of role-named cursors), the output

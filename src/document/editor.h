@@ -7,6 +7,7 @@
 #include "clipboard.h"
 #include "colour.h"
 #include "dialogs.h"
+#include "family.h"
 #include "history_stacks.h"
 #include "settings_store.h"
 #include "surface.h"
@@ -102,17 +103,6 @@ struct SelectionState {
     Surface picCBsprite; // black where picCB is transparent, its colour elsewhere
 };
 
-// One image of the document's own icon or cursor file, as read.
-struct StoredIconImage {
-    QImage pixels;      // ARGB32, straight alpha
-    int depth = 32;     // 1, 4, 8, 24 or 32
-    bool png = false;
-    QPoint hotspot;     // cursors only
-    QImage inverted;    // see IconImage::inverted
-    QByteArray entry;   // its directory entry and image block, byte for byte,
-    QByteArray block;   // so that Save can write back what nobody touched
-};
-
 // The file behind the document.
 struct FileState {
     QString lblPath;       // the file the next Save writes; the untitled name when none
@@ -126,14 +116,6 @@ struct FileState {
     std::optional<QPoint> hotspot;
     // What Save As offers a document that has no file of its own yet.
     QString proposedName;
-    // Every image of the document's own file, in file order, when it holds
-    // more than the one on the canvas or that one has alpha (32 bits, PNG);
-    // empty otherwise. picReal is image `currentImage`, and `currentAsRead`
-    // is what picReal showed of it when it was read.
-    QList<StoredIconImage> family;
-    bool familyIsCursor = false;
-    int currentImage = -1;
-    QImage currentAsRead;
     QString tempIconPath;  // the per-user "temp.ico"
     QStringList RecentFileList = QStringList(6, QString()); // as last read from the store, newest first
 };
@@ -167,6 +149,7 @@ public:
     ViewState view;
     SelectionState sel;
     FileState file;
+    FamilyState family;
     LanguageState lang;
     History history;
 

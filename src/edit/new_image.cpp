@@ -26,7 +26,7 @@ void mnuNew_Click(Editor& e, const std::function<bool(Editor&)>& confirmSaveChan
     e.file.txtTitle = name;
     e.file.depth = 0;
     e.file.hotspot.reset();
-    e.file.family.clear();
+    e.family.clear();
     e.file.proposedName.clear();
     e.refresh();
     cmdPencil_Click(e);

@@ -1,10 +1,11 @@
 #include "files/document_family.h"
 
+#include "edit/family_commands.h"
+#include "formats/alpha_rule.h"
 #include "formats/ico_reader.h"
 #include "formats/icon_family_reader.h"
 #include "formats/icon_family_writer.h"
 #include "formats/outside_file.h"
-
 
 namespace pv {
 namespace {
@@ -24,66 +25,25 @@ std::optional<ReadFamily> readFamily(const QByteArray& bytes) {
         return std::nullopt;
     read.current = chosenIconEntry(bytes, read.dir);
     if (read.current < 0) return std::nullopt;
-    const IconImage& shown = read.decoded.family.images.at(read.current);
-    // The one-image writer knows no alpha and no inverted pixels.
-    const bool needed = read.dir.entries.size() > 1 || shown.depth == 32 || shown.png || !shown.inverted.isNull();
-    if (!needed) return std::nullopt;
     return read;
 }
 
-// The pixels of the current image as they go out: what the user did not
-// change keeps its alpha and its inverted pixels.
-IconImage currentImageOf(const Editor& e, const QImage& current, int depth, QPoint hotspot) {
-    const StoredIconImage& stored = e.file.family.at(e.file.currentImage);
-    const QImage asRead = e.file.currentAsRead.convertToFormat(QImage::Format_RGB32);
-    const QImage flat = current.convertToFormat(QImage::Format_RGB32);
-    const bool sameSize = asRead.size() == flat.size() && stored.pixels.size() == flat.size();
-    const QRgb clear = toQRgb(e.doc.TransparentColor) | 0xff000000u;
-    IconImage out;
-    out.depth = depth;
-    out.png = stored.png;
-    out.hotspot = QPoint(qBound(0, hotspot.x(), flat.width() - 1), qBound(0, hotspot.y(), flat.height() - 1));
-    out.pixels = QImage(flat.size(), QImage::Format_ARGB32);
-    const bool keepsInverted = sameSize && !stored.inverted.isNull();
-    if (keepsInverted) out.inverted = invertedMask(flat.size());
-    for (int y = 0; y < flat.height(); ++y) {
-        const QRgb* now = reinterpret_cast<const QRgb*>(flat.constScanLine(y));
-        QRgb* to = reinterpret_cast<QRgb*>(out.pixels.scanLine(y));
-        for (int x = 0; x < flat.width(); ++x) {
-            const QRgb p = now[x] | 0xff000000u;
-            if (sameSize && p == (reinterpret_cast<const QRgb*>(asRead.constScanLine(y))[x] | 0xff000000u)) {
-                to[x] = reinterpret_cast<const QRgb*>(stored.pixels.constScanLine(y))[x];
-                if (keepsInverted) out.inverted.scanLine(y)[x] = stored.inverted.constScanLine(y)[x];
-            } else {
-                to[x] = p == clear ? 0u : p;
-            }
-        }
-    }
-    return out;
+bool needsFamily(const ReadFamily& read) {
+    const IconImage& shown = read.decoded.family.images.at(read.current);
+    // The one-image writer knows no alpha and no inverted pixels.
+    return read.dir.entries.size() > 1 || shown.depth == 32 || shown.png || !shown.inverted.isNull();
 }
 
-} // namespace
-
-std::optional<FamilyOrigin> familyOriginOf(const QByteArray& bytes) {
-    const auto read = readFamily(bytes);
-    if (!read) return std::nullopt;
-    const IconImage& shown = read->decoded.family.images.at(read->current);
-    return FamilyOrigin{shown.depth, shown.hotspot, read->decoded.family.isCursor};
-}
-
-void keepDocumentFamily(Editor& e, const QString& path) {
-    e.file.family.clear();
-    e.file.currentImage = -1;
-    constexpr qint64 Largest = 1 << 24; // seven 256 px bitmaps fit many times over
-    const OutsideFile file = readOutsideFile(path, Largest, QStringLiteral("an icon file"));
-    if (!file.ok()) return;
-    const QByteArray& bytes = file.bytes;
-    const auto read = readFamily(bytes);
-    if (!read) return;
-    for (int i = 0; i < read->dir.entries.size(); ++i) {
-        const IconDirEntry& entry = read->dir.entries.at(i);
-        const IconImage& image = read->decoded.family.images.at(i);
-        StoredIconImage stored;
+// Every image of `read` as the family keeps it; each shown as the one-image
+// reader shows it, over the transparent colour.
+QList<FamilyImage> imagesOf(const QByteArray& bytes, const ReadFamily& read, Colour transparent) {
+    QList<FamilyImage> images;
+    const QRgb clear = toQRgb(transparent);
+    for (int i = 0; i < read.dir.entries.size(); ++i) {
+        const IconDirEntry& entry = read.dir.entries.at(i);
+        const IconImage& image = read.decoded.family.images.at(i);
+        FamilyImage kept;
+        StoredIconImage& stored = kept.stored;
         stored.pixels = image.pixels.convertToFormat(QImage::Format_ARGB32);
         stored.depth = image.depth;
         stored.png = image.png;
@@ -91,49 +51,105 @@ void keepDocumentFamily(Editor& e, const QString& path) {
         stored.inverted = image.inverted;
         stored.entry = bytes.mid(IconDirHeader::Bytes + i * IconDirEntry::Bytes, IconDirEntry::Bytes);
         stored.block = bytes.mid(qsizetype(entry.imageOffset), qsizetype(entry.bytesInRes));
-        e.file.family.push_back(stored);
+        const DecodedIconImage flat = decodeIconEntry(bytes, read.dir.type, entry, &clear);
+        kept.asRead = flat.ok() ? flat.image.pixels.convertToFormat(QImage::Format_RGB32)
+                                : flattenOnto(stored.pixels, transparent);
+        kept.shown = kept.asRead;
+        kept.depth = stored.depth;
+        kept.hotspot = stored.hotspot;
+        images.push_back(kept);
     }
-    e.file.familyIsCursor = read->decoded.family.isCursor;
-    e.file.currentImage = read->current;
-    e.file.currentAsRead = e.doc.picReal.toImage().copy(0, 0, e.doc.IconWidth, e.doc.IconHeight);
+    return images;
 }
 
-QByteArray encodeDocumentFamily(const Editor& e, const QImage& current, int depth, QPoint hotspot) {
-    const QList<StoredIconImage>& images = e.file.family;
-    if (e.file.currentImage < 0 || e.file.currentImage >= images.size()) return {};
-    const StoredIconImage& stored = images.at(e.file.currentImage);
-    QByteArray currentEntry = stored.entry;
-    QByteArray currentBlock = stored.block;
-    const bool untouched = current.convertToFormat(QImage::Format_RGB32) ==
-                               e.file.currentAsRead.convertToFormat(QImage::Format_RGB32) &&
-                           depth == stored.depth && (!e.file.familyIsCursor || hotspot == stored.hotspot);
-    if (!untouched) {
+bool sameFlat(const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+std::optional<FamilyOrigin> familyOriginOf(const QByteArray& bytes) {
+    const auto read = readFamily(bytes);
+    if (!read || !needsFamily(*read)) return std::nullopt;
+    const IconImage& shown = read->decoded.family.images.at(read->current);
+    return FamilyOrigin{shown.depth, shown.hotspot, read->decoded.family.isCursor};
+}
+
+void keepDocumentFamily(Editor& e, const QString& path) {
+    e.family.clear();
+    constexpr qint64 Largest = 1 << 24; // seven 256 px bitmaps fit many times over
+    const OutsideFile file = readOutsideFile(path, Largest, QStringLiteral("an icon file"));
+    if (!file.ok()) return;
+    const QByteArray& bytes = file.bytes;
+    const auto read = readFamily(bytes);
+    if (!read || !needsFamily(*read)) return;
+    e.family.images = imagesOf(bytes, *read, e.doc.TransparentColor);
+    e.family.isCursor = read->decoded.family.isCursor;
+    e.family.current = read->current;
+    // As the canvas shows it, which is what the pixels left alone are told by.
+    e.family.images[read->current].asRead =
+        e.doc.picReal.toImage().copy(0, 0, e.doc.IconWidth, e.doc.IconHeight).convertToFormat(QImage::Format_RGB32);
+    e.family.images[read->current].shown = e.family.images[read->current].asRead;
+}
+
+QByteArray encodeDocumentFamily(const Editor& e, const QImage& current, int depth, QPoint hotspot,
+                                std::optional<bool> asCursor) {
+    const QList<FamilyImage>& images = e.family.images;
+    if (!e.family.holds(e.family.current)) return {};
+    const bool cursor = asCursor.value_or(e.family.isCursor);
+    const bool sameKind = cursor == e.family.isCursor;
+    const int count = int(images.size());
+    QList<QByteArray> entries, blocks;
+    for (int i = 0; i < count; ++i) {
+        const FamilyImage& image = images.at(i);
+        const bool isCurrent = i == e.family.current;
+        const QImage& flat = isCurrent ? current : image.shown;
+        const int d = isCurrent ? depth : image.depth;
+        const QPoint spot = isCurrent ? hotspot : image.hotspot;
+        const bool untouched = sameKind && !image.stored.block.isEmpty() && sameFlat(flat, image.asRead) &&
+                               d == image.stored.depth && (!cursor || spot == image.stored.hotspot);
+        if (untouched) {
+            entries << image.stored.entry;
+            blocks << image.stored.block;
+            continue;
+        }
         IconFamily one;
-        one.isCursor = e.file.familyIsCursor;
-        one.images.push_back(currentImageOf(e, current, depth, hotspot));
+        one.isCursor = cursor;
+        one.images.push_back(imageToWrite(image, flat, d, spot, e.doc.TransparentColor));
         const QByteArray written = encodeIconFamily(one, e.doc.TransparentColor);
         if (written.isEmpty()) return {};
         constexpr int Head = IconDirHeader::Bytes + IconDirEntry::Bytes;
-        currentEntry = written.mid(IconDirHeader::Bytes, IconDirEntry::Bytes);
-        currentBlock = written.mid(Head);
+        entries << written.mid(IconDirHeader::Bytes, IconDirEntry::Bytes);
+        blocks << written.mid(Head);
     }
-    const int count = int(images.size());
     QByteArray out(IconDirHeader::Bytes + count * IconDirEntry::Bytes, '\0');
     IconDirHeader header;
-    header.type = e.file.familyIsCursor ? 2 : 1;
+    header.type = cursor ? 2 : 1;
     header.count = count;
     header.write(reinterpret_cast<uchar*>(out.data()));
     for (int i = 0; i < count; ++i) {
-        const bool isCurrent = i == e.file.currentImage;
-        const QByteArray& block = isCurrent ? currentBlock : images.at(i).block;
-        IconDirEntry entry =
-            IconDirEntry::read(reinterpret_cast<const uchar*>((isCurrent ? currentEntry : images.at(i).entry).constData()));
-        entry.bytesInRes = quint32(block.size());
+        IconDirEntry entry = IconDirEntry::read(reinterpret_cast<const uchar*>(entries.at(i).constData()));
+        entry.bytesInRes = quint32(blocks.at(i).size());
         entry.imageOffset = quint32(out.size());
         entry.write(reinterpret_cast<uchar*>(out.data()) + IconDirHeader::Bytes + i * IconDirEntry::Bytes);
-        out += block;
+        out += blocks.at(i);
     }
     return out;
+}
+
+bool rereadWrittenFamily(Editor& e, const QByteArray& bytes) {
+    const auto read = readFamily(bytes);
+    if (!read || read->dir.entries.size() != e.family.images.size()) return false;
+    QList<FamilyImage> images = imagesOf(bytes, *read, e.doc.TransparentColor);
+    for (int i = 0; i < images.size(); ++i) images[i].history = std::move(e.family.images[i].history);
+    e.family.images = std::move(images);
+    e.family.isCursor = read->decoded.family.isCursor;
+    const FamilyImage& current = e.family.images.at(e.family.current);
+    e.doc.picReal.setBackColor(e.doc.TransparentColor);
+    e.doc.picReal.setPicture(current.asRead);
+    e.file.depth = current.depth;
+    if (e.family.isCursor) e.file.hotspot = current.hotspot;
+    return true;
 }
 
 } // namespace pv

@@ -1,7 +1,7 @@
 #pragma once
-// The other images of the document's own icon or cursor file: kept beside
-// the one on the canvas when the file is opened, and written back by Save
-// around it, each as it was read.
+// The images of the document's own icon or cursor file: read into e.family
+// when the file is opened, and written back by Save around the one on the
+// canvas, each that nobody touched as it was read.
 
 #include "document/editor.h"
 
@@ -24,15 +24,21 @@ struct FamilyOrigin {
 std::optional<FamilyOrigin> familyOriginOf(const QByteArray& bytes);
 
 // After `path` became the document's own file and picReal shows its chosen
-// image: keeps every image of it in e.file, or none when it needs no family.
+// image: keeps every image of it in e.family, or none when it needs no family.
 void keepDocumentFamily(Editor& e, const QString& path);
 
-// The file Save writes for a document with a family: every image as read,
-// in order, and the current one made from `current` (picReal at actual size)
-// at `depth` and, in a cursor, `hotspot`. A pixel the user left as it was
-// keeps its alpha; one in the transparent colour is transparent; any other
-// is opaque. Left wholly untouched, the current image too is written as
-// read. Empty when the writer refuses the current image.
-QByteArray encodeDocumentFamily(const Editor& e, const QImage& current, int depth, QPoint hotspot);
+// The file Save writes for a document with a family: every image in order,
+// the current one made from `current` (picReal at actual size) at `depth`
+// and, in a cursor, `hotspot`. In every image a pixel the user left as it
+// was keeps its alpha; one in the transparent colour is transparent; any
+// other is opaque. An image left wholly untouched is written as read, unless
+// the file changes kind (`asCursor`). Empty when the writer refuses an image.
+QByteArray encodeDocumentFamily(const Editor& e, const QImage& current, int depth, QPoint hotspot,
+                                std::optional<bool> asCursor = std::nullopt);
+
+// After Save wrote `bytes` from the family: every image now is what the file
+// holds (the canvas too, in the colours of its depth), the current one and
+// every image's history staying. False when the bytes cannot be read back.
+bool rereadWrittenFamily(Editor& e, const QByteArray& bytes);
 
 } // namespace pv

@@ -81,7 +81,7 @@ DocumentOrigin cursorOriginFor(const QString& path, QPoint hotspot) {
 void setDocumentOrigin(Editor& e, const DocumentOrigin& origin) {
     e.file.depth = origin.depth;
     e.file.hotspot = origin.hotspot;
-    e.file.family.clear(); // the file's family, if any, is read after
+    e.family.clear(); // the file's family, if any, is read after
     e.file.proposedName = origin.path.isEmpty() ? origin.proposedName : QString();
     if (origin.path.isEmpty())
         setUntitled(e);

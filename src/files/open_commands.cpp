@@ -21,6 +21,7 @@ namespace pv {
 namespace {
 
 constexpr int LargestDirect = 64;
+constexpr int LargestFamilyImage = 256;
 
 enum class Kind { Icon, Bitmap, Other };
 
@@ -59,6 +60,16 @@ QByteArray headOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
 }
 
+// Whether the file is an icon or cursor that the document keeps whole.
+bool opensAsFamily(const QString& path) {
+    if (!QFileInfo(path).isFile()) return false;
+    QFile file(path);
+    constexpr qint64 Largest = 1 << 24;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > Largest) return false;
+    const QByteArray bytes = file.read(Largest);
+    return looksLikeIconFile(bytes.left(64)) && familyOriginOf(bytes).has_value();
+}
+
 } // namespace
 
 QString openFilter(const Editor& e) {
@@ -88,7 +99,10 @@ bool OPEN_FILE(Editor& e, const QString& path) {
     }
     QImage picture = loaded.image;
     std::optional<Dialogs::ImportResult> imported;
-    if (picture.width() > LargestDirect || picture.height() > LargestDirect) {
+    // An image of an icon family is edited at its own size, up to the largest
+    // an icon holds; other pictures larger than an icon go to the import.
+    const int largest = opensAsFamily(path) ? LargestFamilyImage : LargestDirect;
+    if (picture.width() > largest || picture.height() > largest) {
         QFile file(path);
         const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
         QSize target;

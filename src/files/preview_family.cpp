@@ -12,8 +12,8 @@ IconFamily familyForPreview(const Editor& e) {
     const QImage current = e.doc.picReal.toImage().copy(0, 0, e.doc.IconWidth, e.doc.IconHeight);
     const int depth = e.file.depth > 0 ? e.file.depth : e.file.SaveDepth;
     QByteArray bytes;
-    if (!e.file.family.isEmpty()) {
-        bytes = encodeDocumentFamily(e, current, depth, e.file.hotspot.value_or(QPoint()));
+    if (!e.family.isEmpty()) {
+        bytes = encodeDocumentFamily(e, current, depth, e.file.hotspot.value_or(QPoint()), e.family.isCursor);
     } else {
         bytes = encodeIcon(current, e.doc.TransparentColor, depth);
         if (e.file.hotspot && !bytes.isEmpty())

@@ -143,13 +143,13 @@ void ownFile(Editor& e, const QString& path, int depth, std::optional<QPoint> ho
 enum class Reload { Done, Declined, Failed };
 Reload reloadDocument(Editor& e, const QString& path, const QString& question);
 
-// Save of a document that holds its file's family: every image goes back,
-// the one on the canvas at `depth` (and the hotspot of a cursor).
-bool saveFamily(Editor& e, const QString& path, int depth) {
+// Writes every image of the family to `path` as a cursor or an icon, the
+// one on the canvas at `depth` (and, in a cursor, at `hotspot`); the
+// document then shows what the file holds, on the same image.
+bool saveFamily(Editor& e, const QString& path, int depth, QPoint hotspot, bool asCursor) {
     const auto source = sourceCopy(e, 11);
     if (!source) return false;
-    const QPoint hotspot = e.file.hotspot.value_or(QPoint());
-    const QByteArray bytes = encodeDocumentFamily(e, *source, depth, hotspot);
+    const QByteArray bytes = encodeDocumentFamily(e, *source, depth, hotspot, asCursor);
     if (bytes.isEmpty()) {
         showCommandError(e, ErrInvalidArgument,
                          QStringLiteral("an image of %1 x %2 pixels cannot be written at %3 bits")
@@ -159,10 +159,29 @@ bool saveFamily(Editor& e, const QString& path, int depth) {
         return false;
     }
     if (!writeFileBytes(e, path, bytes)) return false;
-    ownFile(e, path, depth, e.file.familyIsCursor ? hotspotOfChosen(bytes) : std::nullopt);
-    if (reloadDocument(e, path, {}) != Reload::Done) return false;
-    keepDocumentFamily(e, path);
+    ownFile(e, path, depth, asCursor ? std::optional<QPoint>(hotspot) : std::nullopt);
+    if (!rereadWrittenFamily(e, bytes)) {
+        showCommandError(e, ErrInvalidPicture, QStringLiteral("cannot read back %1").arg(path));
+        return false;
+    }
+    MyPaint(e);
+    e.refresh();
     return true;
+}
+
+// Save As of a family of several images: every image goes, each at its own
+// depth, so the depth window is not asked. A family that becomes a cursor
+// takes the current image's hotspot from the hotspot window; the others
+// keep theirs.
+bool saveFamilyAs(Editor& e, const QString& path, bool asCursor) {
+    const int depth = e.file.depth > 0 ? e.file.depth : 32;
+    QPoint hotspot = e.file.hotspot.value_or(QPoint());
+    if (asCursor && !e.family.isCursor) {
+        if (!writeDocumentScratchIcon(e, depth == 32 ? 24 : depth)) return false;
+        if (!e.dialogs.setCursorHotspot(e.file.tempIconPath, path, e.file.hotspot)) return false;
+        hotspot = hotspotOfFile(path).value_or(hotspot);
+    }
+    return saveFamily(e, path, depth, hotspot, asCursor);
 }
 
 // Shows what the written file holds. A picture larger than the document is
@@ -240,8 +259,6 @@ bool mnuSave_Click(Editor& e) {
     // The document's own kind wins over the remembered filter.
     const auto choice = askFile(e.dialogs, e.settings, request, SaveAsDirKey, SaveAsIndexKey, true);
     if (!choice) return false;
-    // Save As writes the one image on the canvas; the file's others stay in it.
-    e.file.family.clear();
     // The name decides the format; the filter only gives a bare name its extension.
     QString path = choice->path;
     if (!hasExtension(path)) path += saveAsExtension(choice->filterIndex);
@@ -255,7 +272,15 @@ bool mnuSave_Click(Editor& e) {
         ownFile(e, path, 0, std::nullopt);
         break;
     case Kind::Cursor:
-        if (!saveCursorAs(e, path)) return false;
+    case Kind::Icon:
+        if (e.family.count() > 1) {
+            if (!saveFamilyAs(e, path, kind == Kind::Cursor)) return false;
+            break;
+        }
+        // One image goes as it always did, at the depth the window asks;
+        // what the file it came from held stays there.
+        e.family.clear();
+        if (!(kind == Kind::Cursor ? saveCursorAs(e, path) : saveIconAs(e, path))) return false;
         break;
     default:
         if (!saveIconAs(e, path)) return false;
@@ -274,12 +299,14 @@ bool mnuNormalSave_Click(Editor& e) {
     const QString path = e.file.lblPath;
     const int depth = e.file.depth > 0 ? e.file.depth : e.file.SaveDepth;
     const Kind kind = kindOfName(path);
-    if (!e.file.family.isEmpty() && kind == (e.file.familyIsCursor ? Kind::Cursor : Kind::Icon)) {
-        if (!saveFamily(e, path, depth)) return false;
+    if (!e.family.isEmpty() && kind == (e.family.isCursor ? Kind::Cursor : Kind::Icon)) {
+        if (!saveFamily(e, path, depth, e.file.hotspot.value_or(QPoint()), e.family.isCursor)) return false;
         e.file.Modified = false;
         e.refresh();
         return true;
     }
+    // A bitmap holds one picture: the other images are not dropped unasked.
+    if (e.family.count() > 1) return mnuSave_Click(e);
     switch (kind) {
     case Kind::Icon: {
         const auto source = sourceCopy(e, 11);

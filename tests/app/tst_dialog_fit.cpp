@@ -2,6 +2,7 @@
 // button, option and frame title in its own font (with the skin) is as wide
 // and as high as its text, and lies inside its frame and its window.
 
+#include "app/add_image_dialog.h"
 #include "app/main_window.h"
 #include "app/save_depth_dialog.h"
 #include "app/hotspot_dialog.h"
@@ -137,6 +138,7 @@ struct Setup : test::WindowParts {
         if (name == "frmCursorSet")
             w = std::make_unique<frmCursorSet>(
                 kit, dialogs, Dialogs::CursorSetForm{"/home/me/.icons/Sky", "/home/me/Sky", "Sky", "24,32"});
+        if (name == "frmAddImage") w = std::make_unique<frmAddImage>(kit);
         if (name == "FrmImport") {
             Dialogs::ImportRequest request;
             request.picture = QImage(300, 200, QImage::Format_RGB32);
@@ -180,9 +182,9 @@ class TestDialogFit : public QObject {
     void everyTextShowsWhole_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
-        for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "FrmImport",
-                                   "frmAni", "ViewAni", "frmAbout", "frmHelp", "WindowsLook",
-                                   "frmCursorSet"})
+        for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "frmAddImage",
+                                   "FrmImport", "frmAni", "ViewAni", "frmAbout", "frmHelp",
+                                   "WindowsLook", "frmCursorSet"})
             for (const char* language : {"English", "German"})
                 QTest::addRow("%s %s", window, language) << window << language;
     }
@@ -213,7 +215,8 @@ class TestDialogFit : public QObject {
             QCOMPARE(frame->title(), s.kit.language.read(part->objectName(), frame->objectName()));
             ++frames;
         }
-        const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"FrmImport", 1}, {"frmAni", 2}, {"frmCursorSet", 1}};
+        const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"frmAddImage", 2},
+                                          {"FrmImport", 1}, {"frmAni", 2}, {"frmCursorSet", 1}};
         QCOMPARE(frames, expected.value(window));
     }
 

@@ -42,7 +42,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 const QStringList WindowSections = {"Form1",     "Form2",    "Form3",     "Form4",
                                     "frmAni",    "ViewAni",  "frmSelect", "MDIForm1",
                                     "frmScroll", "frmAbout", "frmSize",  "frmFont",
-                                    "frmHelp",   "WindowsLook", "frmCursorSet"};
+                                    "frmHelp",   "WindowsLook", "frmCursorSet", "frmAddImage"};
 const QStringList ToolBarNames = {
     "Pencil", "Eraser", "Line",    "Flood",  "FilledRect", "Rect", "FilledEllipse", "Ellipse",
     "Text",   "Region", "Changer", "Picker", "Inverse",    "Gray", "Sharp",         "Blur",
@@ -497,7 +497,7 @@ class TestLanguage : public QObject {
             QCOMPARE(ini->read("MSGX", "Count"), QString("99"));
             const QStringList table = LoadMessages(*ini);
             QCOMPARE(table.size(), 100);
-            for (int i = 0; i <= 50; ++i)
+            for (int i = 0; i <= 53; ++i)
                 QVERIFY2(table[i] != MissingMessageText,
                          qPrintable(ini->path() + " " + QString::number(i)));
             for (int i : UsedMessages)

@@ -11,6 +11,7 @@
 #include "formats/icon_family_writer.h"
 #include "support/bytes.h"
 #include "support/editor_fixture.h"
+#include "support/icon_families.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_pictures.h"
 
@@ -21,46 +22,13 @@ using namespace pv;
 using pv::test::Transparent;
 using pv::test::readAll;
 using pv::test::writeBytes;
+using pv::test::blocksOf;
+using pv::test::fourImages;
 
 namespace {
 
-// Colours that change across the image, alpha as `alpha` says (x, y).
-template <typename Alpha>
-QImage shaded(int side, Alpha alpha) {
-    QImage im(side, side, QImage::Format_ARGB32);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            im.setPixel(x, y, qRgba(x * 255 / side, y * 255 / side, 90, alpha(x, y)));
-    return im;
-}
-
 IconImage image(int side, int depth, bool png, QPoint hotspot = {}) {
-    IconImage im;
-    im.depth = depth;
-    im.png = png;
-    im.hotspot = hotspot;
-    if (depth == 32)
-        im.pixels = shaded(side, [side](int x, int y) { return (x + y) * 255 / (2 * side - 2); });
-    else
-        im.pixels = shaded(side, [](int x, int y) { return x == y ? 0 : 255; });
-    return im;
-}
-
-// 16, 32 and 48 px at 8, 24 and 32 bits, and a 256 px PNG.
-IconFamily fourImages(bool cursor) {
-    IconFamily family;
-    family.isCursor = cursor;
-    family.images = {image(16, 8, false, {3, 4}), image(32, 24, false, {30, 1}),
-                     image(48, 32, false, {0, 47}), image(256, 32, true, {128, 9})};
-    return family;
-}
-
-// The image blocks of a file, in directory order.
-QList<QByteArray> blocksOf(const QByteArray& bytes) {
-    QList<QByteArray> blocks;
-    for (const IconDirEntry& entry : readIconDirectory(bytes).entries)
-        blocks << bytes.mid(entry.imageOffset, entry.bytesInRes);
-    return blocks;
+    return test::iconImage(side, depth, png, hotspot);
 }
 
 struct Fixture {
@@ -98,7 +66,7 @@ class TestDocumentFamily : public QObject {
     void alphaOfOneImageIsKept();
     void invertedPixelsAreKept_data();
     void invertedPixelsAreKept();
-    void saveAsWritesTheCanvasImage();
+    void saveAsWritesEveryImage();
 };
 
 void TestDocumentFamily::saveWritesEveryImageBack_data() {
@@ -120,7 +88,7 @@ void TestDocumentFamily::saveWritesEveryImageBack() {
     QCOMPARE(f.e.file.lblPath, file);
     QCOMPARE(f.e.doc.IconWidth, 16); // the first image is on the canvas
     QCOMPARE(f.e.file.depth, 8);
-    QCOMPARE(f.e.file.family.size(), 4);
+    QCOMPARE(f.e.family.count(), 4);
     f.edit({5, 3}, RGB(255, 255, 255));
     f.save();
 
@@ -271,23 +239,25 @@ void TestDocumentFamily::invertedPixelsAreKept() {
     QCOMPARE(now.pixels.pixel(1, 1), qRgba(255, 255, 255, 255));
 }
 
-// Save As still writes the one image on the canvas, at the depth chosen.
-void TestDocumentFamily::saveAsWritesTheCanvasImage() {
+// Save As writes every image, without the depth window (each image keeps
+// its depth), and the copy is the document's own file from then on.
+void TestDocumentFamily::saveAsWritesEveryImage() {
     Fixture f;
-    QVERIFY(writeBytes(f.path("four.ico"), encodeIconFamily(fourImages(false))));
+    const QByteArray original = encodeIconFamily(fourImages(false));
+    QVERIFY(writeBytes(f.path("four.ico"), original));
     QVERIFY(OPEN_FILE(f.e, f.path("four.ico")));
-    f.d.files.push_back(Dialogs::FileChoice{f.path("one.ico"), 1});
-    f.d.depths.push_back(24);
+    f.d.files.push_back(Dialogs::FileChoice{f.path("copy.ico"), 1});
     QVERIFY(mnuSave_Click(f.e));
-    QVERIFY(f.e.file.family.isEmpty());
+    QVERIFY(f.d.initialDepths.empty());
+    QCOMPARE(f.e.file.lblPath, f.path("copy.ico"));
+    QCOMPARE(readAll(f.path("copy.ico")), original);
     f.d.fileRequests.clear();
-    const DecodedIconFamily one = decodeIconFamily(readAll(f.path("one.ico")));
-    QCOMPARE(one.family.images.size(), 1);
-    QCOMPARE(one.family.images.front().depth, 24);
-    // Save now writes that file as the one-image document it is.
     f.edit({2, 2}, RGB(255, 255, 255));
     f.save();
-    QCOMPARE(decodeIconFamily(readAll(f.path("one.ico"))).family.images.size(), 1);
+    const QByteArray saved = readAll(f.path("copy.ico"));
+    QCOMPARE(decodeIconFamily(saved).family.images.size(), 4);
+    QCOMPARE(decodeIconFamily(saved).family.images.front().pixels.pixel(2, 2), qRgba(255, 255, 255, 255));
+    for (int i = 1; i < 4; ++i) QCOMPARE(blocksOf(saved).at(i), blocksOf(original).at(i));
 }
 
 QTEST_MAIN(TestDocumentFamily)

@@ -77,8 +77,8 @@ class TestPreviewFamily : public QObject {
         const QByteArray bytes = encodeIconFamily(written);
         QVERIFY(test::writeBytes(path, bytes));
         QVERIFY(OPEN_FILE(f.editor, path));
-        QCOMPARE(f.editor.file.family.size(), 3);
-        const int current = f.editor.file.currentImage;
+        QCOMPARE(f.editor.family.count(), 3);
+        const int current = f.editor.family.current;
         const int side = f.editor.doc.IconWidth;
         f.editor.doc.picReal.setPixel(1, 1, RGB(250, 0, 0));
 

@@ -31,6 +31,7 @@ public:
     std::deque<std::optional<ImportResult>> imports;  // default: cancelled
     std::deque<std::optional<QSize>> iconSizes;       // default: cancelled
     std::deque<std::optional<CursorSetForm>> cursorSets; // default: cancelled
+    std::deque<std::optional<NewImage>> newImages;    // default: cancelled
 
     // Record.
     std::vector<Message> messages;
@@ -97,6 +98,7 @@ public:
         cursorSetRequests.push_back(initial);
         return take(cursorSets, std::optional<CursorSetForm>());
     }
+    std::optional<NewImage> askNewImage() override { return take(newImages, std::optional<NewImage>()); }
     void composeAnimatedCursor(Editor&) override { ++composerShown; }
     void viewAnimatedCursor(Editor&) override { ++viewerShown; }
     void showAbout() override { ++aboutShown; }

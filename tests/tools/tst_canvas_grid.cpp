@@ -8,6 +8,7 @@
 #include "tools/tool_state.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace pv;
 using pv::test::EditorFixture;
@@ -58,6 +59,8 @@ class TestCanvasGrid : public QObject {
     void strokePaintsWhatTheRedrawShows_data() { everySize(); }
     void strokePaintsWhatTheRedrawShows();
     void oliveImagePixelIsPickedAsItself();
+    void largeImages_data();
+    void largeImages();
 };
 
 // Every square size a document can have, and some that are not square.
@@ -155,6 +158,56 @@ void TestCanvasGrid::oliveImagePixelIsPickedAsItself() {
     const int x = gridColumn(e, 3) + 3, y = gridRow(e, 3) + 3;
     picContainer_MouseDown(e, 2, 0, unitsX(e, x), unitsY(e, y));
     QCOMPARE(e.tool.PicMseColorR, GridOlive);
+}
+
+void TestCanvasGrid::largeImages_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("cellWidth");
+    QTest::addColumn<int>("cellHeight");
+    QTest::newRow("96 x 96") << 96 << 96 << 3 << 3;
+    QTest::newRow("128 x 128") << 128 << 128 << 2 << 2;
+    QTest::newRow("256 x 256") << 256 << 256 << 1 << 1;
+    QTest::newRow("256 x 128") << 256 << 128 << 1 << 2;
+}
+
+// The large images of an icon family on the same canvas: a cell of less than
+// three pixels has no room for a grid line, so there is none; the picker
+// finds every image pixel and a stroke paints what the redraw shows.
+void TestCanvasGrid::largeImages() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, cellWidth);
+    QFETCH(int, cellHeight);
+    EditorFixture f(cmdPicker_Click, width, height);
+    Editor& e = f.editor;
+    QCOMPARE(int(e.doc.CellWidth), cellWidth);
+    QCOMPARE(int(e.doc.CellHeight), cellHeight);
+    const auto colour = [](int x, int y) { return RGB(x, y, 77); };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) e.doc.picReal.setPixel(x, y, colour(x, y));
+    MyPaint(e);
+    const std::vector<Colour> canvas = e.view.picContainer.pixels();
+    const bool grid = cellWidth >= 3 && cellHeight >= 3;
+    QCOMPARE(std::count(canvas.begin(), canvas.end(), GridOlive) > 0, grid);
+
+    for (int j = 0; j < height; ++j)
+        for (int k = 0; k < width; ++k) {
+            e.tool.PicMseColor = RGB(1, 1, 1);
+            picContainer_MouseDown(e, 1, 0, unitsX(e, gridColumn(e, k)), unitsY(e, gridRow(e, j)));
+            if (e.tool.PicMseColor != colour(k, j))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 not picked").arg(k).arg(j)));
+        }
+
+    cmdPencil_Click(e);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            e.tool.freehand.penColor = RGB(255 - x, 255 - y, 9);
+            stampBrush(e, x, y);
+        }
+    const std::vector<Colour> painted = e.view.picContainer.pixels();
+    MyPaint(e);
+    QVERIFY(painted == e.view.picContainer.pixels());
 }
 
 QTEST_GUILESS_MAIN(TestCanvasGrid)
