@@ -9,8 +9,9 @@ namespace pv {
 
 namespace {
 
-constexpr const char* NamedByTheSection[] = {"picContainer", "picContainerScrollH", "picContainerScrollV",
-                                             "picReal", "picTransparent", "PicMseColor", "PicMseColorR"};
+constexpr const char* NamedByTheSection[] = {
+    "picContainer", "picContainerScrollH", "picContainerScrollV", "picReal",
+    "picTransparent", "PicMseColor", "PicMseColorR"};
 
 } // namespace
 

@@ -52,7 +52,8 @@ CanvasWidget::CanvasWidget(Editor& editor, QWidget* parent) : QWidget(parent), m
     m_corner = new QWidget(this);
     m_corner->setObjectName(QStringLiteral("picContainerCorner"));
     m_corner->setAutoFillBackground(true);
-    m_horizontal->setGeometry(0, CanvasPixels - CanvasBarThickness, CanvasPixels, CanvasBarThickness);
+    m_horizontal->setGeometry(0, CanvasPixels - CanvasBarThickness, CanvasPixels,
+                              CanvasBarThickness);
     m_vertical->setGeometry(CanvasPixels - CanvasBarThickness, 0, CanvasBarThickness, CanvasPixels);
     m_corner->setGeometry(CanvasPixels - CanvasBarThickness, CanvasPixels - CanvasBarThickness,
                           CanvasBarThickness, CanvasBarThickness);
@@ -132,7 +133,8 @@ void CanvasWidget::paintSelection(QPainter& p) {
         // A copy of the canvas under the selection, at its own pixel size.
         // The copy holds only what lies on the canvas of a selection scrolled partly off it.
         const QRect r = pixelRect(v.picMove);
-        p.drawImage(QPoint(std::max(0, r.left()), std::max(0, r.top())), v.picMovePicture.toImage());
+        p.drawImage(QPoint(std::max(0, r.left()), std::max(0, r.top())),
+                    v.picMovePicture.toImage());
     }
     // Around the whole image the frame lies one unit beyond the canvas at the
     // top and left: it is drawn on the canvas's edge there, so all four sides show.
@@ -217,12 +219,15 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* ev) {
 // Ctrl+wheel zooms about the pointer; the wheel scrolls down and up, with
 // Shift (or a sideways wheel) left and right.
 void CanvasWidget::wheelEvent(QWheelEvent* ev) {
-    QPoint delta = ev->angleDelta();
+    const QPoint delta = ev->angleDelta();
     const bool ctrl = ev->modifiers() & Qt::ControlModifier;
-    const bool sideways = (ev->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
-    const int turned = (delta.y() != 0 ? delta.y() : delta.x()) + (sideways && !ctrl ? m_wheelRest.x() : m_wheelRest.y());
+    const bool sideways =
+        !ctrl && ((ev->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0));
+    // A fine-grained wheel turns less than a notch at a time: the rest waits.
+    int& rest = sideways ? m_wheelRest.rx() : m_wheelRest.ry();
+    const int turned = (delta.y() != 0 ? delta.y() : delta.x()) + rest;
     const int steps = turned / 120;
-    (sideways && !ctrl ? m_wheelRest.rx() : m_wheelRest.ry()) = turned - steps * 120;
+    rest = turned - steps * 120;
     ev->accept();
     if (steps == 0) return;
     if (ctrl) {

@@ -15,8 +15,8 @@
 #include "files/xcursor_export.h"
 #include "tools/selection.h"
 #include "tools/tool_state.h"
-#include "tools/view_commands.h"
 #include "tools/undo_commands.h"
+#include "tools/view_commands.h"
 
 #include <QString>
 #include <array>

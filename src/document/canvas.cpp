@@ -106,7 +106,8 @@ void MyPaint(Editor& e) {
     const std::vector<int> rowOwner = cellOwners(H, image.height(), ch, &Surface::toPixelY, c);
 
     // Vertical grid lines: their columns, and the rows they run over.
-    const std::vector<int> gridColumns = grid ? gridLines(c, scaleW, cw, &Surface::toPixelX, W) : std::vector<int>();
+    const std::vector<int> gridColumns =
+        grid ? gridLines(c, scaleW, cw, &Surface::toPixelX, W) : std::vector<int>();
     const std::pair<int, int> vertical =
         grid && cw > 0 ? lineSpan(c, scaleH, &Surface::toPixelY, H) : std::pair<int, int>{0, 0};
 

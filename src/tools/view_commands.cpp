@@ -2,7 +2,6 @@
 
 #include "document/canvas.h"
 #include "document/canvas_view.h"
-#include "document/canvas_geometry.h"
 #include "document/recent_files.h"
 #include "pasted_picture.h"
 #include "selection.h"
@@ -49,7 +48,7 @@ void mnuZoomOut_Click(Editor& e) {
 void mnuZoomFit_Click(Editor& e) { zoomTo(e, 0, {}); }
 
 void zoomCanvasAt(Editor& e, int steps, QPointF anchor) {
-    int cell = e.view.zoom;
+    const int was = e.view.zoom;
     for (; steps > 0; --steps) {
         const int next = zoomStepIn(e);
         if (!next) break;
@@ -60,7 +59,7 @@ void zoomCanvasAt(Editor& e, int steps, QPointF anchor) {
         if (!next) break;
         setZoom(e, next, anchor);
     }
-    if (cell != e.view.zoom) redrawView(e);
+    if (was != e.view.zoom) redrawView(e);
 }
 
 void scrollCanvasTo(Editor& e, QPoint scroll) {
@@ -71,7 +70,8 @@ void scrollCanvasTo(Editor& e, QPoint scroll) {
 
 void mnuGrid_Click(Editor& e) {
     e.view.gridWanted = !e.view.gridWanted;
-    e.settings.write(DialogSection, GridKey, e.view.gridWanted ? QStringLiteral("1") : QStringLiteral("0"));
+    e.settings.write(DialogSection, GridKey,
+                     e.view.gridWanted ? QStringLiteral("1") : QStringLiteral("0"));
     redrawView(e);
 }
 
