@@ -4,6 +4,7 @@
 
 #include "app/canvas_widget.h"
 #include "bench_support.h"
+#include "document/canvas_view.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -77,6 +78,30 @@ void BM_MyPaintRepaint64(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MyPaintRepaint64)->Unit(benchmark::kMicrosecond);
+
+// The same at 256 x 256: at Fit, at cell 1 (all of it on the canvas) and
+// zoomed to cell 8, scrolled to the middle.
+void BM_MyPaintRepaintZoomed(benchmark::State& state) {
+    EditorBench b(int(state.range(0)));
+    for (int y = 0; y < b.e.doc.IconHeight; ++y)
+        for (int x = 0; x < b.e.doc.IconWidth; ++x) b.e.doc.picReal.setPixel(x, y, RGB(x, y, x ^ y));
+    setZoom(b.e, int(state.range(1)), {});
+    setScroll(b.e, canvasViewport(b.e).largestScroll / 2);
+    CountingCanvas canvas(b.e);
+    canvas.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        MyPaint(b.e);
+        canvas.update();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MyPaintRepaintZoomed)
+    ->Args({256, 0})
+    ->Args({256, 1})
+    ->Args({256, 8})
+    ->ArgNames({"size", "cell"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,8 +9,9 @@ namespace pv {
 
 namespace {
 
-constexpr const char* NamedByTheSection[] = {"picContainer", "picReal", "picTransparent",
-                                             "PicMseColor", "PicMseColorR", "familyStrip"};
+constexpr const char* NamedByTheSection[] = {
+    "picContainer", "picContainerScrollH", "picContainerScrollV", "picReal",
+    "picTransparent", "PicMseColor", "PicMseColorR", "familyStrip"};
 
 } // namespace
 

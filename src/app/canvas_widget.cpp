@@ -4,13 +4,18 @@
 #include "app/device_pixels.h"
 
 #include "document/canvas.h"
+#include "document/canvas_view.h"
 #include "tools/pointer.h"
 #include "tools/selection.h"
+#include "tools/view_commands.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 #include <utility>
 
@@ -40,23 +45,68 @@ CanvasWidget::CanvasWidget(Editor& editor, QWidget* parent) : QWidget(parent), m
     connect(&editor, &Editor::popUpMenuRequested, this, [this](double x, double y) {
         emit popUpMenuRequested(mapToGlobal(toPixels({x, y}).toPoint()));
     });
+    m_horizontal = new QScrollBar(Qt::Horizontal, this);
+    m_horizontal->setObjectName(QStringLiteral("picContainerScrollH"));
+    m_vertical = new QScrollBar(Qt::Vertical, this);
+    m_vertical->setObjectName(QStringLiteral("picContainerScrollV"));
+    m_corner = new QWidget(this);
+    m_corner->setObjectName(QStringLiteral("picContainerCorner"));
+    m_corner->setAutoFillBackground(true);
+    m_horizontal->setGeometry(0, CanvasPixels - CanvasBarThickness, CanvasPixels,
+                              CanvasBarThickness);
+    m_vertical->setGeometry(CanvasPixels - CanvasBarThickness, 0, CanvasBarThickness, CanvasPixels);
+    m_corner->setGeometry(CanvasPixels - CanvasBarThickness, CanvasPixels - CanvasBarThickness,
+                          CanvasBarThickness, CanvasBarThickness);
+    for (QScrollBar* bar : {m_horizontal, m_vertical}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, &CanvasWidget::barMoved);
+    }
+    m_corner->hide();
 }
 
-QPointF CanvasWidget::toUnits(QPointF pixel) const {
-    const Surface& c = m_editor.view.picContainer;
-    return {pixel.x() * c.scaleWidth() / CanvasSpan, pixel.y() * c.scaleHeight() / CanvasSpan};
+QPointF CanvasWidget::toUnits(QPointF pixel) const { return canvasToUnits(m_editor, pixel); }
+
+QPointF CanvasWidget::toPixels(QPointF units) const { return unitsToCanvas(m_editor, units); }
+
+// The pen of a preview is as wide as the brush's cells: held in units, so
+// zoomed it is as many screen pixels as the cells are wide.
+int CanvasWidget::penWidth(const Overlay& o) const {
+    const int w = std::max(1, o.borderWidth);
+    if (m_editor.view.zoom <= 0 || m_editor.doc.CellWidth <= 0) return w;
+    return std::max(1, int(std::lround(double(w) * m_editor.view.zoom / m_editor.doc.CellWidth)));
 }
 
-QPointF CanvasWidget::toPixels(QPointF units) const {
-    const Surface& c = m_editor.view.picContainer;
-    const double sw = c.scaleWidth() ? c.scaleWidth() : 1, sh = c.scaleHeight() ? c.scaleHeight() : 1;
-    return {units.x() * CanvasSpan / sw, units.y() * CanvasSpan / sh};
+void CanvasWidget::syncBars() {
+    const CanvasViewport v = canvasViewport(m_editor);
+    const QScopedValueRollback syncing(m_syncingBars, true);
+    auto sync = [this](QScrollBar* bar, bool shown, int largest, int page, int along, int value) {
+        if (shown) {
+            bar->setRange(0, largest);
+            bar->setPageStep(page);
+            bar->setSingleStep(std::max(1, m_editor.view.zoom));
+            bar->setValue(value);
+            bar->resize(bar->orientation() == Qt::Horizontal ? QSize(along, CanvasBarThickness)
+                                                             : QSize(CanvasBarThickness, along));
+        }
+        bar->setVisible(shown);
+    };
+    sync(m_horizontal, v.horizontalBar, v.largestScroll.x(), v.view.width(), v.view.width(),
+         m_editor.view.scroll.x());
+    sync(m_vertical, v.verticalBar, v.largestScroll.y(), v.view.height(), v.view.height(),
+         m_editor.view.scroll.y());
+    m_corner->setVisible(v.horizontalBar && v.verticalBar);
+}
+
+void CanvasWidget::barMoved() {
+    if (m_syncingBars) return;
+    scrollCanvasTo(m_editor, QPoint(m_horizontal->value(), m_vertical->value()));
 }
 
 void CanvasWidget::paintOverlay(QPainter& p, const Overlay& o, bool line) {
     if (!o.visible) return;
     QPen pen(QColor(toQRgb(o.borderColor)));
-    pen.setWidth(std::max(1, o.borderWidth));
+    pen.setWidth(penWidth(o));
     p.setPen(pen);
     if (line) {
         p.drawLine(toPixels({o.x1, o.y1}), toPixels({o.x2, o.y2}));
@@ -81,8 +131,10 @@ void CanvasWidget::paintSelection(QPainter& p) {
     const ViewState& v = m_editor.view;
     if (v.picMove.visible && v.picMovePicture.width() > 0) {
         // A copy of the canvas under the selection, at its own pixel size.
+        // The copy holds only what lies on the canvas of a selection scrolled partly off it.
         const QRect r = pixelRect(v.picMove);
-        p.drawImage(r.topLeft(), v.picMovePicture.toImage());
+        p.drawImage(QPoint(std::max(0, r.left()), std::max(0, r.top())),
+                    v.picMovePicture.toImage());
     }
     // Around the whole image the frame lies one unit beyond the canvas at the
     // top and left: it is drawn on the canvas's edge there, so all four sides show.
@@ -104,7 +156,7 @@ QRect CanvasWidget::overlayBounds(const Overlay& o, bool line) const {
     if (!o.visible) return {};
     const QRectF r = line ? QRectF(toPixels({o.x1, o.y1}), toPixels({o.x2, o.y2}))
                           : QRectF(toPixels({o.left, o.top}), toPixels({o.left + o.width, o.top + o.height}));
-    const int margin = std::max(1, o.borderWidth) / 2 + 2; // the pen is centred on the outline
+    const int margin = penWidth(o) / 2 + 2; // the pen is centred on the outline
     return r.normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
@@ -119,6 +171,7 @@ QRegion CanvasWidget::overlaysNow() const {
 }
 
 void CanvasWidget::updateChanged() {
+    syncBars();
     const QRegion r = QRegion(m_editor.view.picContainer.takeDamage()) + m_overlaysShown + overlaysNow();
     if (!r.isEmpty()) update(r);
 }
@@ -160,6 +213,30 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* ev) {
     if (std::exchange(m_pressOnPicMove, false)) return;
     const QPointF u = toUnits(ev->position());
     picContainer_MouseUp(m_editor, buttonCode(ev->button()), shiftState(ev->modifiers()), u.x(), u.y());
+    updateChanged();
+}
+
+// Ctrl+wheel zooms about the pointer; the wheel scrolls down and up, with
+// Shift (or a sideways wheel) left and right.
+void CanvasWidget::wheelEvent(QWheelEvent* ev) {
+    const QPoint delta = ev->angleDelta();
+    const bool ctrl = ev->modifiers() & Qt::ControlModifier;
+    const bool sideways =
+        !ctrl && ((ev->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0));
+    // A fine-grained wheel turns less than a notch at a time: the rest waits.
+    int& rest = sideways ? m_wheelRest.rx() : m_wheelRest.ry();
+    const int turned = (delta.y() != 0 ? delta.y() : delta.x()) + rest;
+    const int steps = turned / 120;
+    rest = turned - steps * 120;
+    ev->accept();
+    if (steps == 0) return;
+    if (ctrl) {
+        zoomCanvasAt(m_editor, steps, ev->position());
+    } else {
+        // Three image pixels a notch, and never less than a sixteenth of the canvas.
+        const int by = -steps * std::max(3 * std::max(1, m_editor.view.zoom), CanvasPixels / 16);
+        scrollCanvasTo(m_editor, m_editor.view.scroll + (sideways ? QPoint(by, 0) : QPoint(0, by)));
+    }
     updateChanged();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The magnified canvas picContainer on screen: paints the canvas raster 1:1
 // with the overlays over it and turns mouse events into the pointer handlers
-// with positions in canvas units.
+// with positions in canvas units. A zoomed image larger than the canvas
+// scrolls by bars inside it; the wheel scrolls, Ctrl+wheel zooms.
 
 #include "document/editor.h"
 
 #include <QWidget>
+
+class QScrollBar;
 
 namespace pv {
 
@@ -14,13 +17,16 @@ class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(Editor& editor, QWidget* parent = nullptr);
 
-    // Screen pixel -> canvas units (the scale spans 320 of the 321 pixels).
+    // Screen pixel -> canvas units at the zoom and scroll shown (canvasToUnits).
     QPointF toUnits(QPointF pixel) const;
     QPointF toPixels(QPointF units) const;
 
     // Asks for a repaint of what changed since the last call only: the
     // canvas pixels written and the overlays as they were and are.
     void updateChanged();
+
+    QScrollBar* horizontalBar() const { return m_horizontal; }
+    QScrollBar* verticalBar() const { return m_vertical; }
 
 signals:
     void fileDropped(const QString& path);
@@ -34,6 +40,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void dragEnterEvent(QDragEnterEvent*) override;
     void dropEvent(QDropEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
 
 private:
     void paintOverlay(class QPainter& p, const Overlay& o, bool line);
@@ -46,6 +53,16 @@ private:
     QRect overlayBounds(const Overlay& o, bool line) const;
     QRegion overlaysNow() const;
     QRegion m_overlaysShown;  // where the overlays were last painted
+    // The bars as the editor's zoom and scroll say; a bar moved by the user
+    // scrolls the canvas.
+    void syncBars();
+    void barMoved();
+    int penWidth(const Overlay& o) const;
+    QScrollBar* m_horizontal = nullptr;
+    QScrollBar* m_vertical = nullptr;
+    QWidget* m_corner = nullptr;
+    bool m_syncingBars = false;
+    QPoint m_wheelRest; // eighths of a degree not yet turned into steps
 };
 
 // The document at actual size (the preview picReal).

@@ -19,6 +19,7 @@
 #include "tools/selection.h"
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
+#include "tools/view_commands.h"
 
 #include <QString>
 #include <array>
@@ -39,10 +40,14 @@ bool saveAsOffered(const Editor& e) { return isCommandEnabled(*commandNamed(QStr
 constexpr Command item(const char* menu, const char* name, const char* caption,
                        const char* shortcut, void (*run)(Editor&),
                        bool (*enabled)(const Editor&) = nullptr) {
-    return {name, menu, caption, shortcut, nullptr, Bar::None, 0, {}, run, enabled};
+    return {name, menu, caption, shortcut, nullptr, Bar::None, 0, {}, run, enabled, nullptr};
+}
+constexpr Command checkable(Command c, bool (*checked)(const Editor&)) {
+    c.checked = checked;
+    return c;
 }
 constexpr Command separator(const char* menu, const char* name = "-") {
-    return {name, menu, "-", "", nullptr, Bar::None, 0, {}, nullptr, nullptr};
+    return {name, menu, "-", "", nullptr, Bar::None, 0, {}, nullptr, nullptr, nullptr};
 }
 constexpr Command onBar(Command c, Bar bar, const char* button, int slot) {
     c.bar = bar;
@@ -56,16 +61,17 @@ constexpr Command withKey(Command c, int key, int shift) {
 }
 constexpr Command tool(const char* name, const char* button, int slot, void (*run)(Editor&),
                        int key, int shift = 0) {
-    return {name, nullptr, "", "", button, Bar::ToolBox, slot, {key, shift}, run, nullptr};
+    return {name, nullptr, "", "", button, Bar::ToolBox, slot, {key, shift}, run, nullptr, nullptr};
 }
 constexpr Command effect(const char* name, const char* button, int slot, void (*run)(Editor&),
                          int key, int shift) {
-    return {name, nullptr, "", "", button, Bar::ToolBox, slot, {key, shift}, run, nullptr};
+    return {name, nullptr, "", "", button, Bar::ToolBox, slot, {key, shift}, run, nullptr, nullptr};
 }
 
 const Menu menus[] = {
     {"mnuFileMenu", "&File"},          {"MnuEdit", "E&dit"},
-    {"nmuEffects", "&Effects"},        {"mnuImageMenu", "&Image"},
+    {"nmuEffects", "&Effects"},        {"mnuViewMenu", "&View"},
+    {"mnuImageMenu", "&Image"},
     {"mnuAniMenu", "&Animated Cursur"},
     {"mnuHelp", "&Help"},              {"mnuPopUp", ""}, // the floating selection's pop-up
 };
@@ -118,12 +124,12 @@ const Command commands[] = {
             KeyEscape, AnyShift),
     // Enter drops a floating pasted picture where it shows; Escape (above) takes it away.
     {"dropPastedPicture", nullptr, "", "", nullptr, Bar::None, 0, {KeyEnter, AnyShift},
-     dropFloatingPicture, pictureFloats},
+     dropFloatingPicture, pictureFloats, nullptr},
     item("MnuEdit", "mnuSelectAll", "Select All", "Ctrl+A", mnuSelectAll_Click),
     // The toolbar's Undo and Redo are the hidden buttons: they follow what
     // the buttons show, which an extracted icon hides whatever the history.
-    {"cmdUndo", nullptr, "", "", "Undo", Bar::ToolBar, 7, {}, editUndo, undoShown},
-    {"cmdRedo", nullptr, "", "", "Redo", Bar::ToolBar, 8, {}, editRedo, redoShown},
+    {"cmdUndo", nullptr, "", "", "Undo", Bar::ToolBar, 7, {}, editUndo, undoShown, nullptr},
+    {"cmdRedo", nullptr, "", "", "Redo", Bar::ToolBar, 8, {}, editRedo, redoShown, nullptr},
 
     // --- Effects ------------------------------------------------------------
     item("nmuEffects", "mnuHorz", "Flip &Horizonally", "F5", mnuHorz_Click),
@@ -131,6 +137,12 @@ const Command commands[] = {
     item("nmuEffects", "mnuRotateLeft", "Rotate +90", "F7", mnuRotateLeft_Click),
     item("nmuEffects", "mnuRotateRight", "Rotate -90", "F8", mnuRotateRight_Click),
 
+    // --- View: the canvas's zoom and grid ---------------------------------------
+    item("mnuViewMenu", "mnuZoomIn", "Zoom &In", "Ctrl++; Ctrl+=", mnuZoomIn_Click, canZoomIn),
+    item("mnuViewMenu", "mnuZoomOut", "Zoom &Out", "Ctrl+-", mnuZoomOut_Click, canZoomOut),
+    item("mnuViewMenu", "mnuZoomFit", "&Fit", "Ctrl+0", mnuZoomFit_Click, isZoomed),
+    separator("mnuViewMenu"),
+    checkable(item("mnuViewMenu", "mnuGrid", "&Grid", "", mnuGrid_Click), gridChecked),
     // --- The images of an icon or cursor -----------------------------------------
     item("mnuImageMenu", "mnuAddImage", "&Add Image...", "", mnuAddImage_Click),
     item("mnuImageMenu", "mnuRemoveImage", "&Remove Image", "", mnuRemoveImage_Click, canRemoveImage),

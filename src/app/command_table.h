@@ -37,6 +37,8 @@ struct Command {
     // nullptr: whenever it exists. The menu item, the button and the key of
     // the row are enabled, shown and run by this one rule.
     bool (*enabled)(const Editor&);
+    // A menu item that shows a check mark by this rule; nullptr: none.
+    bool (*checked)(const Editor&) = nullptr;
 };
 
 struct Menu {

@@ -45,6 +45,7 @@ void Form1::buildMenus() {
             m_recentActions << a;
             continue;
         }
+        a->setCheckable(c.checked != nullptr);
         connect(a, &QAction::triggered, this, [this, &c] {
             runCommand(m_editor, c);
             syncFromEditor();
@@ -85,7 +86,10 @@ void Form1::buildToolButtons() {
 // What may run now, from the editor state: menu items and buttons alike.
 void Form1::syncCommandStates() {
     const Editor& e = m_editor;
-    for (const auto& [a, c] : m_commandActions) a->setEnabled(isCommandEnabled(*c, e));
+    for (const auto& [a, c] : m_commandActions) {
+        a->setEnabled(isCommandEnabled(*c, e));
+        if (c->checked) a->setChecked(c->checked(e));
+    }
     const QString armed = toolBoxName(e.tool.armed);
     for (qsizetype i = 0; i < m_skinButtons.size(); ++i) {
         QToolButton* b = m_skinButtons[i];

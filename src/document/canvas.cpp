@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "canvas_view.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -27,20 +29,18 @@ QString sizeText(const Editor& e) {
 
 namespace {
 
-// A cell of two pixels or less has no room for a grid line (the images of
-// 128 and 256 pixels): the image alone fills it.
-constexpr int SmallestGridCell = 3;
-int gridCell(int cell) { return cell >= SmallestGridCell ? cell : 0; }
-
 // Which cell paints each canvas pixel along one axis: the boxes of the cells
 // reach one unit into their neighbours and the later box wins, so a pixel
-// belongs to the last cell whose box covers it (-1: none, background).
+// belongs to the last cell whose box covers it (-1: none, background). The
+// last box stops short of the far grid line's pixel, which the line covers
+// when there is a grid and the background shows when there is none.
 std::vector<int> cellOwners(int pixels, int cells, int cell, int (Surface::*toPixel)(double) const,
                             const Surface& canvas) {
     std::vector<int> owner(std::size_t(pixels), -1);
     for (int k = 0; k < cells; ++k) {
         int a = (canvas.*toPixel)(double(k) * cell), b = (canvas.*toPixel)(double(k) * cell + cell);
         if (a > b) std::swap(a, b);
+        if (k == cells - 1 && b > a) --b;
         a = std::max(a, 0);
         b = std::min(b, pixels - 1);
         for (int p = a; p <= b; ++p) owner[std::size_t(p)] = k;
@@ -93,20 +93,23 @@ void MyPaint(Editor& e) {
     const int scaleW = std::int16_t(e.doc.IconWidth * e.doc.CellWidth);
     const int scaleH = std::int16_t(e.doc.IconHeight * e.doc.CellHeight);
     c.setScale(scaleW, scaleH);
+    applyCanvasView(e);
     c.dropPicture();
     const int W = c.width(), H = c.height();
     if (W == 0 || H == 0) return;
     const QRgb back = toQRgb(c.backColor());
-    const QRgb grid = toQRgb(c.backColor() == GridPink ? GridPink : GridOlive);
-    const int cw = gridCell(e.doc.CellWidth), ch = gridCell(e.doc.CellHeight);
+    const QRgb gridColour = toQRgb(c.backColor() == GridPink ? GridPink : GridOlive);
+    const int cw = e.doc.CellWidth, ch = e.doc.CellHeight;
+    const bool grid = gridShown(e);
 
-    const std::vector<int> colOwner = cellOwners(W, image.width(), e.doc.CellWidth, &Surface::toPixelX, c);
-    const std::vector<int> rowOwner = cellOwners(H, image.height(), e.doc.CellHeight, &Surface::toPixelY, c);
+    const std::vector<int> colOwner = cellOwners(W, image.width(), cw, &Surface::toPixelX, c);
+    const std::vector<int> rowOwner = cellOwners(H, image.height(), ch, &Surface::toPixelY, c);
 
     // Vertical grid lines: their columns, and the rows they run over.
-    const std::vector<int> gridColumns = gridLines(c, scaleW, cw, &Surface::toPixelX, W);
+    const std::vector<int> gridColumns =
+        grid ? gridLines(c, scaleW, cw, &Surface::toPixelX, W) : std::vector<int>();
     const std::pair<int, int> vertical =
-        cw > 0 ? lineSpan(c, scaleH, &Surface::toPixelY, H) : std::pair<int, int>{0, 0};
+        grid && cw > 0 ? lineSpan(c, scaleH, &Surface::toPixelY, H) : std::pair<int, int>{0, 0};
 
     // Runs of equal owner along a row, so a row is a few fills.
     struct Run {
@@ -135,15 +138,15 @@ void MyPaint(Editor& e) {
         for (const Run& r : runs)
             fillRun(row + r.start, r.length, source && r.cell >= 0 ? source[r.cell] : back);
         if (crossed)
-            for (int x : gridColumns) row[x] = grid;
+            for (int x : gridColumns) row[x] = gridColour;
         lastKey = key;
         lastRow = row;
     }
 
     // Horizontal grid lines over everything, copied from one line.
-    if (ch > 0) {
+    if (grid && ch > 0) {
         const auto [x1, x2] = lineSpan(c, scaleW, &Surface::toPixelX, W);
-        const std::vector<QRgb> line(std::size_t(std::max(0, x2 - x1)), grid);
+        const std::vector<QRgb> line(std::size_t(std::max(0, x2 - x1)), gridColour);
         for (int py : gridLines(c, scaleH, ch, &Surface::toPixelY, H))
             if (x1 < x2) std::memcpy(c.rgbRow(py) + x1, line.data(), sizeof(QRgb) * line.size());
     }
@@ -165,27 +168,22 @@ void paintCellInside(Editor& e, int px, int py, Colour c) {
     // is not one pixel in once a unit is less than a pixel (48 x 48).
     Surface& s = e.view.picContainer;
     const double cw = e.doc.CellWidth, ch = e.doc.CellHeight;
-    if (!gridCell(e.doc.CellWidth) || !gridCell(e.doc.CellHeight)) {
-        // No grid: the pixels the full redraw gives the cell, as cellOwners hands them out.
-        // The last cell also owns the pixel its box ends on.
-        const int right = s.toPixelX((px + 1) * cw) - (px + 1 < e.doc.IconWidth ? 1 : 0);
-        const int bottom = s.toPixelY((py + 1) * ch) - (py + 1 < e.doc.IconHeight ? 1 : 0);
-        s.fillPixels(s.toPixelX(px * cw), s.toPixelY(py * ch), right, bottom, c);
-        return;
-    }
-    s.fillPixels(s.toPixelX(px * cw) + 1, s.toPixelY(py * ch) + 1, s.toPixelX((px + 1) * cw) - 1,
+    const int line = gridShown(e) ? 1 : 0;
+    s.fillPixels(s.toPixelX(px * cw) + line, s.toPixelY(py * ch) + line, s.toPixelX((px + 1) * cw) - 1,
                  s.toPixelY((py + 1) * ch) - 1, c);
 }
 
 bool isGridColumn(const Editor& e, int px) {
+    if (!gridShown(e)) return false;
     const Surface& c = e.view.picContainer;
-    const std::vector<int> lines = gridLines(c, int(c.scaleWidth()), gridCell(e.doc.CellWidth), &Surface::toPixelX, c.width());
+    const std::vector<int> lines = gridLines(c, int(c.scaleWidth()), e.doc.CellWidth, &Surface::toPixelX, c.width());
     return std::find(lines.begin(), lines.end(), px) != lines.end();
 }
 
 bool isGridRow(const Editor& e, int py) {
+    if (!gridShown(e)) return false;
     const Surface& c = e.view.picContainer;
-    const std::vector<int> lines = gridLines(c, int(c.scaleHeight()), gridCell(e.doc.CellHeight), &Surface::toPixelY, c.height());
+    const std::vector<int> lines = gridLines(c, int(c.scaleHeight()), e.doc.CellHeight, &Surface::toPixelY, c.height());
     return std::find(lines.begin(), lines.end(), py) != lines.end();
 }
 

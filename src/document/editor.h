@@ -71,6 +71,12 @@ struct ViewState {
     // row from 1 (lblMsePos); none when cleared. The views word them.
     std::optional<Colour> readoutColour;
     std::optional<QPoint> readoutCell;
+    // The canvas's magnification: 0 stretches the image over the canvas by
+    // the cell sizes, else screen pixels per image pixel. `scroll` is the
+    // part of the magnified image scrolled off the top left, in screen pixels.
+    int zoom = 0;
+    QPoint scroll;
+    bool gridWanted = true; // View > Grid
 };
 
 // What a change touched, so that a view updates only that.

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "canvas.h"
+#include "canvas_view.h"
 #include "history.h"
 #include "recent_files.h"
 
@@ -21,6 +22,7 @@ void startUpDocument(Editor& e) {
     e.tool.BrushWidth = 0;
     e.doc.TransparentColor = RGB(197, 197, 197);
     LoadRecnetFiles(e);
+    loadGridSetting(e);
     showBlankDocument(e, 32, 32);
     RecordStep(e);
 }

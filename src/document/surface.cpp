@@ -26,6 +26,7 @@ void Surface::resize(int width, int height) {
     m_height = std::max(0, height);
     m_spanX = m_width;
     m_spanY = m_height;
+    m_originX = m_originY = 0;
     m_scaleWidth = m_width;
     m_scaleHeight = m_height;
     m_pixels.assign(std::size_t(m_width) * m_height, 0);
@@ -41,12 +42,28 @@ void Surface::setBackColor(Colour c) {
 // landing one pixel short through floating-point error.
 int Surface::toPixelX(double ux) const {
     if (m_scaleWidth == 0) return 0;
-    return int(std::floor(ux * m_spanX / m_scaleWidth + 1e-9));
+    return int(std::floor(ux * m_spanX / m_scaleWidth + 1e-9)) - m_originX;
 }
 
 int Surface::toPixelY(double uy) const {
     if (m_scaleHeight == 0) return 0;
-    return int(std::floor(uy * m_spanY / m_scaleHeight + 1e-9));
+    return int(std::floor(uy * m_spanY / m_scaleHeight + 1e-9)) - m_originY;
+}
+
+double Surface::toPixelXF(double ux) const {
+    return m_scaleWidth == 0 ? 0.0 : ux * m_spanX / m_scaleWidth - m_originX;
+}
+
+double Surface::toPixelYF(double uy) const {
+    return m_scaleHeight == 0 ? 0.0 : uy * m_spanY / m_scaleHeight - m_originY;
+}
+
+double Surface::toUnitsX(double px) const {
+    return m_spanX == 0 ? 0.0 : (px + m_originX) * m_scaleWidth / m_spanX;
+}
+
+double Surface::toUnitsY(double py) const {
+    return m_spanY == 0 ? 0.0 : (py + m_originY) * m_scaleHeight / m_spanY;
 }
 
 Colour Surface::point(double x, double y) const { return pixel(toPixelX(x), toPixelY(y)); }

@@ -32,6 +32,15 @@ public:
     double scaleHeight() const { return m_scaleHeight; }
     void setScale(double scaleWidth, double scaleHeight);
     void setScaleSpan(int spanX, int spanY);
+    // The pixel that unit 0 lands on is (-x, -y): the part of a magnified
+    // picture scrolled off the top left. A whole pixel, so that every cell
+    // keeps the pixels it has unscrolled.
+    void setPixelOrigin(int x, int y) {
+        m_originX = x;
+        m_originY = y;
+    }
+    int originX() const { return m_originX; }
+    int originY() const { return m_originY; }
 
     // New pixel size, scale one unit per pixel; the drawing becomes the
     // stored picture over the background again.
@@ -113,6 +122,11 @@ public:
 
     int toPixelX(double ux) const;
     int toPixelY(double uy) const;
+    // The same mapping unrounded, and back: a position in pixels to units.
+    double toPixelXF(double ux) const;
+    double toPixelYF(double uy) const;
+    double toUnitsX(double px) const;
+    double toUnitsY(double py) const;
 
     // Conversions at the edges: RGB32 images, the top byte ignored.
     QImage toImage() const;
@@ -137,6 +151,8 @@ private:
     double m_scaleHeight = 0;
     int m_spanX = 0;
     int m_spanY = 0;
+    int m_originX = 0;
+    int m_originY = 0;
     Colour m_backColor = 0;
     QImage m_picture; // RGB32, may be null
     std::vector<QRgb> m_pixels; // the drawing, ARGB32 row by row

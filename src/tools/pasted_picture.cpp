@@ -124,6 +124,12 @@ void drawPastedPreview(Editor& e, int x0, int y0) {
     }
 }
 
+void redrawPastedPicture(Editor& e) {
+    if (!e.tool.okToMove()) return;
+    e.view.picContainer.keepDrawing();
+    drawPreviewAtFrame(e);
+}
+
 void pastedPress(Editor& e, int, double x, double y) {
     PictureDrag& s = e.tool.picture;
     s.active = true;

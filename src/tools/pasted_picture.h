@@ -21,6 +21,9 @@ void floatPastedPicture(Editor& e, const std::optional<QImage>& picture);
 // The magnified picture on the canvas with its corner at (x0, y0) units:
 // where the picture is transparent the canvas shows through.
 void drawPastedPreview(Editor& e, int x0, int y0);
+// A floating picture laid again on a canvas redrawn at another zoom or
+// scroll; nothing when none floats.
+void redrawPastedPicture(Editor& e);
 
 // Pasted picture (okToMove): press starts the drag, moves drag it, release
 // stamps it into the image.

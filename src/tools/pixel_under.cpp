@@ -1,5 +1,7 @@
 #include "pixel_under.h"
 
+#include "document/canvas_view.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,11 @@ int pixelUnder(double units, int cell) {
 
 QPoint pixelUnderPointer(const Editor& e, double x, double y) {
     return {pixelUnder(x, e.doc.CellWidth), pixelUnder(y, e.doc.CellHeight)};
+}
+
+QPoint pixelAtCanvas(const Editor& e, QPointF pos) {
+    const QPointF u = canvasToUnits(e, pos);
+    return pixelUnderPointer(e, u.x(), u.y());
 }
 
 QPoint pixelUnderFrameCorner(const Editor& e) {

@@ -13,6 +13,9 @@ namespace pv {
 // 16-bit range instead of wrapping.
 int pixelUnder(double units, int cell);
 QPoint pixelUnderPointer(const Editor& e, double x, double y);
+// The image pixel under canvas pixel `pos` at the zoom and scroll shown: the
+// canvas's units (canvasToUnits) as the tools read them.
+QPoint pixelAtCanvas(const Editor& e, QPointF pos);
 
 // The pixel in which the frame of a pasted picture has its corner, 2 units
 // inward: where the picture shows and where it is dropped.

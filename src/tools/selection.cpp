@@ -30,18 +30,20 @@ void placeCorners(Editor& e, double x, double y) {
     s.YHi = up ? ch * p.y() : ch * (p.y() + 1);
 }
 
-// The move keeps the corners one unit inside the canvas's far edges.
+// The move keeps the corners one unit inside the canvas's far edges; where a
+// cell is one unit (256 pixels and more), that unit is the last pixel itself.
 void clampCorners(Editor& e) {
     RegionDrag& s = e.tool.region;
     const int w = int(e.view.picContainer.scaleWidth()), h = int(e.view.picContainer.scaleHeight());
+    const int lastX = e.doc.CellWidth > 1 ? w - 1 : w, lastY = e.doc.CellHeight > 1 ? h - 1 : h;
     auto clamp = [](int& v, int last) {
         if (v < 0) v = 0;
         if (v > last) v = last;
     };
-    clamp(s.XHi, w - 1);
-    clamp(s.YHi, h - 1);
-    clamp(s.XLo, w - 1);
-    clamp(s.YLo, h - 1);
+    clamp(s.XHi, lastX);
+    clamp(s.YHi, lastY);
+    clamp(s.XLo, lastX);
+    clamp(s.YLo, lastY);
 }
 
 void placeFrame(Editor& e) {
@@ -132,6 +134,12 @@ void regionRelease(Editor& e, int, double, double) {
 
 bool selectionExists(const Editor& e) {
     return e.view.shRect.visible && !e.tool.region.active && !e.tool.okToMove();
+}
+
+void recopyPicMove(Editor& e) {
+    const Overlay& m = e.view.picMove;
+    if (!m.visible || e.tool.okToMove()) return;
+    copyCanvasToPicMove(e, QRect(toInt16(m.left), toInt16(m.top), toInt16(m.width), toInt16(m.height)));
 }
 
 bool picMoveHit(const Editor& e, double x, double y) {

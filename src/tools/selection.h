@@ -25,4 +25,8 @@ bool picMoveHit(const Editor& e, double x, double y);
 // any other: the hint, message 26.
 void picMove_MouseDown(Editor& e, int button, int shift, double x, double y);
 
+// picMove's copy of the canvas taken again, after the canvas was redrawn at
+// another zoom or scroll; nothing without a selection.
+void recopyPicMove(Editor& e);
+
 } // namespace pv

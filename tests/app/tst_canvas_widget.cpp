@@ -3,13 +3,17 @@
 
 #include "app/canvas_widget.h"
 #include "document/canvas.h"
+#include "document/canvas_view.h"
 #include "document/history.h"
 #include "support/editor_fixture.h"
+#include "tools/pixel_under.h"
 #include "tools/pointer.h"
 #include "tools/tool_state.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace pv;
@@ -45,6 +49,12 @@ bool showsCanvas(CanvasWidget& w, const Surface& canvas) {
         for (int x = 0; x < canvas.width(); ++x)
             if (shot.pixel(x, y) != toQRgb(canvas.pixel(x, y))) return false;
     return true;
+}
+
+void wheel(QWidget& w, QPointF at, int notches, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent ev(at, w.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                   Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&w, &ev);
 }
 
 } // namespace
@@ -105,6 +115,42 @@ class TestCanvasWidget : public QObject {
         w.updateChanged();
         QCoreApplication::processEvents();
         QVERIFY(showsCanvas(w, e.view.picContainer));
+    }
+
+    // Ctrl+wheel zooms about the pointer, the wheel scrolls (with Shift
+    // sideways), the bars follow, and a press draws on the pixel under it.
+    void wheelZoomsAndScrolls() {
+        EditorFixture f(cmdPencil_Click, 64, 64);
+        Editor& e = f.editor;
+        CanvasWidget w(e);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.horizontalBar()->isVisible() && !w.verticalBar()->isVisible());
+        const QPointF at(152.5, 77.5); // image pixel (30, 15) at Fit
+        wheel(w, at, 3, Qt::ControlModifier);
+        QCOMPARE(e.view.zoom, 8);
+        QVERIFY(w.horizontalBar()->isVisible() && w.verticalBar()->isVisible());
+        QCOMPARE(w.horizontalBar()->maximum(), canvasViewport(e).largestScroll.x());
+        const QPoint scrolled = e.view.scroll;
+        QCOMPARE(w.horizontalBar()->value(), scrolled.x());
+        wheel(w, at, -1, Qt::NoModifier);
+        QVERIFY(e.view.scroll.y() > scrolled.y());
+        QCOMPARE(e.view.scroll.x(), scrolled.x());
+        wheel(w, at, -1, Qt::ShiftModifier);
+        QVERIFY(e.view.scroll.x() > scrolled.x());
+        w.verticalBar()->setValue(w.verticalBar()->maximum());
+        QCOMPARE(e.view.scroll.y(), canvasViewport(e).largestScroll.y());
+
+        // The last row of the image lies just above the far grid line.
+        const QPointF last(at.x(), canvasViewport(e).view.height() - 2.5);
+        const QPoint pixel = pixelUnderPointer(e, w.toUnits(last).x(), w.toUnits(last).y());
+        QCOMPARE(pixel.y(), 63);
+        send(w, QEvent::MouseButtonPress, last, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, last, Qt::NoButton);
+        QCOMPARE(e.doc.picReal.pixel(pixel.x(), pixel.y()), e.tool.PicMseColor);
+        QCoreApplication::processEvents();
+        const QImage shot = w.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(last.toPoint())).rgb() & 0xFFFFFF, toQRgb(e.tool.PicMseColor) & 0xFFFFFF);
     }
 
     // A pointer move names what it changed, so a view redraws only that:

@@ -8,6 +8,7 @@
 #include "tools/pasted_picture.h"
 #include "tools/pointer.h"
 #include "tools/tool_state.h"
+#include "tools/view_commands.h"
 
 #include <QTest>
 
@@ -39,6 +40,8 @@ class TestCommands : public QObject {
     void keyConversion();
     void keysEndAFloatingPicture_data();
     void keysEndAFloatingPicture();
+    void viewRowsFollowTheZoom_data();
+    void viewRowsFollowTheZoom();
 };
 
 void TestCommands::hotKeys_data() {
@@ -285,6 +288,44 @@ void TestCommands::keysEndAFloatingPicture() {
     if (!dropped) QVERIFY(e.doc.picReal.pixels() == image);
     HotKeys(e, key, 0); // nothing floats now: nothing happens
     QCOMPARE(e.history.UndoSteps.size(), steps + (dropped ? 2 : 1));
+}
+
+// Zoom In stops at the largest cell, Zoom Out at the smallest, Fit runs only
+// while zoomed; Grid always runs and shows its check mark by the choice.
+void TestCommands::viewRowsFollowTheZoom_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("steps"); // rows run first
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("checked");
+    const QStringList in(12, "mnuZoomIn"), out(12, "mnuZoomOut");
+    QTest::newRow("Fit at start-up") << 32 << QStringList() << "mnuZoomFit" << false << false;
+    QTest::newRow("Fit once zoomed") << 32 << QStringList{"mnuZoomIn"} << "mnuZoomFit" << true << false;
+    QTest::newRow("Fit after Fit") << 32 << QStringList{"mnuZoomOut", "mnuZoomFit"} << "mnuZoomFit" << false
+                                   << false;
+    QTest::newRow("In at start-up") << 32 << QStringList() << "mnuZoomIn" << true << false;
+    QTest::newRow("In at the largest") << 32 << in << "mnuZoomIn" << false << false;
+    QTest::newRow("Out at the largest") << 32 << in << "mnuZoomOut" << true << false;
+    QTest::newRow("Out at the smallest") << 256 << out << "mnuZoomOut" << false << false;
+    QTest::newRow("In at 4 x 4 (80 a pixel)") << 4 << QStringList() << "mnuZoomIn" << false << false;
+    QTest::newRow("Grid at start-up") << 32 << QStringList() << "mnuGrid" << true << true;
+    QTest::newRow("Grid switched off") << 32 << QStringList{"mnuGrid"} << "mnuGrid" << true << false;
+    QTest::newRow("Grid without room") << 256 << out << "mnuGrid" << true << true;
+}
+
+void TestCommands::viewRowsFollowTheZoom() {
+    QFETCH(int, size);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, row);
+    QFETCH(bool, enabled);
+    QFETCH(bool, checked);
+    EditorFixture f(cmdPencil_Click, size, size);
+    for (const QString& step : steps) runCommand(f.editor, *commandNamed(step));
+    const Command* c = commandNamed(row);
+    QVERIFY(c);
+    QCOMPARE(QString::fromUtf8(c->menu), QStringLiteral("mnuViewMenu"));
+    QCOMPARE(isCommandEnabled(*c, f.editor), enabled);
+    QCOMPARE(c->checked && c->checked(f.editor), checked);
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

@@ -172,7 +172,7 @@ void TestCanvasGrid::largeImages_data() {
 }
 
 // The large images of an icon family on the same canvas: a cell of less than
-// three pixels has no room for a grid line, so there is none; the picker
+// four screen pixels has no room for a grid line, so there is none; the picker
 // finds every image pixel and a stroke paints what the redraw shows.
 void TestCanvasGrid::largeImages() {
     QFETCH(int, width);
@@ -188,8 +188,7 @@ void TestCanvasGrid::largeImages() {
         for (int x = 0; x < width; ++x) e.doc.picReal.setPixel(x, y, colour(x, y));
     MyPaint(e);
     const std::vector<Colour> canvas = e.view.picContainer.pixels();
-    const bool grid = cellWidth >= 3 && cellHeight >= 3;
-    QCOMPARE(std::count(canvas.begin(), canvas.end(), GridOlive) > 0, grid);
+    QCOMPARE(std::count(canvas.begin(), canvas.end(), GridOlive), 0);
 
     for (int j = 0; j < height; ++j)
         for (int k = 0; k < width; ++k) {
