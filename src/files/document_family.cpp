@@ -116,23 +116,15 @@ QByteArray encodeDocumentFamily(const Editor& e, const QImage& current, int dept
         currentEntry = written.mid(IconDirHeader::Bytes, IconDirEntry::Bytes);
         currentBlock = written.mid(Head);
     }
-    const int count = int(images.size());
-    QByteArray out(IconDirHeader::Bytes + count * IconDirEntry::Bytes, '\0');
-    IconDirHeader header;
-    header.type = e.file.familyIsCursor ? 2 : 1;
-    header.count = count;
-    header.write(reinterpret_cast<uchar*>(out.data()));
-    for (int i = 0; i < count; ++i) {
+    QList<IconDirEntry> entries;
+    QList<QByteArray> blocks;
+    for (int i = 0; i < int(images.size()); ++i) {
         const bool isCurrent = i == e.file.currentImage;
-        const QByteArray& block = isCurrent ? currentBlock : images.at(i).block;
-        IconDirEntry entry =
-            IconDirEntry::read(reinterpret_cast<const uchar*>((isCurrent ? currentEntry : images.at(i).entry).constData()));
-        entry.bytesInRes = quint32(block.size());
-        entry.imageOffset = quint32(out.size());
-        entry.write(reinterpret_cast<uchar*>(out.data()) + IconDirHeader::Bytes + i * IconDirEntry::Bytes);
-        out += block;
+        blocks.append(isCurrent ? currentBlock : images.at(i).block);
+        entries.append(IconDirEntry::read(reinterpret_cast<const uchar*>(
+            (isCurrent ? currentEntry : images.at(i).entry).constData())));
     }
-    return out;
+    return iconFile(e.file.familyIsCursor ? 2 : 1, entries, blocks);
 }
 
 } // namespace pv
