@@ -76,8 +76,11 @@ int main(int argc, char** argv) {
 }
 EOF
 
+# The flags are words of their own.
+# shellcheck disable=SC2046
 g++ -O1 -fPIC -std=c++17 -o "$work/tools/qt_read" "$work/tools/qt_read.cpp" \
     $(pkg-config --cflags --libs Qt6Gui)
+# shellcheck disable=SC2046
 gcc -O1 -o "$work/tools/xcursor_read" "$work/tools/xcursor_read.c" $(pkg-config --cflags --libs xcursor)
 x86_64-w64-mingw32-g++ -O1 -static -o "$work/tools/read_with_windows.exe" \
     "$root/scripts/windows_check/read_with_windows.cpp" -luser32 -lgdi32
@@ -743,7 +746,8 @@ def ms(rate):
 
 
 def check_xcursors(frames, spots):
-    """--xcursor takes the one image a cursor shows at 32 px, and scales it to each size added."""
+    """--xcursor takes the one image the editor opens (the first; 32 px here) and scales it to
+    each size added."""
     own, added = 32, (24, 64)
     f = path("x-cur")
     pv("--xcursor", frames[0], f, "--sizes", ",".join(map(str, added)))
@@ -787,7 +791,7 @@ def xcursor_images(file):
     return out
 
 
-def check_from_x11_and_pictures():
+def check_from_x11_and_pictures(frame_spots):
     """Windows files made from X11 cursors, an animated cursor of pictures, and thumbnails."""
     images = xcursor_images(path("x-cur"))
     f = path("from-x.cur")
@@ -804,6 +808,19 @@ def check_from_x11_and_pictures():
     spots = [{n: spot for n, spot, _ in images[i::len(steps)]} for i in range(len(steps))]
     check_wine_ani("from-x.ani", f, [32, 48], rates, list(range(len(steps))), spots)
     check_gdk_ani("from-x.ani", f, rates, 48)
+
+    # an animated cursor converted: one frame a step, every size, the rates kept
+    f = path("from-ani.ani")
+    pv("--convert", path("ani-sequence.ani"), f)
+    seq = [0, 1, 2, 1, 0]
+    check_wine_ani("from-ani.ani", f, [32, 48], [5, 10, 20, 10, 5], list(range(len(seq))),
+                   [frame_spots[i] for i in seq])
+    check_gdk_ani("from-ani.ani", f, [5, 10, 20, 10, 5], 48)
+
+    # an icon as an X11 cursor: its first image (16 px here), held at its centre
+    f = path("x-ico")
+    pv("--xcursor", path("ico-32-bmp+png256.ico"), f)
+    check_xcursor_file("x-ico", f, [(16, 16, (8, 8), 0)])
 
     f = path("pictures.ani")
     pv("--ani", f, "--interval", "100", "--hotspot", "3,4", source(32), source(32, 60))
@@ -921,10 +938,9 @@ def check_wincursors(theme):
     for c in copies:
         f = os.path.join(out, c)
         if c.endswith(".cur"):
-            images = pillow_entries(f)
             hot = {w: directory(open(f, "rb").read())[i][2]
                    for i, (w, _, _, _) in enumerate(directory(open(f, "rb").read()))}
-            check_wine_icon("win:" + c, f, sorted(s for s, _ in images), hot)
+            check_wine_icon("win:" + c, f, [32, 48], hot)
         else:
             data = open(f, "rb").read()
             fr, rates = wc.ani_frames(data)
@@ -937,7 +953,7 @@ def check_wincursors(theme):
 
 def check_inf_under_wine(out, copies):
     inf = "Z:" + os.path.join(out, "install.inf").replace("/", "\\")
-    r = run(WINE, "rundll32", "setupapi.dll,InstallHinfSection", "DefaultInstall", "132", inf)
+    run(WINE, "rundll32", "setupapi.dll,InstallHinfSection", "DefaultInstall", "132", inf)
     q = run(WINE, "reg", "query", "HKCU\\Control Panel\\Cursors\\Schemes", "/v", "Checked Set")
     line = next((l for l in q.stdout.splitlines() if "Checked Set" in l), "")
     places = line.split("REG_EXPAND_SZ")[-1].strip().split(",") if "REG_" in line else []
@@ -995,7 +1011,7 @@ def main():
     check_cursors()
     frames, spots = check_ani()
     check_xcursors(frames, spots)
-    check_from_x11_and_pictures()
+    check_from_x11_and_pictures(spots)
     theme = check_theme(frames, spots)
     check_wincursors(theme)
     check_png_bmp()
@@ -1011,6 +1027,7 @@ def main():
 
 def kind_of(name):
     for prefix, kind in (("thumb-", "thumbnail .png"), ("theme", "X11 theme"), ("x-", "X11 cursor"),
+                         ("from-ani.", "from .ani .ani"),
                          ("install.inf", "install.inf"), ("win:", "--wincursors file"),
                          ("from-x.", "from X11 " + name.rsplit(".", 1)[-1]),
                          ("out.", "." + name.rsplit(".", 1)[-1] + " target")):
