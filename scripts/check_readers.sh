@@ -890,9 +890,10 @@ def check_theme(frames, spots):
     return theme
 
 
-def check_wincursors(theme):
-    out = path("wincursors")
-    pv("--wincursors", theme, out, "--name", "Checked Set", "--sizes", "32,48")
+def check_wincursors(theme, scheme="Checked Set", label="install.inf", with_files=True):
+    # no blank in the folder: Wine's InstallHinfSection cuts the file's path at one
+    out = path("wincursors-" + "".join(c for c in label if c.isalnum()))
+    pv("--wincursors", theme, out, "--name", scheme, "--sizes", "32,48")
     raw = open(os.path.join(out, "install.inf"), "rb").read()
     text = raw.decode("utf-16") if raw[:2] == b"\xff\xfe" else raw.decode("latin-1")
     cp = configparser.ConfigParser(strict=False, interpolation=None, delimiters=("=",),
@@ -931,10 +932,13 @@ def check_wincursors(theme):
     for role, place in zip(WINDOWS_ORDER, places):
         if place and os.path.splitext(place.rsplit("\\", 1)[-1])[0] != role:
             problems.append("place of %s holds %s" % (role, place))
-    report("install.inf", "parse", not problems, "sections %s, %d files named, all written, "
+    report(label, "parse", not problems, "sections %s, %d files named, all written, "
            "scheme places in Windows' order%s" % (
                " ".join(order), len(copies), "; " + "; ".join(problems) if problems else ""))
-    check_inf_under_wine(out, copies)
+    folder = cp.get("Strings", "CUR_DIR", fallback="").strip('"')
+    check_inf_under_wine(label, out, copies, scheme, folder)
+    if not with_files:
+        return
     for c in copies:
         f = os.path.join(out, c)
         if c.endswith(".cur"):
@@ -951,20 +955,32 @@ def check_wincursors(theme):
             check_wine_ani("win:" + c, f, [32, 48], rates, list(range(len(fr))), spots_of)
 
 
-def check_inf_under_wine(out, copies):
+def check_inf_under_wine(label, out, copies, scheme, folder):
+    """Installs the set as Windows' setup functions do, and reads the scheme back."""
     inf = "Z:" + os.path.join(out, "install.inf").replace("/", "\\")
     run(WINE, "rundll32", "setupapi.dll,InstallHinfSection", "DefaultInstall", "132", inf)
-    q = run(WINE, "reg", "query", "HKCU\\Control Panel\\Cursors\\Schemes", "/v", "Checked Set")
-    line = next((l for l in q.stdout.splitlines() if "Checked Set" in l), "")
-    places = line.split("REG_EXPAND_SZ")[-1].strip().split(",") if "REG_" in line else []
-    windows = run(WINE, "cmd", "/c", "echo", "%windir%").stdout.strip()
-    dest = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "Cursors", "Checked Set")
+    exported = os.path.join(WORK, "schemes.reg")
+    if os.path.exists(exported):
+        os.remove(exported)
+    run(WINE, "reg", "export", "HKCU\\Control Panel\\Cursors\\Schemes",
+        "Z:" + exported.replace("/", "\\"), "/y")
+    value = None
+    if os.path.exists(exported):
+        text = open(exported, "rb").read().decode("utf-16").replace("\\\r\n  ", "")
+        for line in text.splitlines():
+            if line.startswith('"%s"=hex(2):' % scheme):
+                raw = bytes(int(h, 16) for h in line.split(":", 1)[1].split(","))
+                value = raw.decode("utf-16-le").rstrip("\0")
+    places = value.split(",") if value is not None else []
+    dest = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", *folder.split("\\"))
     copied = sorted(os.listdir(dest)) if os.path.isdir(dest) else []
-    ok = len(places) == 17 and copied == sorted(copies)
-    report("install.inf", "Wine setupapi", ok,
-           "InstallHinfSection DefaultInstall: scheme value of %d places (%s), %d files copied "
-           "to %s\\Cursors\\Checked Set" % (len(places), line.split("REG_")[-1][:40] if line
-                                            else "no value", len(copied), windows or "%windir%"))
+    named = sorted(p.rsplit("\\", 1)[-1] for p in places if p)
+    ok = len(places) == len(WINDOWS_ORDER) and copied == sorted(copies) == named and all(
+        p.lower().startswith("c:\\windows\\" + folder.lower() + "\\") for p in places if p)
+    report(label, "Wine setupapi", ok,
+           "InstallHinfSection DefaultInstall: scheme %r of %d places naming %d files, %d "
+           "files copied to %%windir%%\\%s" % (scheme, len(places), len(named), len(copied),
+                                               folder))
 
 
 def check_png_bmp():
@@ -1014,6 +1030,8 @@ def main():
     check_from_x11_and_pictures(spots)
     theme = check_theme(frames, spots)
     check_wincursors(theme)
+    # a name beyond ASCII makes the file UTF-16
+    check_wincursors(theme, "Größe Zeiger", "install.inf (UTF-16)", False)
     check_png_bmp()
     summary()
     ours = sum(1 for r in results if r[2] == "FAIL" and not r[3])
