@@ -122,19 +122,10 @@ QByteArray encodeDocumentFamily(const Editor& e, const QImage& current, int dept
         entries << written.mid(IconDirHeader::Bytes, IconDirEntry::Bytes);
         blocks << written.mid(Head);
     }
-    QByteArray out(IconDirHeader::Bytes + count * IconDirEntry::Bytes, '\0');
-    IconDirHeader header;
-    header.type = cursor ? 2 : 1;
-    header.count = count;
-    header.write(reinterpret_cast<uchar*>(out.data()));
-    for (int i = 0; i < count; ++i) {
-        IconDirEntry entry = IconDirEntry::read(reinterpret_cast<const uchar*>(entries.at(i).constData()));
-        entry.bytesInRes = quint32(blocks.at(i).size());
-        entry.imageOffset = quint32(out.size());
-        entry.write(reinterpret_cast<uchar*>(out.data()) + IconDirHeader::Bytes + i * IconDirEntry::Bytes);
-        out += blocks.at(i);
-    }
-    return out;
+    QList<IconDirEntry> records;
+    for (const QByteArray& entry : entries)
+        records.append(IconDirEntry::read(reinterpret_cast<const uchar*>(entry.constData())));
+    return iconFile(cursor ? 2 : 1, records, blocks);
 }
 
 bool rereadWrittenFamily(Editor& e, const QByteArray& bytes) {

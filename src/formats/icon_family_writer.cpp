@@ -206,17 +206,8 @@ QByteArray encodeIconFamily(const IconFamily& family, Colour transparent) {
         if (blocks.back().isEmpty()) return {};
     }
 
-    const qint64 directory = IconDirHeader::Bytes + IconDirEntry::Bytes * count;
-    qint64 total = directory;
-    for (const QByteArray& b : blocks)
-        total += b.size();
-    QByteArray out(qsizetype(directory), '\0');
-    out.reserve(qsizetype(total));
-    auto* p = reinterpret_cast<uchar*>(out.data());
-    IconDirHeader{0, family.isCursor ? 2 : 1, int(count)}.write(p);
-    quint32 offset = quint32(directory);
-    for (qsizetype i = 0; i < count; ++i) {
-        const IconImage& image = family.images[i];
+    QList<IconDirEntry> entries;
+    for (const IconImage& image : family.images) {
         const EntryFields fields = entryFieldsFor(image.depth, image.png);
         IconDirEntry e;
         e.width = image.pixels.width();
@@ -224,13 +215,39 @@ QByteArray encodeIconFamily(const IconFamily& family, Colour transparent) {
         e.colorCount = fields.colorCount;
         e.planes = family.isCursor ? image.hotspot.x() : fields.planes;
         e.bitCount = family.isCursor ? image.hotspot.y() : fields.bitCount;
-        e.bytesInRes = quint32(blocks[i].size());
-        e.imageOffset = offset;
-        e.write(p + IconDirHeader::Bytes + IconDirEntry::Bytes * i);
-        offset += e.bytesInRes;
+        entries.append(e);
     }
+    return iconFile(family.isCursor ? 2 : 1, entries, blocks);
+}
+
+QByteArray iconFile(int type, QList<IconDirEntry> entries, const QList<QByteArray>& blocks) {
+    const qsizetype count = entries.size();
+    if (count != blocks.size()) return {};
+    const qint64 directory = IconDirHeader::Bytes + IconDirEntry::Bytes * count;
+    qint64 total = directory;
     for (const QByteArray& b : blocks)
-        out += b;
+        total += b.size();
+    // PNG blocks go first: gdk-pixbuf's ICO loader reads the file as a stream
+    // and, after passing over a PNG block it cannot decode, takes the bytes
+    // that follow it for the pixels of a bitmap stored before it.
+    QList<qsizetype> order;
+    for (const bool png : {true, false})
+        for (qsizetype i = 0; i < count; ++i)
+            if (blocks[i].startsWith("\x89PNG") == png) order.append(i);
+    quint32 offset = quint32(directory);
+    for (qsizetype i : order) {
+        entries[i].bytesInRes = quint32(blocks[i].size());
+        entries[i].imageOffset = offset;
+        offset += entries[i].bytesInRes;
+    }
+    QByteArray out(qsizetype(directory), '\0');
+    out.reserve(qsizetype(total));
+    auto* p = reinterpret_cast<uchar*>(out.data());
+    IconDirHeader{0, type, int(count)}.write(p);
+    for (qsizetype i = 0; i < count; ++i)
+        entries[i].write(p + IconDirHeader::Bytes + IconDirEntry::Bytes * i);
+    for (qsizetype i : order)
+        out += blocks[i];
     return out;
 }
 

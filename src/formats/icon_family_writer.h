@@ -2,7 +2,8 @@
 // Icon and cursor files written from a family of images (icon_family.h).
 //
 // File layout (little-endian): the directory (icon_dir_entry.h), one entry a
-// image, then each image's block in the same order, back to back:
+// image, then the images' blocks back to back, the PNG blocks first and
+// each kind in entry order:
 //   a bitmap block  BitmapInfoHeader (biHeight = 2 x height), a colour table
 //                   of 2, 16 or 256 entries (blue, green, red, 0) at 1, 4 and
 //                   8 bits, the XOR bitmap, then the AND mask (1 = transparent);
@@ -15,6 +16,7 @@
 // bits are what the editor has always written.
 
 #include "document/colour.h"
+#include "formats/icon_dir_entry.h"
 #include "formats/icon_family.h"
 
 #include <QByteArray>
@@ -28,5 +30,9 @@ namespace pv {
 // is reduced the same way first when its depth is below 32. Empty when the
 // family has no image, or an image is not 1..256 a side or has another depth.
 QByteArray encodeIconFamily(const IconFamily& family, Colour transparent = RGB(197, 197, 197));
+
+// The file of these entries and their blocks (one each), laid out as above;
+// each entry's size and offset are filled in here.
+QByteArray iconFile(int type, QList<IconDirEntry> entries, const QList<QByteArray>& blocks);
 
 } // namespace pv

@@ -37,6 +37,7 @@ class TestIconFamily : public QObject {
   private slots:
     void roundTrip_data();
     void roundTrip();
+    void directory_data();
     void directory();
     void reductionUsesTheAlphaRule();
     void oneImageCallsAreTheFamilyCalls_data();
@@ -98,25 +99,58 @@ void TestIconFamily::roundTrip() {
         QCOMPARE(encodeIconFamily(back.family, Clear), bytes);
 }
 
-void TestIconFamily::directory() {
+void TestIconFamily::directory_data() {
+    QTest::addColumn<IconFamily>("family");
+    QTest::addColumn<QList<int>>("blockOrder");
     IconFamily f;
     f.images = {entry(16, 16, 4, false), entry(256, 256, 32, true), entry(48, 48, 32, false)};
-    const QByteArray b = encodeIconFamily(f);
-    QCOMPARE(u16(b, 2), 1);
-    QCOMPARE(u16(b, 4), 3);
-    qint64 at = 6 + 3 * 16;
-    const int planes[] = {0, 1, 1}, bits[] = {0, 32, 32}, side[] = {16, 0, 48};
-    for (int i = 0; i < 3; ++i) {
+    QTest::newRow("PNG between bitmaps") << f << QList<int>{1, 0, 2};
+    f.images = {entry(16, 16, 8, false), entry(48, 48, 24, false), entry(256, 256, 32, true)};
+    QTest::newRow("PNG last") << f << QList<int>{2, 0, 1};
+    f.images = {entry(32, 32, 1, false), entry(64, 64, 32, true), entry(24, 24, 4, false),
+                entry(256, 256, 8, true)};
+    QTest::newRow("two PNGs") << f << QList<int>{1, 3, 0, 2};
+    f.isCursor = true;
+    f.images = {entry(32, 32, 32, false, {3, 4}), entry(256, 256, 32, true, {100, 90})};
+    QTest::newRow("cursor") << f << QList<int>{1, 0};
+    f.images = {entry(16, 16, 32, false, {1, 1}), entry(32, 32, 8, false, {2, 2})};
+    QTest::newRow("bitmaps only") << f << QList<int>{0, 1};
+}
+
+void TestIconFamily::directory() {
+    QFETCH(IconFamily, family);
+    QFETCH(QList<int>, blockOrder);
+    const QByteArray b = encodeIconFamily(family);
+    const int count = int(family.images.size());
+    QCOMPARE(u16(b, 2), family.isCursor ? 2 : 1);
+    QCOMPARE(u16(b, 4), count);
+    for (int i = 0; i < count; ++i) {
+        const IconImage& image = family.images[i];
         const int e = 6 + 16 * i;
-        QCOMPARE(u8(b, e), side[i]);
-        QCOMPARE(u8(b, e + 1), side[i]);
-        QCOMPARE(u16(b, e + 4), planes[i]);
-        QCOMPARE(u16(b, e + 6), bits[i]);
-        QCOMPARE(u32(b, e + 12), at); // blocks back to back, in entry order
-        at += u32(b, e + 8);
+        QCOMPARE(u8(b, e), image.pixels.width() & 0xFF);
+        QCOMPARE(u8(b, e + 1), image.pixels.height() & 0xFF);
+        if (family.isCursor) {
+            QCOMPARE(u16(b, e + 4), image.hotspot.x());
+            QCOMPARE(u16(b, e + 6), image.hotspot.y());
+        } else if (image.png || image.depth == 32) {
+            QCOMPARE(u16(b, e + 4), 1);
+            QCOMPARE(u16(b, e + 6), 32);
+        }
+        QCOMPARE(b.mid(u32(b, e + 12), 4) == QByteArray("\x89PNG"), image.png);
+    }
+    // Back to back, PNG blocks first: gdk-pixbuf cannot go back to a bitmap
+    // stored before a PNG block.
+    qint64 at = 6 + 16 * count;
+    for (int i : blockOrder) {
+        QCOMPARE(qint64(u32(b, 6 + 16 * i + 12)), at);
+        at += u32(b, 6 + 16 * i + 8);
     }
     QCOMPARE(at, b.size());
-    QVERIFY(b.mid(u32(b, 6 + 16 + 12), 8) == QByteArray("\x89PNG\r\n\x1a\n"));
+    const DecodedIconFamily back = decodeIconFamily(b);
+    QVERIFY2(back.ok(), qPrintable(back.error));
+    QCOMPARE(back.family.images.size(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(back.family.images[i].pixels.size(), family.images[i].pixels.size());
 }
 
 void TestIconFamily::reductionUsesTheAlphaRule() {
