@@ -45,12 +45,11 @@ void send(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt:
     QApplication::sendEvent(&w, &ev);
 }
 
-// One move (and its paint) over a 64 x 64 image with the pencil armed;
+// One move (and its paint) over a square image of `size` with the pencil armed;
 // `drag` holds the left button down, drawing. The pointer goes on one image
 // pixel a move, row after row, as a hand moves it; each pass over the image
 // draws in the other colour, so every move changes a pixel.
-void moves(benchmark::State& state, bool drag) {
-    const int size = 64;
+void moves(benchmark::State& state, bool drag, int size) {
     RealWindow w(size);
     const double cell = w.canvas->width() / double(size);
     const Qt::MouseButtons buttons = drag ? Qt::LeftButton : Qt::NoButton;
@@ -68,11 +67,18 @@ void moves(benchmark::State& state, bool drag) {
     if (drag) send(*w.canvas, QEvent::MouseButtonRelease, {cell, cell}, Qt::LeftButton, Qt::NoButton);
 }
 
-void BM_MainWindowHoverMove64(benchmark::State& state) { moves(state, false); }
+void BM_MainWindowHoverMove64(benchmark::State& state) { moves(state, false, 64); }
 BENCHMARK(BM_MainWindowHoverMove64)->Unit(benchmark::kMicrosecond);
 
-void BM_MainWindowPencilMove64(benchmark::State& state) { moves(state, true); }
+void BM_MainWindowPencilMove64(benchmark::State& state) { moves(state, true, 64); }
 BENCHMARK(BM_MainWindowPencilMove64)->Unit(benchmark::kMicrosecond);
+
+// The largest image of an icon family, one canvas pixel or so a cell.
+void BM_MainWindowHoverMove256(benchmark::State& state) { moves(state, false, 256); }
+BENCHMARK(BM_MainWindowHoverMove256)->Unit(benchmark::kMicrosecond);
+
+void BM_MainWindowPencilMove256(benchmark::State& state) { moves(state, true, 256); }
+BENCHMARK(BM_MainWindowPencilMove256)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
