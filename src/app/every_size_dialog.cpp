@@ -44,6 +44,7 @@ frmEverySize::frmEverySize(const FormKit& kit, const Dialogs::EverySizeRequest& 
         place<QLabel>(this, "Label2", QRect(8, 146, 274, 30),
                       QStringLiteral("* The icon has this size: it is replaced after a question."));
     note->setWordWrap(true);
+    if (request.present.isEmpty()) note->hide(); // no star to explain
 
     m_ok = place<QPushButton>(this, "cmdOK", QRect(64, 186, 76, 24), QStringLiteral("OK"));
     auto* cancel =
