@@ -5,6 +5,7 @@
 #include "app/help.h"
 #include "edit/clipboard_commands.h"
 #include "edit/family_commands.h"
+#include "edit/family_sizes.h"
 #include "edit/filters.h"
 #include "edit/icon_size.h"
 #include "edit/new_image.h"
@@ -146,6 +147,9 @@ const Command commands[] = {
     // --- The images of an icon or cursor -----------------------------------------
     item("mnuImageMenu", "mnuAddImage", "&Add Image...", "", mnuAddImage_Click),
     item("mnuImageMenu", "mnuRemoveImage", "&Remove Image", "", mnuRemoveImage_Click, canRemoveImage),
+    item("mnuImageMenu", "mnuEverySize", "Make Every &Size...", "", mnuEverySize_Click),
+    item("mnuImageMenu", "mnuScaleHotspot", "Scale &Hotspot to Every Size", "", mnuScaleHotspot_Click,
+         canScaleHotspot),
     separator("mnuImageMenu"),
     item("mnuImageMenu", "mnuNextImage", "&Next Image", "Ctrl+PgDown", mnuNextImage_Click, hasNextImage),
     item("mnuImageMenu", "mnuPreviousImage", "&Previous Image", "Ctrl+PgUp", mnuPreviousImage_Click,

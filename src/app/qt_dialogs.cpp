@@ -12,6 +12,7 @@
 #include "app/import_windows.h"
 #include "app/icon_size_dialog.h"
 #include "app/cursor_set_dialog.h"
+#include "app/every_size_dialog.h"
 #include "app/ani_viewer_window.h"
 #include "app/windows_look_window.h"
 #include "document/surface.h"
@@ -133,6 +134,11 @@ std::optional<QSize> QtDialogs::askIconSize() {
 
 std::optional<Dialogs::CursorSetForm> QtDialogs::askCursorSet(const CursorSetForm& initial) {
     frmCursorSet window(m_kit, *this, initial, m_owner);
+    return window.ask();
+}
+
+std::optional<QList<int>> QtDialogs::askEverySize(const EverySizeRequest& request) {
+    frmEverySize window(m_kit, request, m_owner);
     return window.ask();
 }
 

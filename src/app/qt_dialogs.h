@@ -32,6 +32,7 @@ public:
     std::optional<int> askSaveDepth(int initialDepth) override;
     std::optional<QSize> askIconSize() override;
     std::optional<CursorSetForm> askCursorSet(const CursorSetForm& initial) override;
+    std::optional<QList<int>> askEverySize(const EverySizeRequest& request) override;
     std::optional<NewImage> askNewImage() override;
     bool setCursorHotspot(const QString& tempIcon, const QString& targetPath,
                           std::optional<QPoint> initial) override;

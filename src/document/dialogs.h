@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -107,6 +108,16 @@ public:
     };
     // The window opened on `initial`; nullopt when cancelled.
     virtual std::optional<CursorSetForm> askCursorSet(const CursorSetForm& initial) = 0;
+
+    // Make Every Size: square sides to make from the current image. The
+    // window marks `present` (the icon holds them), does not offer `current`
+    // (the current image's side) and starts with `checked` ticked.
+    struct EverySizeRequest {
+        QList<int> present, checked;
+        int current = 0;
+    };
+    // The sides ticked; nullopt when cancelled.
+    virtual std::optional<QList<int>> askEverySize(const EverySizeRequest& request) = 0;
 
     // The windows that run until the user leaves them and hand nothing back:
     // the animated-cursor composer and viewer (which work on `e`), and the

@@ -13,6 +13,7 @@
 #include "app/import_windows.h"
 #include "app/icon_size_dialog.h"
 #include "app/cursor_set_dialog.h"
+#include "app/every_size_dialog.h"
 #include "app/language_apply.h"
 #include "app/skin.h"
 #include "app/text_room.h"
@@ -139,6 +140,8 @@ struct Setup : test::WindowParts {
             w = std::make_unique<frmCursorSet>(
                 kit, dialogs, Dialogs::CursorSetForm{"/home/me/.icons/Sky", "/home/me/Sky", "Sky", "24,32"});
         if (name == "frmAddImage") w = std::make_unique<frmAddImage>(kit);
+        if (name == "frmEverySize")
+            w = std::make_unique<frmEverySize>(kit, Dialogs::EverySizeRequest{{128, 256}, {16, 32}, 48});
         if (name == "FrmImport") {
             Dialogs::ImportRequest request;
             request.picture = QImage(300, 200, QImage::Format_RGB32);
@@ -183,6 +186,7 @@ class TestDialogFit : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
         for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "frmAddImage",
+                                   "frmEverySize",
                                    "FrmImport", "frmAni", "ViewAni", "frmAbout", "frmHelp",
                                    "WindowsLook", "frmCursorSet"})
             for (const char* language : {"English", "German"})

@@ -41,7 +41,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 const QStringList WindowSections = {"Form1",     "Form2",    "Form3",     "Form4",
                                     "frmAni",    "ViewAni",  "frmSelect", "MDIForm1",
-                                    "frmScroll", "frmAbout", "frmSize",  "frmFont",
+                                    "frmScroll", "frmAbout", "frmSize",  "frmFont", "frmEverySize",
                                     "frmHelp",   "WindowsLook", "frmCursorSet", "frmAddImage"};
 const QStringList ToolBarNames = {
     "Pencil", "Eraser", "Line",    "Flood",  "FilledRect", "Rect", "FilledEllipse", "Ellipse",

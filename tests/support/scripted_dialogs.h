@@ -31,6 +31,7 @@ public:
     std::deque<std::optional<ImportResult>> imports;  // default: cancelled
     std::deque<std::optional<QSize>> iconSizes;       // default: cancelled
     std::deque<std::optional<CursorSetForm>> cursorSets; // default: cancelled
+    std::deque<std::optional<QList<int>>> everySizes; // default: cancelled
     std::deque<std::optional<NewImage>> newImages;    // default: cancelled
 
     // Record.
@@ -42,6 +43,7 @@ public:
     int processEventsCalls = 0;
     int iconSizeRequests = 0;
     std::vector<CursorSetForm> cursorSetRequests; // what each cursor-set window opened on
+    std::vector<EverySizeRequest> everySizeRequests; // what each Make Every Size window opened on
     // How often each window that hands nothing back was shown.
     int composerShown = 0, viewerShown = 0, aboutShown = 0;
     QStringList manualPages; // the page of each help window shown
@@ -97,6 +99,10 @@ public:
     std::optional<CursorSetForm> askCursorSet(const CursorSetForm& initial) override {
         cursorSetRequests.push_back(initial);
         return take(cursorSets, std::optional<CursorSetForm>());
+    }
+    std::optional<QList<int>> askEverySize(const EverySizeRequest& request) override {
+        everySizeRequests.push_back(request);
+        return take(everySizes, std::optional<QList<int>>());
     }
     std::optional<NewImage> askNewImage() override { return take(newImages, std::optional<NewImage>()); }
     void composeAnimatedCursor(Editor&) override { ++composerShown; }
