@@ -7,6 +7,7 @@
 #include "edit/family_commands.h"
 #include "edit/filters.h"
 #include "edit/icon_size.h"
+#include "edit/image_depth.h"
 #include "edit/new_image.h"
 #include "edit/transforms.h"
 #include "files/cursor_set_export.h"
@@ -146,6 +147,7 @@ const Command commands[] = {
     // --- The images of an icon or cursor -----------------------------------------
     item("mnuImageMenu", "mnuAddImage", "&Add Image...", "", mnuAddImage_Click),
     item("mnuImageMenu", "mnuRemoveImage", "&Remove Image", "", mnuRemoveImage_Click, canRemoveImage),
+    item("mnuImageMenu", "mnuImageDepth", "Image &Depth...", "", mnuImageDepth_Click),
     separator("mnuImageMenu"),
     item("mnuImageMenu", "mnuNextImage", "&Next Image", "Ctrl+PgDown", mnuNextImage_Click, hasNextImage),
     item("mnuImageMenu", "mnuPreviousImage", "&Previous Image", "Ctrl+PgUp", mnuPreviousImage_Click,

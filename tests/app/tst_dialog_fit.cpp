@@ -12,6 +12,7 @@
 #include "app/ani_composer_window.h"
 #include "app/import_windows.h"
 #include "app/icon_size_dialog.h"
+#include "app/image_depth_dialog.h"
 #include "app/cursor_set_dialog.h"
 #include "app/language_apply.h"
 #include "app/skin.h"
@@ -139,6 +140,7 @@ struct Setup : test::WindowParts {
             w = std::make_unique<frmCursorSet>(
                 kit, dialogs, Dialogs::CursorSetForm{"/home/me/.icons/Sky", "/home/me/Sky", "Sky", "24,32"});
         if (name == "frmAddImage") w = std::make_unique<frmAddImage>(kit);
+        if (name == "frmImageDepth") w = std::make_unique<frmImageDepth>(kit);
         if (name == "FrmImport") {
             Dialogs::ImportRequest request;
             request.picture = QImage(300, 200, QImage::Format_RGB32);
@@ -184,7 +186,7 @@ class TestDialogFit : public QObject {
         QTest::addColumn<QString>("language");
         for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "frmAddImage",
                                    "FrmImport", "frmAni", "ViewAni", "frmAbout", "frmHelp",
-                                   "WindowsLook", "frmCursorSet"})
+                                   "WindowsLook", "frmCursorSet", "frmImageDepth"})
             for (const char* language : {"English", "German"})
                 QTest::addRow("%s %s", window, language) << window << language;
     }
@@ -216,7 +218,8 @@ class TestDialogFit : public QObject {
             ++frames;
         }
         const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"frmAddImage", 2},
-                                          {"FrmImport", 1}, {"frmAni", 2}, {"frmCursorSet", 1}};
+                                          {"FrmImport", 1}, {"frmAni", 2}, {"frmCursorSet", 1},
+                                          {"frmImageDepth", 1}};
         QCOMPARE(frames, expected.value(window));
     }
 
