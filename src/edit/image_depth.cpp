@@ -2,6 +2,8 @@
 
 #include "edit/family_commands.h"
 
+#include <algorithm>
+
 namespace pv {
 
 Dialogs::ImageDepth imageDepthOf(const Editor& e, int index) {
