@@ -8,6 +8,7 @@
 #include "edit/family_sizes.h"
 #include "edit/filters.h"
 #include "edit/icon_size.h"
+#include "edit/image_depth.h"
 #include "edit/new_image.h"
 #include "edit/transforms.h"
 #include "files/cursor_set_export.h"
@@ -150,6 +151,7 @@ const Command commands[] = {
     item("mnuImageMenu", "mnuEverySize", "Make Every &Size...", "", mnuEverySize_Click),
     item("mnuImageMenu", "mnuScaleHotspot", "Scale &Hotspot to Every Size", "", mnuScaleHotspot_Click,
          canScaleHotspot),
+    item("mnuImageMenu", "mnuImageDepth", "Image &Depth...", "", mnuImageDepth_Click),
     separator("mnuImageMenu"),
     item("mnuImageMenu", "mnuNextImage", "&Next Image", "Ctrl+PgDown", mnuNextImage_Click, hasNextImage),
     item("mnuImageMenu", "mnuPreviousImage", "&Previous Image", "Ctrl+PgUp", mnuPreviousImage_Click,

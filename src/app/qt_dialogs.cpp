@@ -11,6 +11,7 @@
 #include "app/ani_composer_window.h"
 #include "app/import_windows.h"
 #include "app/icon_size_dialog.h"
+#include "app/image_depth_dialog.h"
 #include "app/cursor_set_dialog.h"
 #include "app/every_size_dialog.h"
 #include "app/ani_viewer_window.h"
@@ -125,6 +126,11 @@ std::optional<Dialogs::FontChoice> QtDialogs::chooseFont(const FontChoice& initi
 std::optional<int> QtDialogs::askSaveDepth(int initialDepth) {
     if (!m_form2) m_form2 = new Form2(m_kit, m_owner);
     return m_form2->ask(initialDepth);
+}
+
+std::optional<Dialogs::ImageDepth> QtDialogs::askImageDepth(const ImageDepth& initial, bool several) {
+    frmImageDepth window(m_kit, m_owner);
+    return window.ask(initial, several);
 }
 
 std::optional<QSize> QtDialogs::askIconSize() {

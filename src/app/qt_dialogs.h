@@ -30,6 +30,7 @@ public:
     std::optional<Colour> chooseColour(Colour initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askSaveDepth(int initialDepth) override;
+    std::optional<ImageDepth> askImageDepth(const ImageDepth& initial, bool several) override;
     std::optional<QSize> askIconSize() override;
     std::optional<CursorSetForm> askCursorSet(const CursorSetForm& initial) override;
     std::optional<QList<int>> askEverySize(const EverySizeRequest& request) override;

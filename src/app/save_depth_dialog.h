@@ -18,8 +18,8 @@ class Form2 : public QDialog {
     // Texts and skin come from `kit` each time the dialog is shown.
     explicit Form2(const FormKit& kit, QWidget* parent = nullptr);
 
-    // Shows the dialog modally: 1, 4, 8 or 24, or nothing when cancelled. It
-    // starts at `initialDepth` when that is one of the four, else as left.
+    // Shows the dialog modally: 1, 4, 8, 24 or 32, or nothing when cancelled.
+    // It starts at `initialDepth` when that is one of the five, else as left.
     std::optional<int> ask(int initialDepth = 0);
     // The depth the option buttons show now.
     int depth() const;
@@ -29,7 +29,7 @@ class Form2 : public QDialog {
 
   private:
     const FormKit& m_kit;
-    QRadioButton* m_options[4] = {};
+    QRadioButton* m_options[5] = {};
 };
 
 } // namespace pv

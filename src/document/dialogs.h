@@ -52,9 +52,19 @@ public:
     };
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
 
-    // The bit-depth dialog: 1, 4, 8 or 24, or nullopt when cancelled. It
+    // The bit-depth dialog: 1, 4, 8, 24 or 32, or nullopt when cancelled. It
     // starts at `initialDepth`, or where it was left when that is 0.
     virtual std::optional<int> askSaveDepth(int initialDepth) = 0;
+    // Image > Image Depth: the depth an image is written at, whether a
+    // 32-bit one is stored as PNG, and whether every image of the family
+    // takes it. The window opens on `initial`; `several`: the family has
+    // other images. nullopt when cancelled.
+    struct ImageDepth {
+        int depth = 32;
+        bool png = false;
+        bool everyImage = false;
+    };
+    virtual std::optional<ImageDepth> askImageDepth(const ImageDepth& initial, bool several) = 0;
     // The hotspot dialog over the scratch icon; true unless cancelled. With
     // an initial hotspot, that one is already chosen (OK writes it).
     virtual bool setCursorHotspot(const QString& tempIcon, const QString& targetPath,

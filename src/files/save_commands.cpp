@@ -10,6 +10,7 @@
 #include "files/document_family.h"
 #include "files/document_file.h"
 #include "files/paths.h"
+#include "edit/family_commands.h"
 #include "formats/icon_info.h"
 #include "formats/picture_loader.h"
 
@@ -217,6 +218,15 @@ bool saveIconAs(Editor& e, const QString& path) {
     // The depth window starts at the document's own depth, if it has one.
     const std::optional<int> depth = e.dialogs.askSaveDepth(e.file.depth);
     if (!depth) return false;
+    if (*depth == 32) {
+        // Alpha needs the family writer; the image read keeps its own alpha.
+        makeFamilyOfCanvas(e);
+        e.file.depth = 32;
+        return saveFamily(e, path, 32, QPoint(), false);
+    }
+    // Below 32 bits one image goes as it always did; what the file it came
+    // from held stays there.
+    e.family.clear();
     ownFile(e, path, *depth, std::nullopt);
     e.file.SaveDepth = *depth;
     const auto source = sourceCopy(e, 11);
@@ -277,9 +287,8 @@ bool mnuSave_Click(Editor& e) {
             if (!saveFamilyAs(e, path, kind == Kind::Cursor)) return false;
             break;
         }
-        // One image goes as it always did, at the depth the window asks;
-        // what the file it came from held stays there.
-        e.family.clear();
+        // One image goes at the depth the window asks.
+        if (kind == Kind::Cursor) e.family.clear();
         if (!(kind == Kind::Cursor ? saveCursorAs(e, path) : saveIconAs(e, path))) return false;
         break;
     default:
@@ -299,6 +308,7 @@ bool mnuNormalSave_Click(Editor& e) {
     const QString path = e.file.lblPath;
     const int depth = e.file.depth > 0 ? e.file.depth : e.file.SaveDepth;
     const Kind kind = kindOfName(path);
+    if (kind == Kind::Icon && depth == 32) makeFamilyOfCanvas(e); // only the family writer knows alpha
     if (!e.family.isEmpty() && kind == (e.family.isCursor ? Kind::Cursor : Kind::Icon)) {
         if (!saveFamily(e, path, depth, e.file.hotspot.value_or(QPoint()), e.family.isCursor)) return false;
         e.file.Modified = false;

@@ -12,6 +12,7 @@
 #include "app/ani_composer_window.h"
 #include "app/import_windows.h"
 #include "app/icon_size_dialog.h"
+#include "app/image_depth_dialog.h"
 #include "app/cursor_set_dialog.h"
 #include "app/every_size_dialog.h"
 #include "app/language_apply.h"
@@ -142,6 +143,7 @@ struct Setup : test::WindowParts {
         if (name == "frmAddImage") w = std::make_unique<frmAddImage>(kit);
         if (name == "frmEverySize")
             w = std::make_unique<frmEverySize>(kit, Dialogs::EverySizeRequest{{128, 256}, {16, 32}, 48});
+        if (name == "frmImageDepth") w = std::make_unique<frmImageDepth>(kit);
         if (name == "FrmImport") {
             Dialogs::ImportRequest request;
             request.picture = QImage(300, 200, QImage::Format_RGB32);
@@ -188,7 +190,7 @@ class TestDialogFit : public QObject {
         for (const char* window : {"Form1", "Form2", "Form3", "Form4", "frmSize", "frmAddImage",
                                    "frmEverySize",
                                    "FrmImport", "frmAni", "ViewAni", "frmAbout", "frmHelp",
-                                   "WindowsLook", "frmCursorSet"})
+                                   "WindowsLook", "frmCursorSet", "frmImageDepth"})
             for (const char* language : {"English", "German"})
                 QTest::addRow("%s %s", window, language) << window << language;
     }
@@ -220,7 +222,8 @@ class TestDialogFit : public QObject {
             ++frames;
         }
         const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"frmSize", 1}, {"frmAddImage", 2},
-                                          {"FrmImport", 1}, {"frmAni", 2}, {"frmCursorSet", 1}};
+                                          {"FrmImport", 1}, {"frmAni", 2}, {"frmCursorSet", 1},
+                                          {"frmImageDepth", 1}};
         QCOMPARE(frames, expected.value(window));
     }
 

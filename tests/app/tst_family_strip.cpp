@@ -26,6 +26,7 @@ class TestFamilyStrip : public QObject {
   private slots:
     void startUpShowsTheOneImage();
     void editTheSmallestImageOfFour();
+    void labelsFollowTheDepth();
 };
 
 void TestFamilyStrip::startUpShowsTheOneImage() {
@@ -104,6 +105,28 @@ void TestFamilyStrip::editTheSmallestImageOfFour() {
     QImage expected = decodeIconFamily(original).family.images.at(3).pixels;
     expected.setPixel(2, 3, toQRgb(pen) | 0xff000000u);
     QCOMPARE(read.family.images.at(3).pixels, expected);
+}
+
+// Image Depth on every image: each cell says how Save will write it.
+void TestFamilyStrip::labelsFollowTheDepth() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("four.ico");
+    QVERIFY(writeBytes(path, encodeIconFamily(test::fourImages(false))));
+    MemorySettings settings;
+    test::MainWindow w(settings);
+    QVERIFY(w.form.startUp({path}));
+    auto* strip = w.form.findChild<FamilyStrip*>("familyStrip");
+    QCOMPARE(strip->cellCount(), 4);
+    w.dialogs.imageDepths.push_back(Dialogs::ImageDepth{4, false, true});
+    w.form.action("mnuImageDepth")->trigger();
+    QCOMPARE(strip->cell(0)->accessibleName(), QString::fromUtf8("16×16 · 4 bit"));
+    QCOMPARE(strip->cell(3)->accessibleName(), QString::fromUtf8("256×256 · 4 bit"));
+    w.dialogs.imageDepths.push_back(Dialogs::ImageDepth{32, true, false});
+    w.form.action("mnuImageDepth")->trigger();
+    const int current = w.editor.family.current;
+    QCOMPARE(strip->cell(current)->accessibleName().section(QString::fromUtf8(" · "), 1), QString("PNG"));
+    QCOMPARE(strip->cell((current + 1) % 4)->accessibleName().section(QString::fromUtf8(" · "), 1),
+             QString("4 bit"));
 }
 
 QTEST_MAIN(TestFamilyStrip)

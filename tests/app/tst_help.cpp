@@ -298,7 +298,7 @@ private slots:
                 if (ini.read("Form1", key) != "-") expect(plainCaption(ini.read("Form1", key)));
         for (const char* window :
              {"Form2", "Form3", "Form4", "frmSize", "frmAni", "ViewAni", "frmSelect", "frmAbout", "frmHelp",
-              "frmCursorSet"})
+              "frmCursorSet", "frmImageDepth"})
             expect(plainCaption(ini.read(window, window)));
         for (const QString& key : ini.keys("ToolTips")) {
             const QString tip = ini.read("ToolTips", key); // "Pencil (P)"

@@ -25,6 +25,8 @@ public:
     std::deque<std::optional<FileChoice>> files;      // default: cancelled
     std::deque<std::optional<Colour>> colours;        // default: cancelled
     std::deque<std::optional<int>> depths;            // default: 8
+    std::deque<std::optional<ImageDepth>> imageDepths; // default: cancelled
+    std::vector<std::pair<ImageDepth, bool>> imageDepthRequests; // what each opened on, and `several`
     std::deque<std::optional<QPoint>> hotspots;       // default: cancelled
     std::deque<std::optional<FontChoice>> fonts;      // default: cancelled
     std::deque<std::optional<PlacedText>> texts;      // default: cancelled
@@ -76,6 +78,10 @@ public:
     std::optional<int> askSaveDepth(int initialDepth) override {
         initialDepths.push_back(initialDepth);
         return take(depths, std::optional<int>(8));
+    }
+    std::optional<ImageDepth> askImageDepth(const ImageDepth& initial, bool several) override {
+        imageDepthRequests.emplace_back(initial, several);
+        return take(imageDepths, std::optional<ImageDepth>());
     }
     bool setCursorHotspot(const QString& tempIcon, const QString& target,
                           std::optional<QPoint> initial) override {
