@@ -159,6 +159,7 @@ void mnuAddImageFromFile_Click(Editor& e) {
     Dialogs::FileRequest request;
     request.filter = addImageFilter();
     request.mustExist = true;
+    request.title = e.lang.msg(AddImageFromFileTitle);
     const std::optional<Dialogs::FileChoice> chosen = e.dialogs.openFile(request);
     if (!chosen || chosen->path.isEmpty()) return;
     const ImagesFromFile read = readImagesFromFile(chosen->path, sizesToDraw(e));

@@ -17,6 +17,8 @@
 
 namespace pv {
 
+inline constexpr int AddImageFromFileTitle = 80; // the open dialog's caption
+
 // The open dialog's filters: every kind it takes, then each kind alone.
 QString addImageFilter();
 

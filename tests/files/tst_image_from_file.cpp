@@ -190,7 +190,8 @@ void TestImageFromFile::fileThatGivesNothingChangesNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // empty: a FIFO
     QTest::addColumn<QString>("said");
-    QTest::newRow("FIFO") << "pipe.png" << QByteArray() << "pipe.png";
+    QTest::newRow("FIFO") << "pipe.png" << QByteArray()
+                          << "pipe.png is a named pipe (FIFO), not a picture";
     QTest::newRow("broken PNG") << "broken.png" << pngOf(alphaPicture(8, 8)).left(60) << "damaged";
     QTest::newRow("not a picture")
         << "notes.png" << QByteArray("just some words") << "not a picture";
