@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libwmf-dev libpng-dev libbenchmark-dev libxcursor-dev
+PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libwmf-dev libpng-dev libbenchmark-dev libxcursor-dev
           fonts-dejavu-core adwaita-icon-theme hicolor-icon-theme shared-mime-info
           xvfb xauth groff-base qt6-translations-l10n
           appstream desktop-file-utils libgdk-pixbuf2.0-bin)

@@ -14,6 +14,7 @@
 #include "files/cursor_set_export.h"
 #include "files/extract_command.h"
 #include "files/file_association.h"
+#include "files/image_from_file.h"
 #include "files/open_commands.h"
 #include "files/preview_family.h"
 #include "files/save_commands.h"
@@ -147,6 +148,7 @@ const Command commands[] = {
     checkable(item("mnuViewMenu", "mnuGrid", "&Grid", "", mnuGrid_Click), gridChecked),
     // --- The images of an icon or cursor -----------------------------------------
     item("mnuImageMenu", "mnuAddImage", "&Add Image...", "", mnuAddImage_Click),
+    item("mnuImageMenu", "mnuAddImageFromFile", "Add Image from &File...", "", mnuAddImageFromFile_Click),
     item("mnuImageMenu", "mnuRemoveImage", "&Remove Image", "", mnuRemoveImage_Click, canRemoveImage),
     item("mnuImageMenu", "mnuEverySize", "Make Every &Size...", "", mnuEverySize_Click),
     item("mnuImageMenu", "mnuScaleHotspot", "Scale &Hotspot to Every Size", "", mnuScaleHotspot_Click,

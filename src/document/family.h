@@ -36,6 +36,12 @@ struct FamilyImage {
     int depth = 32;      // as Save writes it; the current image's is FileState::depth
     QPoint hotspot;      // likewise FileState::hotspot
     History history;     // the current image's is Editor::history
+    // The SVG this image was drawn from (Image > Add Image from File), empty
+    // for any other. A command that makes the family's other sizes should draw
+    // them afresh from it (formats/svg_drawing.h) rather than scale pixels,
+    // while the image still shows as drawn (`shown`, or the canvas, equal to
+    // `asRead`).
+    QByteArray vectorSource;
 };
 
 struct FamilyState {

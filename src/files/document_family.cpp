@@ -132,7 +132,10 @@ bool rereadWrittenFamily(Editor& e, const QByteArray& bytes) {
     const auto read = readFamily(bytes);
     if (!read || read->dir.entries.size() != e.family.images.size()) return false;
     QList<FamilyImage> images = imagesOf(bytes, *read, e.doc.TransparentColor);
-    for (int i = 0; i < images.size(); ++i) images[i].history = std::move(e.family.images[i].history);
+    for (int i = 0; i < images.size(); ++i) {
+        images[i].history = std::move(e.family.images[i].history);
+        images[i].vectorSource = std::move(e.family.images[i].vectorSource); // the file cannot hold it
+    }
     e.family.images = std::move(images);
     e.family.isCursor = read->decoded.family.isCursor;
     const FamilyImage& current = e.family.images.at(e.family.current);

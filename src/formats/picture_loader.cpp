@@ -243,7 +243,10 @@ QSize offeredPictureSize(const QByteArray& bytes) {
 }
 
 LoadedPicture decodeOfferedPicture(const QByteArray& bytes) {
-    const QString name = QStringLiteral("the picture on the clipboard");
+    return decodePictureWithAlpha(bytes, QStringLiteral("the picture on the clipboard"));
+}
+
+LoadedPicture decodePictureWithAlpha(const QByteArray& bytes, const QString& name) {
     if (looksLikePng(bytes)) return fromPng(decodePng(bytes, MaxPictureSide, MaxPicturePixels), name);
     QBuffer buffer;
     buffer.setData(bytes);

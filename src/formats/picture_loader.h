@@ -44,5 +44,7 @@ LoadedPicture loadPictureFrom(QIODevice& device, const QString& name, Colour tra
 // alone (invalid when unknown); the decoded picture keeps its alpha.
 QSize offeredPictureSize(const QByteArray& bytes);
 LoadedPicture decodeOfferedPicture(const QByteArray& bytes);
+// The same for a file's bytes already read, its messages naming it `name`.
+LoadedPicture decodePictureWithAlpha(const QByteArray& bytes, const QString& name);
 
 } // namespace pv

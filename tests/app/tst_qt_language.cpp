@@ -10,6 +10,7 @@
 #include "app/qt_dialogs.h"
 #include "document/recent_files.h"
 #include "files/extract_command.h"
+#include "files/image_from_file.h"
 #include "files/open_commands.h"
 #include "files/save_commands.h"
 #include "files/xcursor_export.h"
@@ -126,7 +127,8 @@ class TestQtLanguage : public QObject {
     // Every file type the program offers is named in each shipped language;
     // an X11 cursor, which has no extension, says why its filter shows all files.
     void everyFileTypeIsNamedInEachLanguage() {
-        const QString filters[] = {openFilterGroups(), saveAsFilter(), ExtractFilter, AniFilter, XcursorFilter};
+        const QString filters[] = {openFilterGroups(), saveAsFilter(), ExtractFilter, AniFilter, XcursorFilter,
+                                   addImageFilter()};
         for (const char* language : {"English", "German"}) {
             const IniFile ini(languagesFolder() + "/" + language + ".ini");
             for (const QString& filter : filters) {
