@@ -1,6 +1,7 @@
 #include "app/font_dialog.h"
 
 #include "app/form_kit.h"
+#include "app/skin.h"
 #include "document/surface.h"
 #include "services/language_pack.h"
 
@@ -17,8 +18,10 @@ namespace pv {
 namespace {
 
 void showSwatch(QPushButton* swatch, Colour c) {
-    swatch->setStyleSheet(QStringLiteral("background-color: %1; min-width: 48px;")
-                              .arg(QColor::fromRgb(toQRgb(c)).name()));
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Button, QColor::fromRgb(toQRgb(c)));
+    swatch->setPalette(palette);
+    SetSkinStyle(QStringLiteral("Swatch"), swatch);
 }
 
 } // namespace

@@ -141,7 +141,7 @@ void Form1::buildControls() {
     picReal->setGeometry(PreviewPos.x(), PreviewPos.y(), 32, 32);
 
     auto* shape2 = place(new QFrame, m_client, 92, 157, 325, 326, "Shape2");
-    shape2->setStyleSheet(QStringLiteral("#Shape2 { border: 5px solid rgb(123, 126, 196); }"));
+    SetSkinStyle(QStringLiteral("CanvasFrame"), shape2);
     picContainer = new CanvasWidget(m_editor, m_client);
     picContainer->move(94, 161);
     connect(picContainer, &CanvasWidget::fileDropped, this, &Form1::openDropped);
@@ -155,6 +155,10 @@ void Form1::buildControls() {
     auto* lbllang = place(new QLabel, m_client, 439, 441, 96, 16, "lbllang");
     lbllang->setText(QStringLiteral("Language"));
     LstLang = place(new QComboBox, m_client, 436, 459, 100, 24, "LstLang");
+    // The language list and its label keep the desktop's font; the fixed
+    // layout's small font is for the controls above.
+    for (QWidget* w : {static_cast<QWidget*>(lbllang), static_cast<QWidget*>(LstLang)})
+        w->setFont(QApplication::font());
     lbllang->setBuddy(LstLang);
     connect(LstLang, &QComboBox::activated, this, &Form1::LstLang_Click);
 }
@@ -206,7 +210,7 @@ void Form1::buildColourColumn(QWidget* client) {
     lblRGB = place(new QPlainTextEdit, client, 434, 350, 101, 86, "lblRGB");
     lblRGB->setEnabled(false);
     lblRGB->setProperty(NoLanguageProperty, true);
-    lblRGB->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: black; }"));
+    SetSkinStyle(QStringLiteral("ColourReadout"), lblRGB);
     lblRGB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 

@@ -174,7 +174,7 @@ void centreAcross(QWidget* window, int width, int extra) {
 
 void fitToTexts(QWidget* window) {
     if (!window) return;
-    window->ensurePolished(); // the style sheet's fonts and paddings first
+    window->ensurePolished(); // the skin's fonts first
     const QSize before = window->size();
     QSize designed = window->property(DesignedProperty).toSize();
     if (!designed.isValid() || window->property(FittedProperty).toSize() != before) designed = before;

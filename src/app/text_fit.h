@@ -1,7 +1,7 @@
 #pragma once
 // The windows are drawn at fixed positions for English; other languages have
 // longer words. Fitting gives every label, button, option and frame title the
-// room its text needs in the widget's own font (style sheet included), moves
+// room its text needs in the widget's own font (a skin's bold title included), moves
 // what stands to the right of or below a grown control along with it, and
 // grows the frames and the window around them, so the window keeps its look.
 // A window is also made as wide as its title needs in the window manager's

@@ -121,7 +121,7 @@ QString manPage(const ProgramFiles& files) {
                            "platform chosen with QT_QPA_PLATFORM or \\-platform) the editor "
                            "does not start.\n"
                            ".TP\n.B PIXELVANE_DATA_DIR\n"
-                           "A folder holding the Languages folder, the style sheet and the help, "
+                           "A folder holding the Languages folder, the skin and the help, "
                            "used instead of the installed one.\n");
     page += QStringLiteral(".SH FILES\n");
     for (const ProgramFile& file : programFiles(files))

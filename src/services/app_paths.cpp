@@ -23,7 +23,7 @@ QString dataFolder() {
 
 QString languagesFolder() { return dataFolder() + QStringLiteral("/Languages"); }
 
-QString skinFilePath() { return dataFolder() + QStringLiteral("/pixelvane.qss"); }
+QString skinFilePath() { return dataFolder() + QStringLiteral("/pixelvane.skin"); }
 
 QString helpFolder() { return dataFolder() + QStringLiteral("/help"); }
 

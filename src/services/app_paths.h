@@ -5,7 +5,7 @@
 
 namespace pv {
 
-// The folder holding "Languages", the style sheet and the help: PIXELVANE_DATA_DIR when
+// The folder holding "Languages", the skin and the help: PIXELVANE_DATA_DIR when
 // set, else beside the executable, else the install's data folder.
 QString dataFolder();
 QString languagesFolder();

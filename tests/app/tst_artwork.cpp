@@ -134,17 +134,18 @@ void TestArtwork::cursorGeometry() {
 
 void TestArtwork::missingSkinKeepsDefaultLook() {
     QTemporaryDir dir;
-    QVERIFY(!LoadSkin(*qApp, dir.filePath("pixelvane.qss")));
-    QVERIFY(!LoadSkin(*qApp, dir.path())); // a folder cannot be read as a sheet
-    QVERIFY(qApp->styleSheet().isEmpty());
+    QStyle* const plain = qApp->style();
+    QVERIFY(!LoadSkin(*qApp, dir.filePath("pixelvane.skin")));
+    QVERIFY(!LoadSkin(*qApp, dir.path())); // a folder cannot be read as a skin
+    QCOMPARE(qApp->style(), plain);
 }
 
 void TestArtwork::skinStylesApply() {
-    const QString sheet = QFINDTESTDATA("../../resources/pixelvane.qss");
-    QVERIFY(!sheet.isEmpty());
-    QTest::failOnWarning(QRegularExpression("parse", QRegularExpression::CaseInsensitiveOption));
-    QVERIFY(LoadSkin(*qApp, sheet));
-    QVERIFY(!qApp->styleSheet().isEmpty());
+    const QString skin = QFINDTESTDATA("../../resources/pixelvane.skin");
+    QVERIFY(!skin.isEmpty());
+    QStyle* const plain = qApp->style();
+    QVERIFY(LoadSkin(*qApp, skin));
+    QVERIFY(qApp->style() != plain);
 
     // A style given after the widget was first drawn still takes effect.
     QDialog dialog;
@@ -178,8 +179,6 @@ void TestArtwork::skinStylesApply() {
     box.show();
     QCoreApplication::processEvents();
     QVERIFY(armed->grab().toImage() != idle->grab().toImage());
-
-    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestArtwork)

@@ -110,9 +110,7 @@ QStringList cutTexts(QWidget* window) {
 }
 
 void useSkin() {
-    QFile sheet(skinFilePath());
-    QVERIFY2(sheet.open(QIODevice::ReadOnly), qPrintable(sheet.fileName()));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QVERIFY2(LoadSkin(*qApp, skinFilePath()), qPrintable(skinFilePath()));
 }
 
 struct Setup : test::WindowParts {

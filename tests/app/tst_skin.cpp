@@ -4,9 +4,11 @@
 #include "app/skin.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 #include <cmath>
@@ -28,7 +30,8 @@ double luminance(QRgb c) {
 double textContrast(const QImage& image) {
     QHash<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
     QRgb ground = 0;
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -56,7 +59,6 @@ class TestSkin : public QObject {
     Q_OBJECT
   private slots:
     void init() { QApplication::setPalette(darkPalette()); }
-    void cleanup() { qApp->setStyleSheet(QString()); }
 
     void messageBoxIsReadableUnderADarkPalette_data() {
         QTest::addColumn<QString>("part");
@@ -66,14 +68,15 @@ class TestSkin : public QObject {
 
     void messageBoxIsReadableUnderADarkPalette() {
         QFETCH(QString, part);
-        QVERIFY(LoadSkin(*qApp, QFINDTESTDATA("../../resources/pixelvane.qss")));
+        QVERIFY(LoadSkin(*qApp, QFINDTESTDATA("../../resources/pixelvane.skin")));
         QMessageBox box;
         box.setText(QStringLiteral("The file could not be saved."));
         box.setStandardButtons(QMessageBox::Ok);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QWidget* w = part == QLatin1String("button") ? static_cast<QWidget*>(box.button(QMessageBox::Ok))
-                                                     : box.findChild<QLabel*>(part);
+        QWidget* w = part == QLatin1String("button")
+                         ? static_cast<QWidget*>(box.button(QMessageBox::Ok))
+                         : box.findChild<QLabel*>(part);
         QVERIFY(w);
         // Grabbed from the window, so that the ground behind the text is in the picture.
         const QImage shot = box.grab(QRect(w->mapTo(&box, QPoint(0, 0)), w->size())).toImage();
@@ -91,7 +94,7 @@ class TestSkin : public QObject {
     void textsTakeTheSkinsInk() {
         QFETCH(QPalette, desktop);
         QApplication::setPalette(desktop);
-        QVERIFY(LoadSkin(*qApp, QFINDTESTDATA("../../resources/pixelvane.qss")));
+        QVERIFY(LoadSkin(*qApp, QFINDTESTDATA("../../resources/pixelvane.skin")));
         QTreeView list;
         list.ensurePolished();
         const QColor ink(0x2d, 0x34, 0x40);
@@ -102,11 +105,36 @@ class TestSkin : public QObject {
             QCOMPARE(QApplication::palette().color(QPalette::Base), desktop.color(QPalette::Base));
     }
 
+    // The skin file names the colours; a name it leaves out keeps the skin's
+    // own, and one the skin does not know is passed over.
+    void theFileNamesTheColours() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pixelvane.skin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("/* dialogs: */\nmist: #102030;\nno-such-part: #ffffff;\n");
+        file.close();
+        QVERIFY(LoadSkin(*qApp, path));
+        QDialog dialog;
+        auto* button = new QPushButton(&dialog);
+        button->setGeometry(10, 10, 80, 30);
+        dialog.resize(120, 60);
+        SetSkinStyle("smallForm", &dialog);
+        SetSkinStyle("Button", button);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage shot = dialog.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(3, 3)), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(QColor(shot.pixel(16, 25)), QColor(0xff, 0xff, 0xc0));
+    }
+
     // The palette follows the skin only while a skin is loaded.
     void missingSkinKeepsTheDesktopPalette() {
-        QVERIFY(!LoadSkin(*qApp, QStringLiteral("/nonexistent/pixelvane.qss")));
-        QCOMPARE(QApplication::palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
-        QCOMPARE(QApplication::palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
+        QVERIFY(!LoadSkin(*qApp, QStringLiteral("/nonexistent/pixelvane.skin")));
+        QCOMPARE(QApplication::palette().color(QPalette::Window),
+                 darkPalette().color(QPalette::Window));
+        QCOMPARE(QApplication::palette().color(QPalette::Text),
+                 darkPalette().color(QPalette::Text));
     }
 };
 
