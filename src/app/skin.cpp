@@ -25,7 +25,7 @@
 #include <QToolTip>
 #include <qdrawutil.h>
 
-#include <memory>
+#include <variant>
 
 namespace pv {
 namespace {
@@ -493,11 +493,11 @@ class SkinStyle : public QProxyStyle {
         case PE_IndicatorRadioButton:
         case PE_IndicatorCheckBox:
             if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
-                return QProxyStyle::drawPrimitive(pe, desktopShades(o, w).get(), p, w);
+                return QProxyStyle::drawPrimitive(pe, optionOf(desktopShades(o, w)), p, w);
             break;
         case PE_Frame:
         case PE_PanelScrollAreaCorner:
-            if (w) return QProxyStyle::drawPrimitive(pe, desktopShades(o, w).get(), p, w);
+            if (w) return QProxyStyle::drawPrimitive(pe, optionOf(desktopShades(o, w)), p, w);
             break;
         case PE_PanelMenu:
             if (qobject_cast<const QMenu*>(w)) return drawBox(p, o->rect, menuBox());
@@ -516,18 +516,25 @@ class SkinStyle : public QProxyStyle {
 
     // The controls the desktop's style draws take the shades of their rims
     // from the desktop palette, not from the form's ground under them.
-    static std::unique_ptr<QStyleOption> desktopShades(const QStyleOption* o, const QWidget* w) {
-        std::unique_ptr<QStyleOption> copy;
+    // QStyleOption has no virtual destructor, so the copy is held as its own
+    // type rather than through a pointer to the base.
+    using ShadedOption = std::variant<QStyleOption, QStyleOptionFrame, QStyleOptionSlider, QStyleOptionButton>;
+    static ShadedOption desktopShades(const QStyleOption* o, const QWidget* w) {
+        ShadedOption copy;
         if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o))
-            copy = std::make_unique<QStyleOptionFrame>(*f);
+            copy = *f;
         else if (const auto* s = qstyleoption_cast<const QStyleOptionSlider*>(o))
-            copy = std::make_unique<QStyleOptionSlider>(*s);
+            copy = *s;
         else if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o))
-            copy = std::make_unique<QStyleOptionButton>(*b);
+            copy = *b;
         else
-            copy = std::make_unique<QStyleOption>(*o);
-        copy->palette.setBrush(QPalette::Window, QApplication::palette(w).brush(QPalette::Window));
+            copy = *o;
+        const QBrush ground = QApplication::palette(w).brush(QPalette::Window);
+        std::visit([&](QStyleOption& held) { held.palette.setBrush(QPalette::Window, ground); }, copy);
         return copy;
+    }
+    static const QStyleOption* optionOf(const ShadedOption& held) {
+        return std::visit([](const QStyleOption& o) { return &o; }, held);
     }
 
     void drawControl(ControlElement ce, const QStyleOption* o, QPainter* p,
@@ -610,7 +617,7 @@ class SkinStyle : public QProxyStyle {
                 b.back = QColor();
                 return drawBox(p, o->rect, b);
             }
-            if (w) return QProxyStyle::drawControl(ce, desktopShades(o, w).get(), p, w);
+            if (w) return QProxyStyle::drawControl(ce, optionOf(desktopShades(o, w)), p, w);
             break;
         }
         default:
