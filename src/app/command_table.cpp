@@ -21,6 +21,7 @@
 #include "files/xcursor_export.h"
 #include "tools/selection.h"
 #include "tools/tool_state.h"
+#include "document/history.h"
 #include "tools/undo_commands.h"
 #include "tools/view_commands.h"
 
@@ -33,8 +34,8 @@ namespace {
 constexpr int Shift = 1, Ctrl = 2;
 constexpr int KeyEnter = 13, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyEscape = 27;
 
-bool canUndo(const Editor& e) { return e.history.canUndo(); }
-bool canRedo(const Editor& e) { return e.history.canRedo(); }
+bool canUndo(const Editor& e) { return canUndoStep(e); }
+bool canRedo(const Editor& e) { return canRedoStep(e); }
 bool undoShown(const Editor& e) { return e.view.cmdUndoVisible; }
 bool redoShown(const Editor& e) { return e.view.cmdRedoVisible; }
 bool saveAsOffered(const Editor& e) { return isCommandEnabled(*commandNamed(QStringLiteral("mnuSave")), e); }

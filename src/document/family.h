@@ -11,6 +11,9 @@
 #include <QList>
 #include <QPoint>
 
+#include <optional>
+#include <vector>
+
 namespace pv {
 
 // One image of the family.
@@ -44,11 +47,28 @@ struct FamilyImage {
     QByteArray vectorSource;
 };
 
+// The family as it was before a change to its list, or before an undo of
+// one: the list with the current image put back into it, as a switch puts it,
+// and what the canvas held, which for a document of one classic image is all
+// there is of it.
+struct FamilyListState {
+    QList<FamilyImage> images;
+    bool isCursor = false;
+    int current = -1;
+    QImage canvas; // RGB32, IconWidth x IconHeight
+    History history;
+    int depth = 0;
+    std::optional<QPoint> hotspot;
+};
+
 struct FamilyState {
     // Empty for a classic document of one image of 1 to 24 bits.
     QList<FamilyImage> images;
     bool isCursor = false;
     int current = -1;
+    // Changes to the list that Undo and Redo can take back, newest last.
+    std::vector<FamilyListState> undoSteps;
+    std::vector<FamilyListState> redoSteps;
 
     bool isEmpty() const { return images.isEmpty(); }
     int count() const { return int(images.size()); }
@@ -57,6 +77,8 @@ struct FamilyState {
         images.clear();
         isCursor = false;
         current = -1;
+        undoSteps.clear();
+        redoSteps.clear();
     }
 };
 

@@ -2,15 +2,27 @@
 
 #include "canvas.h"
 
+#include <algorithm>
+
 namespace pv {
 
-namespace {
+bool familyStepIsNext(const Editor& e) {
+    // An image's first step is what it was when it came onto the canvas,
+    // never something done to it.
+    return !e.family.undoSteps.empty() &&
+           e.history.UndoSteps.size() <= std::max<std::size_t>(e.history.listMark, 1);
+}
 
-void showAvailability(Editor& e) {
-    e.view.cmdUndoVisible = e.history.canUndo();
-    e.view.cmdRedoVisible = e.history.canRedo();
+bool canUndoStep(const Editor& e) { return familyStepIsNext(e) || e.history.canUndo(); }
+bool canRedoStep(const Editor& e) { return e.history.canRedo() || !e.family.redoSteps.empty(); }
+
+void showUndoAvailability(Editor& e) {
+    e.view.cmdUndoVisible = canUndoStep(e);
+    e.view.cmdRedoVisible = canRedoStep(e);
     e.EnableSkinButt();
 }
+
+namespace {
 
 void restore(Editor& e, const HistoryStep& step) {
     const int w = step.width(), h = step.height();
@@ -49,21 +61,26 @@ void RecordStep(Editor& e) {
     const std::vector<HistoryStep>& undo = e.history.UndoSteps;
     const bool unchanged = !undo.empty() && undo.back().width() == w && undo.back().height() == h &&
                            e.history.pictureOf(undo.back()) == pixels;
+    const bool first = undo.empty();
     e.history.record(pixels, w, h);
-    if (!unchanged) e.history.RedoSteps.clear();
-    showAvailability(e);
+    if (!unchanged) {
+        e.history.RedoSteps.clear();
+        // An image's first step, as it comes onto the canvas, is no edit.
+        if (!first) e.family.redoSteps.clear();
+    }
+    showUndoAvailability(e);
 }
 
 void UndoStep(Editor& e) {
     if (!e.history.undo()) return;
     restore(e, e.history.UndoSteps.back());
-    showAvailability(e);
+    showUndoAvailability(e);
 }
 
 void RedoStep(Editor& e) {
     if (!e.history.redo()) return;
     restore(e, e.history.UndoSteps.back());
-    showAvailability(e);
+    showUndoAvailability(e);
 }
 
 } // namespace pv

@@ -205,6 +205,7 @@ std::vector<Colour> HistoryStep::picture() const {
 void History::clear() {
     UndoSteps.clear();
     RedoSteps.clear();
+    listMark = 0;
     m_shown.reset();
     m_shownPixels = QImage();
 }

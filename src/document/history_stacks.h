@@ -44,6 +44,10 @@ class History {
   public:
     std::vector<HistoryStep> UndoSteps; // the last one is the image shown
     std::vector<HistoryStep> RedoSteps; // the last one comes back first
+    // How many UndoSteps there were at the family's last change of its list:
+    // the steps up to here are older than that change, so Undo takes the
+    // change back before them.
+    std::size_t listMark = 0;
 
     bool canUndo() const { return UndoSteps.size() > 1; }
     bool canRedo() const { return !RedoSteps.empty(); }

@@ -1,6 +1,7 @@
 #include "edit/family_commands.h"
 
 #include "document/canvas.h"
+#include "document/family_history.h"
 #include "document/history.h"
 #include "edit/clipboard_commands.h"
 #include "formats/alpha_rule.h"
@@ -12,41 +13,11 @@
 namespace pv {
 namespace {
 
-QImage canvasImage(const Editor& e) {
-    return e.doc.picReal.toImage().copy(0, 0, e.doc.IconWidth, e.doc.IconHeight).convertToFormat(QImage::Format_RGB32);
-}
-
 // The canvas image goes back into its entry, with its history.
 void leaveCurrentImage(Editor& e) {
     dropFloatingPicture(e); // into the image it was pasted on
     editCancelSelect(e);
-    FamilyImage& image = e.family.images[e.family.current];
-    image.shown = canvasImage(e);
-    if (e.file.depth > 0) image.depth = e.file.depth;
-    if (e.family.isCursor && e.file.hotspot) image.hotspot = *e.file.hotspot;
-    std::swap(image.history, e.history);
-}
-
-void enterImage(Editor& e, int index) {
-    e.family.current = index;
-    FamilyImage& image = e.family.images[index];
-    std::swap(image.history, e.history);
-    image.history.clear();
-    e.file.depth = image.depth;
-    if (e.family.isCursor) e.file.hotspot = image.hotspot;
-    setIconSize(e, image.shown.width(), image.shown.height());
-    RESIZE_PIX(e);
-    e.view.picContainer.clearPicture();
-    e.doc.picReal.setBackColor(e.doc.TransparentColor);
-    e.doc.picReal.setPicture(image.shown);
-    MyPaint(e);
-    if (e.history.UndoSteps.empty()) {
-        RecordStep(e);
-    } else {
-        e.view.cmdUndoVisible = e.history.canUndo();
-        e.view.cmdRedoVisible = e.history.canRedo();
-    }
-    e.refresh();
+    storeCurrentImage(e);
 }
 
 FamilyImage newImage(const Editor& e, const QImage& pixels, QPoint hotspot) {
@@ -123,7 +94,7 @@ QString familyImageLabel(const Editor& e, int index) {
 void showFamilyImage(Editor& e, int index) {
     if (!e.family.holds(index) || index == e.family.current || !e.family.holds(e.family.current)) return;
     leaveCurrentImage(e);
-    enterImage(e, index);
+    enterFamilyImage(e, index);
 }
 
 void makeFamilyOfCanvas(Editor& e) {
@@ -166,6 +137,7 @@ void mnuAddImage_Click(Editor& e) {
     if (size.width() < 1 || size.height() < 1 || size.width() > LargestImageSide || size.height() > LargestImageSide)
         return;
     dropFloatingPicture(e);
+    FamilyListState before = familyListNow(e);
     makeFamilyOfCanvas(e);
     const IconImage now = familyImageNow(e, e.family.current);
     QImage pixels;
@@ -178,6 +150,7 @@ void mnuAddImage_Click(Editor& e) {
     const QPoint hotspot = e.family.isCursor ? scaledHotspot(now.hotspot, now.pixels.size(), size) : QPoint();
     e.family.images.push_back(newImage(e, pixels, hotspot));
     showFamilyImage(e, e.family.count() - 1);
+    recordFamilyStep(e, std::move(before));
     e.file.Modified = true;
     e.refresh();
 }
@@ -189,10 +162,12 @@ void mnuRemoveImage_Click(Editor& e) {
         return;
     dropFloatingPicture(e);
     editCancelSelect(e);
+    FamilyListState before = familyListNow(e);
     const int removed = e.family.current;
     e.family.images.removeAt(removed);
     e.history.clear(); // it was the removed image's
-    enterImage(e, std::min(removed, e.family.count() - 1));
+    enterFamilyImage(e, std::min(removed, e.family.count() - 1));
+    recordFamilyStep(e, std::move(before));
     e.file.Modified = true;
     e.refresh();
 }

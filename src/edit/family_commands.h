@@ -3,9 +3,9 @@
 // shows, adding and removing images, and the pixels each one goes out with.
 //
 // Each image keeps its own undo history: switching moves the canvas image's
-// history into its entry and brings the chosen one's out, so Undo only ever
-// undoes the image on the canvas. Removing an image cannot be undone and is
-// asked about first; adding one is not a history step either.
+// history into its entry and brings the chosen one's out, so Undo's pixel
+// steps are only ever the canvas image's. Adding and removing an image are
+// steps of the family's list (document/family_history.h).
 
 #include "document/editor.h"
 #include "formats/icon_family.h"

@@ -1,5 +1,6 @@
 #include "edit/family_sizes.h"
 
+#include "document/family_history.h"
 #include "edit/family_commands.h"
 #include "formats/alpha_rule.h"
 #include "formats/area_resample.h"
@@ -8,6 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace pv {
 namespace {
@@ -107,6 +109,7 @@ void mnuEverySize_Click(Editor& e) {
     if (sides.isEmpty()) return;
 
     dropFloatingPicture(e);
+    FamilyListState before = familyListNow(e);
     makeFamilyOfCanvas(e);
     const IconImage now = familyImageNow(e, e.family.current);
     for (int side : sides) {
@@ -131,6 +134,7 @@ void mnuEverySize_Click(Editor& e) {
         e.family.images.insert(at, made);
         if (at <= e.family.current) ++e.family.current;
     }
+    recordFamilyStep(e, std::move(before));
     e.file.Modified = true;
     e.refresh();
 }

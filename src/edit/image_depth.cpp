@@ -1,8 +1,10 @@
 #include "edit/image_depth.h"
 
+#include "document/family_history.h"
 #include "edit/family_commands.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pv {
 
@@ -44,6 +46,7 @@ void mnuImageDepth_Click(Editor& e) {
     const auto asked = e.dialogs.askImageDepth(imageDepthOf(e, current), e.family.count() > 1);
     if (!asked) return;
     const Dialogs::ImageDepth before = imageDepthOf(e, current);
+    FamilyListState listBefore = familyListNow(e);
     bool changed = false;
     const int count = asked->everyImage ? std::max(1, e.family.count()) : 1;
     for (int i = 0; i < count; ++i) {
@@ -54,6 +57,7 @@ void mnuImageDepth_Click(Editor& e) {
         changed = true;
     }
     if (!changed) return;
+    recordFamilyStep(e, std::move(listBefore));
     e.file.Modified = true;
     e.refresh();
 }

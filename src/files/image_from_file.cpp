@@ -1,5 +1,6 @@
 #include "files/image_from_file.h"
 
+#include "document/family_history.h"
 #include "edit/family_commands.h"
 #include "files/document_file.h"
 #include "formats/alpha_rule.h"
@@ -13,6 +14,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 namespace pv {
 namespace {
@@ -168,6 +170,7 @@ void mnuAddImageFromFile_Click(Editor& e) {
         return;
     }
     dropFloatingPicture(e);
+    FamilyListState before = familyListNow(e);
     makeFamilyOfCanvas(e);
     const int first = e.family.count();
     for (const IconImage& image : read.images) {
@@ -178,6 +181,7 @@ void mnuAddImageFromFile_Click(Editor& e) {
         e.family.images.push_back(kept);
     }
     showFamilyImage(e, first);
+    recordFamilyStep(e, std::move(before));
     e.file.Modified = true;
     e.refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Undo and redo as the Edit menu and the toolbar run them: the keyboard
+// Undo and redo as the Edit menu and the toolbar run them, of the canvas
+// image or of the family's list (document/family_history.h): the keyboard
 // focus stays where it is.
 
 #include "document/editor.h"

@@ -250,7 +250,7 @@ void TestFamilyEditing::removeImage_data() {
     QTest::newRow("no") << false;
 }
 
-// Remove asks first, as it cannot be undone, and shows the image that took
+// Remove asks first, and shows the image that took
 // the removed one's place; the last image cannot be removed.
 void TestFamilyEditing::removeImage() {
     QFETCH(bool, agreed);
