@@ -20,7 +20,9 @@ void leaveCurrentImage(Editor& e) {
     storeCurrentImage(e);
 }
 
-FamilyImage newImage(const Editor& e, const QImage& pixels, QPoint hotspot) {
+} // namespace
+
+FamilyImage newFamilyImage(const Editor& e, const QImage& pixels, QPoint hotspot) {
     FamilyImage image;
     image.stored.pixels = pixels.convertToFormat(QImage::Format_ARGB32);
     image.stored.depth = 32;
@@ -33,8 +35,6 @@ FamilyImage newImage(const Editor& e, const QImage& pixels, QPoint hotspot) {
     image.hotspot = hotspot;
     return image;
 }
-
-} // namespace
 
 IconImage imageToWrite(const FamilyImage& image, const QImage& flatImage, int depth, QPoint hotspot,
                        Colour transparent) {
@@ -107,7 +107,7 @@ void makeFamilyOfCanvas(Editor& e) {
             const QRgb p = flat.pixel(x, y) | 0xff000000u;
             pixels.setPixel(x, y, p == clear ? 0u : p);
         }
-    FamilyImage image = newImage(e, pixels, e.file.hotspot.value_or(QPoint()));
+    FamilyImage image = newFamilyImage(e, pixels, e.file.hotspot.value_or(QPoint()));
     image.stored.png = false;
     // At the depth Save would have written it, as the strip says.
     image.depth = image.stored.depth = e.file.depth > 0 ? e.file.depth : e.file.SaveDepth;
@@ -148,7 +148,7 @@ void mnuAddImage_Click(Editor& e) {
         pixels.fill(0);
     }
     const QPoint hotspot = e.family.isCursor ? scaledHotspot(now.hotspot, now.pixels.size(), size) : QPoint();
-    e.family.images.push_back(newImage(e, pixels, hotspot));
+    e.family.images.push_back(newFamilyImage(e, pixels, hotspot));
     showFamilyImage(e, e.family.count() - 1);
     recordFamilyStep(e, std::move(before));
     e.file.Modified = true;

@@ -21,6 +21,10 @@ inline constexpr int MsgCustomSize = 53;  // the Add Image window's last size
 
 inline constexpr int LargestImageSide = 256;
 
+// A new image of the family made of `pixels`: 32 bits, the largest size
+// stored as PNG, as the desktops write it.
+FamilyImage newFamilyImage(const Editor& e, const QImage& pixels, QPoint hotspot);
+
 // The pixels an image goes out with, from `flat` (what the canvas shows or
 // showed of it): a pixel still as it was read keeps its alpha and its
 // inverted state, one in the transparent colour is clear, any other opaque.

@@ -41,19 +41,6 @@ QList<int> presentSides(const Editor& e) {
     return sides;
 }
 
-FamilyImage madeImage(const Editor& e, const QImage& pixels, QPoint hotspot) {
-    FamilyImage image;
-    image.stored.pixels = pixels;
-    image.stored.depth = 32;
-    image.stored.png = pixels.width() >= LargestImageSide;
-    image.stored.hotspot = hotspot;
-    image.asRead = flattenOnto(pixels, e.doc.TransparentColor);
-    image.shown = image.asRead;
-    image.depth = 32;
-    image.hotspot = hotspot;
-    return image;
-}
-
 // Where an image of `side` goes: among sizes running from large to small
 // (or a family of one) before the first smaller one, among sizes running
 // from small to large before the first larger one.
@@ -116,7 +103,7 @@ void mnuEverySize_Click(Editor& e) {
         const QSize size(side, side);
         const QPoint hotspot =
             e.family.isCursor ? scaledHotspot(now.hotspot, now.pixels.size(), size) : QPoint();
-        FamilyImage made = madeImage(e, resampleArea(now.pixels, size), hotspot);
+        FamilyImage made = newFamilyImage(e, resampleArea(now.pixels, size), hotspot);
         bool wasThere = false;
         for (int i = 0; i < e.family.count(); ++i) {
             if (i == e.family.current || sizeOf(e, i) != size) continue;

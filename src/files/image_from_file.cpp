@@ -50,20 +50,15 @@ QList<QSize> sizesToDraw(const Editor& e) {
 }
 
 FamilyImage familyImageOf(const Editor& e, const IconImage& image, bool asRead) {
+    const QPoint hotspot = e.family.isCursor ? image.hotspot : QPoint();
+    if (!asRead) return newFamilyImage(e, image.pixels, hotspot); // as Add Image makes them
     FamilyImage kept;
     StoredIconImage& stored = kept.stored;
     stored.pixels = image.pixels.convertToFormat(QImage::Format_ARGB32);
-    if (asRead) {
-        stored.depth = image.depth;
-        stored.png = image.png;
-        stored.inverted = image.inverted;
-    } else {
-        // As Add Image makes them: the largest size compressed.
-        stored.depth = 32;
-        stored.png =
-            stored.pixels.width() >= LargestImageSide || stored.pixels.height() >= LargestImageSide;
-    }
-    stored.hotspot = e.family.isCursor ? image.hotspot : QPoint();
+    stored.depth = image.depth;
+    stored.png = image.png;
+    stored.inverted = image.inverted;
+    stored.hotspot = hotspot;
     kept.asRead = flattenOnto(stored.pixels, e.doc.TransparentColor);
     kept.shown = kept.asRead;
     kept.depth = stored.depth;
