@@ -7,7 +7,6 @@
 #include "support/test_pictures.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -29,10 +28,9 @@ struct VirtualDisplay {
         // -noreset: the server stays as it is when its last client (a killed editor) goes.
         server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         if (!server.waitForStarted(5000)) return false;
+        // The server writes its display number and a newline once it takes clients.
         QByteArray number;
-        QElapsedTimer t;
-        t.start();
-        while (!number.contains('\n') && t.elapsed() < 10000) {
+        for (int attempt = 0; attempt < 50 && !number.contains('\n'); ++attempt) {
             server.waitForReadyRead(200);
             number += server.readAllStandardOutput();
         }
@@ -72,10 +70,11 @@ QStringList windowTitles(const QString& display) {
     return titles;
 }
 
-bool waitForTitle(const QString& display, const QString& title, int ms = 8000) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
+// Whether a window on `display` comes to carry `title`: asked again after
+// each pass of the event loop, a bounded number of times (a slow sanitizer
+// build needs several seconds), never timed.
+bool waitForTitle(const QString& display, const QString& title, int attempts = 80) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         if (windowTitles(display).contains(title)) return true;
         QTest::qWait(100);
     }
