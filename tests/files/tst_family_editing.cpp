@@ -16,6 +16,7 @@
 #include "support/icon_families.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_pictures.h"
+#include "support/family_fixture.h"
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
 
@@ -31,32 +32,10 @@ using pv::test::writeBytes;
 
 namespace {
 
-struct Fixture {
-    test::EditorFixture start{cmdPencil_Click};
-    Editor& e = start.editor;
-    test::ScriptedDialogs& d = start.dialogs;
-    QTemporaryDir dir;
-    QByteArray original = encodeIconFamily(fourImages(false));
-    Fixture() { e.file.tempIconPath = dir.filePath(QStringLiteral("scratch/temp.ico")); }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    // Opens the four images (16, 32, 48, 256) as "four.ico".
-    void openFour() {
-        QVERIFY(writeBytes(path("four.ico"), original));
-        QVERIFY(OPEN_FILE(e, path("four.ico")));
-        QCOMPARE(e.family.count(), 4);
-    }
-    void edit(QPoint at, Colour colour) {
-        e.doc.picReal.setPixel(at.x(), at.y(), colour);
-        RecordStep(e);
-        e.file.Modified = true;
-    }
+struct Fixture : test::FamilyFixture {
     void show(int index) {
         showFamilyImage(e, index);
         QCOMPARE(e.family.current, index);
-    }
-    IconFamily saved(const QString& name) const {
-        const DecodedIconFamily read = decodeIconFamily(readAll(path(name)));
-        return read.ok() ? read.family : IconFamily();
     }
 };
 

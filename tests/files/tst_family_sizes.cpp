@@ -15,6 +15,7 @@
 #include "support/editor_fixture.h"
 #include "support/icon_families.h"
 #include "support/scripted_dialogs.h"
+#include "support/family_fixture.h"
 #include "tools/tool_state.h"
 
 #include <QTemporaryDir>
@@ -27,25 +28,10 @@ using pv::test::writeBytes;
 
 namespace {
 
-struct Fixture {
-    test::EditorFixture start{cmdPencil_Click};
-    Editor& e = start.editor;
-    test::ScriptedDialogs& d = start.dialogs;
-    QTemporaryDir dir;
+struct Fixture : test::FamilyFixture {
     Fixture() {
-        e.file.tempIconPath = dir.filePath(QStringLiteral("scratch/temp.ico"));
         e.lang.MessageTable = QStringList(60, QStringLiteral("-"));
         e.lang.MessageTable[MsgReplaceSizes] = QStringLiteral("Replace %1?");
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    void open(const QString& name, const IconFamily& family) {
-        QVERIFY(writeBytes(path(name), encodeIconFamily(family)));
-        QVERIFY(OPEN_FILE(e, path(name)));
-        QCOMPARE(e.family.count(), int(family.images.size()));
-    }
-    IconFamily saved(const QString& name) const {
-        const DecodedIconFamily read = decodeIconFamily(readAll(path(name)));
-        return read.ok() ? read.family : IconFamily();
     }
     QList<int> sides() const {
         QList<int> out;

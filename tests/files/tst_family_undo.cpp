@@ -16,6 +16,7 @@
 #include "support/editor_fixture.h"
 #include "support/icon_families.h"
 #include "support/scripted_dialogs.h"
+#include "support/family_fixture.h"
 #include "tools/tool_state.h"
 #include "tools/undo_commands.h"
 
@@ -38,23 +39,7 @@ struct Look {
     QList<IconImage> images;
 };
 
-struct Fixture {
-    test::EditorFixture start{cmdPencil_Click};
-    Editor& e = start.editor;
-    test::ScriptedDialogs& d = start.dialogs;
-    QTemporaryDir dir;
-    Fixture() { e.file.tempIconPath = dir.filePath(QStringLiteral("scratch/temp.ico")); }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    void openFour() {
-        QVERIFY(writeBytes(path("four.ico"), encodeIconFamily(fourImages(false))));
-        QVERIFY(OPEN_FILE(e, path("four.ico")));
-        QCOMPARE(e.family.count(), 4);
-    }
-    void edit(QPoint at, Colour colour) {
-        e.doc.picReal.setPixel(at.x(), at.y(), colour);
-        RecordStep(e);
-        e.file.Modified = true;
-    }
+struct Fixture : test::FamilyFixture {
     Look look() const {
         Look l{e.family.count(), e.family.current, e.file.depth, canvasImage(e), {}};
         for (int i = 0; i < e.family.count(); ++i) l.images << familyImageNow(e, i);

@@ -14,6 +14,7 @@
 #include "support/editor_fixture.h"
 #include "support/icon_families.h"
 #include "support/scripted_dialogs.h"
+#include "support/family_fixture.h"
 #include "tools/tool_state.h"
 
 #include <QTemporaryDir>
@@ -27,27 +28,10 @@ using ImageDepth = Dialogs::ImageDepth;
 
 namespace {
 
-struct Fixture {
-    test::EditorFixture start{cmdPencil_Click};
-    Editor& e = start.editor;
-    test::ScriptedDialogs& d = start.dialogs;
-    QTemporaryDir dir;
-    QByteArray original = encodeIconFamily(test::fourImages(false));
+struct Fixture : test::FamilyFixture {
     Fixture() {
-        e.file.tempIconPath = dir.filePath(QStringLiteral("scratch/temp.ico"));
         e.lang.MessageTable = QStringList(60, QString());
         e.lang.MessageTable[MsgBits] = QStringLiteral("bit");
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    // The four images (16 px 8 bit, 32 px 24 bit, 48 px 32 bit, 256 px PNG) as "four.ico".
-    void openFour() {
-        QVERIFY(writeBytes(path("four.ico"), original));
-        QVERIFY(OPEN_FILE(e, path("four.ico")));
-        QCOMPARE(e.family.count(), 4);
-    }
-    IconFamily saved(const QString& name) const {
-        const DecodedIconFamily read = decodeIconFamily(readAll(path(name)));
-        return read.ok() ? read.family : IconFamily();
     }
 };
 
