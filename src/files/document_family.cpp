@@ -77,8 +77,7 @@ std::optional<FamilyOrigin> familyOriginOf(const QByteArray& bytes) {
 
 void keepDocumentFamily(Editor& e, const QString& path) {
     e.family.clear();
-    constexpr qint64 Largest = 1 << 24; // seven 256 px bitmaps fit many times over
-    const OutsideFile file = readOutsideFile(path, Largest, QStringLiteral("an icon file"));
+    const OutsideFile file = readOutsideFile(path, LargestFamilyFile, QStringLiteral("an icon file"));
     if (!file.ok()) return;
     const QByteArray& bytes = file.bytes;
     const auto read = readFamily(bytes);

@@ -22,6 +22,9 @@ struct FamilyOrigin {
     bool isCursor = false;
 };
 std::optional<FamilyOrigin> familyOriginOf(const QByteArray& bytes);
+// The largest icon or cursor file read as a family: seven 256 px bitmaps fit
+// many times over.
+inline constexpr qint64 LargestFamilyFile = 1 << 24;
 
 // After `path` became the document's own file and picReal shows its chosen
 // image: keeps every image of it in e.family, or none when it needs no family.

@@ -7,9 +7,9 @@
 #include "files/paths.h"
 #include "formats/ani_reader.h"
 #include "formats/icon_info.h"
+#include "formats/outside_file.h"
 #include "tools/tool_state.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace pv {
@@ -38,12 +38,11 @@ DocumentOrigin originOfFile(const QString& path) {
     DocumentOrigin origin;
     origin.proposedName = proposedNameFor(path);
     if (!QFileInfo(path).isFile()) return origin; // a pipe would not give its bytes twice
-    QFile file(path);
-    // An icon the writer could write back is small; anything far larger is
-    // not one of those, whatever its header says.
-    constexpr qint64 Largest = 1 << 20;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Largest) return origin;
-    const QByteArray bytes = file.read(Largest);
+    // Anything larger than a family Save could write back is not one of
+    // those, whatever its header says.
+    const OutsideFile file = readOutsideFile(path, LargestFamilyFile, QStringLiteral("an icon file"));
+    if (!file.ok()) return origin;
+    const QByteArray& bytes = file.bytes;
     if (looksLikeAni(bytes)) {
         // The first frame of an animated cursor is a cursor: the first Save
         // offers one, at the frame's hotspot.

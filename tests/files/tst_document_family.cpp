@@ -133,6 +133,9 @@ void TestDocumentFamily::untouchedFileIsWrittenAsRead_data() {
     QTest::newRow("one 32-bit image") << encodeIconFamily(one) << "b.ico";
     one.images = {image(48, 32, true)};
     QTest::newRow("one PNG image") << encodeIconFamily(one) << "c.ico";
+    IconFamily large; // four 256 px bitmaps: past a megabyte
+    for (int i = 0; i < 4; ++i) large.images << image(256, 32, false);
+    QTest::newRow("four 256 px bitmaps") << encodeIconFamily(large) << "large.ico";
 }
 
 // Opening and saving changes no byte.
